@@ -1,0 +1,22 @@
+#pragma once
+// The ".nrf" configuration file: 9 INI sections, 25 keys.
+
+#include <string>
+
+#include "word/RadioSettings.h"
+
+namespace nrf {
+
+// Writes the 25 keys into the file (creating it, or updating an existing
+// file in place with its other sections and keys kept). All four numbers are
+// converted before anything is written: EConvertError leaves the disk
+// untouched. The new content replaces the file atomically; a failed write
+// throws EIniWriteError and leaves the old file whole.
+void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName);
+
+// Overlays settings with the file's values. A missing or unreadable file, or
+// one holding none of the nine sections, throws ELoadError naming the file
+// and leaves settings unchanged.
+void LoadConfiguration(const std::string& fileName, TRadioSettings& settings);
+
+}  // namespace nrf

@@ -1,0 +1,99 @@
+#include "word/ConfigWord.h"
+
+#include <array>
+
+#include "word/IntConv.h"
+
+namespace nrf {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// Low 8 bits of an address byte text read as hexadecimal ("$" + text).
+std::uint8_t AddressByte(const std::string& text) {
+    std::string prefixed;
+    prefixed.reserve(text.size() + 1);
+    prefixed.push_back('$');
+    prefixed.append(text);
+    return static_cast<std::uint8_t>(StrToInt(prefixed) & 0xFF);
+}
+
+// Multiplication in unsigned arithmetic: the low bits wrap, nothing overflows.
+std::uint32_t TimesEight(std::int32_t value) { return static_cast<std::uint32_t>(value) * 8u; }
+
+std::uint8_t CrystalCode(TCrystalFrequency f) {
+    switch (f) {
+        case TCrystalFrequency::Mhz4: return 0b000;
+        case TCrystalFrequency::Mhz8: return 0b001;
+        case TCrystalFrequency::Mhz12: return 0b010;
+        case TCrystalFrequency::Mhz16: return 0b011;
+        case TCrystalFrequency::Mhz20: return 0b100;
+    }
+    return 0b011;
+}
+
+std::uint8_t PowerCode(TOutputPower p) {
+    switch (p) {
+        case TOutputPower::Minus20dBm: return 0b00;
+        case TOutputPower::Minus10dBm: return 0b01;
+        case TOutputPower::Minus5dBm: return 0b10;
+        case TOutputPower::Zero_dBm: return 0b11;
+    }
+    return 0b11;
+}
+
+}  // namespace
+
+TConfigWord BuildConfigWord(const TRadioSettings& s) {
+    std::array<std::uint8_t, 15> bytes{};
+
+    // The conversions run in this order so that the first bad field in it
+    // is the one reported.
+    const auto rfChannel = static_cast<std::uint32_t>(StrToInt(s.RFChannel));
+    bytes[14] = static_cast<std::uint8_t>(((rfChannel & 0x7Fu) << 1) | (s.RX ? 1u : 0u));
+
+    bytes[13] = static_cast<std::uint8_t>((s.TwoChannelReceiver ? 0x80u : 0u) | (s.Shockburst ? 0x40u : 0u) |
+                                          // 250 kbps sets bit 13, 1 Mbps clears it; stored words rely on it.
+                                          (s.DataRate == TDataRate::Kbps250 ? 0x20u : 0u) |
+                                          (static_cast<unsigned>(CrystalCode(s.CrystalFrequency)) << 2) |
+                                          PowerCode(s.OutputPower));
+
+    const std::uint32_t widthBits = TimesEight(StrToInt(s.AddressWidth));
+    bytes[12] = static_cast<std::uint8_t>(((widthBits & 0x3Fu) << 2) | (s.CRC16Bit ? 2u : 0u) |
+                                          (s.CRCOnOff ? 1u : 0u));
+
+    for (std::size_t i = 0; i < 5; ++i) bytes[7 + i] = AddressByte(s.RXChannel1Address[i]);
+    for (std::size_t i = 0; i < 5; ++i) bytes[2 + i] = AddressByte(s.RXChannel2Address[i]);
+
+    bytes[1] = static_cast<std::uint8_t>(TimesEight(StrToInt(s.RXChannel1PayloadLength)) & 0xFFu);
+    bytes[0] = static_cast<std::uint8_t>(TimesEight(StrToInt(s.RXChannel2PayloadLength)) & 0xFFu);
+
+    TConfigWord word;
+    word.Bits.resize(120);
+    word.ByteCode.resize(45);
+    word.CArray.resize(88);
+    for (std::size_t b = 0; b < 15; ++b) {
+        const unsigned v = bytes[b];
+        for (std::size_t k = 0; k < 8; ++k) word.Bits[b * 8 + k] = ((v >> (7 - k)) & 1u) ? '1' : '0';
+        const char hi = kHex[v >> 4];
+        const char lo = kHex[v & 0xFu];
+        char* code = &word.ByteCode[b * 3];
+        code[0] = ' ';
+        code[1] = hi;
+        code[2] = lo;
+        char* item = &word.CArray[b * 6];
+        item[0] = '0';
+        item[1] = 'x';
+        item[2] = hi;
+        item[3] = lo;
+        if (b < 14) {
+            item[4] = ',';
+            item[5] = ' ';
+        }
+    }
+    word.ChannelByte = bytes[14];
+    return word;
+}
+
+}  // namespace nrf
