@@ -1,6 +1,8 @@
 #include "word/ConfigWord.h"
 
 #include <array>
+#include <cstring>
+#include <string_view>
 
 #include "word/IntConv.h"
 
@@ -12,12 +14,25 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 // Low 8 bits of an address byte text read as hexadecimal ("$" + text).
 std::uint8_t AddressByte(const std::string& text) {
-    std::string prefixed;
-    prefixed.reserve(text.size() + 1);
-    prefixed.push_back('$');
-    prefixed.append(text);
-    return static_cast<std::uint8_t>(StrToInt(prefixed) & 0xFF);
+    char buffer[16];
+    if (text.size() < sizeof buffer) {  // the usual case: no allocation
+        buffer[0] = '$';
+        text.copy(buffer + 1, text.size());
+        if (auto value = TryStrToInt(std::string_view(buffer, text.size() + 1)))
+            return static_cast<std::uint8_t>(*value & 0xFF);
+    }
+    return static_cast<std::uint8_t>(StrToInt("$" + text) & 0xFF);
 }
+
+// The eight binary digits of every byte value, most significant first.
+struct BinaryDigitTable {
+    char digits[256][8];
+    constexpr BinaryDigitTable() : digits{} {
+        for (unsigned v = 0; v < 256; ++v)
+            for (unsigned k = 0; k < 8; ++k) digits[v][k] = ((v >> (7 - k)) & 1u) ? '1' : '0';
+    }
+};
+constexpr BinaryDigitTable kBinary;
 
 // Multiplication in unsigned arithmetic: the low bits wrap, nothing overflows.
 std::uint32_t TimesEight(std::int32_t value) { return static_cast<std::uint32_t>(value) * 8u; }
@@ -75,7 +90,7 @@ TConfigWord BuildConfigWord(const TRadioSettings& s) {
     word.CArray.resize(88);
     for (std::size_t b = 0; b < 15; ++b) {
         const unsigned v = bytes[b];
-        for (std::size_t k = 0; k < 8; ++k) word.Bits[b * 8 + k] = ((v >> (7 - k)) & 1u) ? '1' : '0';
+        std::memcpy(&word.Bits[b * 8], kBinary.digits[v], 8);
         const char hi = kHex[v >> 4];
         const char lo = kHex[v & 0xFu];
         char* code = &word.ByteCode[b * 3];
