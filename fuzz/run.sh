@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs every fuzz target built in BUILD_DIR for SECONDS each, starting from
+# the seed corpus in fuzz/corpus/<name> (copied, so the repository is not
+# written to). Fails on any crash, leak or sanitizer report.
+set -euo pipefail
+build_dir=$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}" && pwd)
+seconds=${2:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+status=0
+for target in "$build_dir"/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    name=$(basename "$target"); name=${name#fuzz_}
+    mkdir -p "$work/$name"
+    [ -d "$here/corpus/$name" ] && cp -r "$here/corpus/$name/." "$work/$name/"
+    echo "-- $name: ${seconds} s"
+    if ! (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$work/$name-" "$work/$name" >"$work/$name.log" 2>&1); then
+        echo "FAILED: $name"; tail -n 60 "$work/$name.log"; status=1
+        mkdir -p "$build_dir/fuzz-artifacts"; cp "$work/$name-"* "$build_dir/fuzz-artifacts/" 2>/dev/null || true
+        continue
+    fi
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done' "$work/$name.log" | sed "s/^/   /"
+done
+exit $status
