@@ -10,29 +10,58 @@ namespace nrf {
 // The include file's input/output error: a code and the message looked up
 // from it ("File not found", "Invalid filename", ..., "I/O error %d").
 class EInOutError : public Error {
-public:
+   public:
     explicit EInOutError(int code);
     int Code() const noexcept { return code_; }
     static std::string MessageFor(int code);
 
-private:
+    // From the errno of a failed write: Code() is InOutCodeFromErrno(err).
+    // An errno left unmapped keeps its own number in the message even where
+    // that number is also a code of the table (EIO is "I/O error 5", not
+    // "File access denied").
+    static EInOutError FromErrno(int err);
+
+   private:
+    EInOutError(int code, const std::string& message);
     int code_;
 };
 
-// Maps a POSIX errno onto the code of EInOutError.
+// Which way the failed call went: ENOENT means "File not found" when a file
+// is read, but "Invalid filename" (a missing folder) when one is written.
+enum class TFileAccess { Read, Write };
+
+// Maps a POSIX errno onto the code of EInOutError, for writing.
 int InOutCodeFromErrno(int err) noexcept;
+int InOutCodeFromErrno(int err, TFileAccess access) noexcept;
+
+// The message for a failed call: the table's text for a mapped errno,
+// otherwise "I/O error <errno>".
+std::string InOutMessageFromErrno(int err, TFileAccess access);
 
 // The configuration file's write error: "Unable to write to <file>".
 class EIniWriteError : public Error {
-public:
+   public:
     explicit EIniWriteError(const std::string& fileName);
+    // err: the errno behind it, for diagnostics; the message does not show it.
+    EIniWriteError(const std::string& fileName, int err);
+    const std::string& FileName() const noexcept { return fileName_; }
+    int Errno() const noexcept { return errno_; }  // 0 when none
+
+   private:
+    std::string fileName_;
+    int errno_ = 0;
 };
 
 // A configuration file that cannot be opened or read, or that is not an
 // nRF2401 configuration file; loading changes nothing then.
 class ELoadError : public Error {
-public:
+   public:
     using Error::Error;
+
+    // "<file>: File not found", "<file>: File access denied", ...
+    static ELoadError CannotRead(const std::string& fileName, int err);
+    // "<file> is not an nRF2401 configuration file"
+    static ELoadError NotAConfiguration(const std::string& fileName);
 };
 
 }  // namespace nrf

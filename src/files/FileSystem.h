@@ -31,7 +31,7 @@ struct TFileSystem {
     int (*Rename)(const char* from, const char* to);
     int (*Fchmod)(int fd, mode_t mode);
     int (*Unlink)(const char* path);
-    int (*Stat)(const char* path, struct stat* info);     // follows symbolic links
+    int (*Stat)(const char* path, struct stat* info);  // follows symbolic links
     int (*Fstat)(int fd, struct stat* info);
     int (*Access)(const char* path, int mode);            // effective ids, as open() checks
     char* (*RealPath)(const char* path, char* resolved);  // resolved == nullptr: malloc'd result
@@ -46,13 +46,13 @@ const TFileSystem& CurrentFileSystem() noexcept;
 // Installs a table for its lifetime and puts the previous one back when it
 // ends. Overrides nest; end them in reverse order of creation.
 class TFileSystemOverride {
-public:
+   public:
     explicit TFileSystemOverride(const TFileSystem& replacement) noexcept;
     ~TFileSystemOverride();
     TFileSystemOverride(const TFileSystemOverride&) = delete;
     TFileSystemOverride& operator=(const TFileSystemOverride&) = delete;
 
-private:
+   private:
     TFileSystem previous_;
 };
 

@@ -1,0 +1,101 @@
+#include "files/FileErrors.h"
+
+#include <cerrno>
+
+namespace nrf {
+
+namespace {
+
+constexpr int kFileNotFound = 2;
+constexpr int kInvalidFilename = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kDiskFull = 101;
+
+// 0 where the errno has no entry of the table.
+int MappedCode(int err, TFileAccess access) noexcept {
+    switch (err) {
+        // Reading, a missing file is just that; writing, the file is about to
+        // be created, so ENOENT means its folder is missing.
+        case ENOENT:
+            return access == TFileAccess::Read ? kFileNotFound : kInvalidFilename;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+        case EISDIR:  // a folder given as the file
+        case EINVAL:
+            return kInvalidFilename;
+        case EMFILE:
+        case ENFILE:
+            return kTooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return kAccessDenied;
+        case ENOSPC:
+        case EDQUOT:
+            return kDiskFull;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+EInOutError::EInOutError(int code) : EInOutError(code, MessageFor(code)) {}
+
+EInOutError::EInOutError(int code, const std::string& message) : Error(message), code_(code) {}
+
+EInOutError EInOutError::FromErrno(int err) {
+    return EInOutError(InOutCodeFromErrno(err), InOutMessageFromErrno(err, TFileAccess::Write));
+}
+
+std::string EInOutError::MessageFor(int code) {
+    switch (code) {
+        case 2:
+            return "File not found";
+        case 3:
+            return "Invalid filename";
+        case 4:
+            return "Too many open files";
+        case 5:
+            return "File access denied";
+        case 100:
+            return "Read beyond end of file";
+        case 101:
+            return "Disk full";
+        case 106:
+            return "Invalid numeric input";
+        default:
+            return "I/O error " + std::to_string(code);
+    }
+}
+
+int InOutCodeFromErrno(int err) noexcept {
+    return InOutCodeFromErrno(err, TFileAccess::Write);
+}
+
+int InOutCodeFromErrno(int err, TFileAccess access) noexcept {
+    const int code = MappedCode(err, access);
+    return code != 0 ? code : err;
+}
+
+std::string InOutMessageFromErrno(int err, TFileAccess access) {
+    const int code = MappedCode(err, access);
+    return code != 0 ? EInOutError::MessageFor(code) : "I/O error " + std::to_string(err);
+}
+
+EIniWriteError::EIniWriteError(const std::string& fileName) : EIniWriteError(fileName, 0) {}
+
+EIniWriteError::EIniWriteError(const std::string& fileName, int err)
+    : Error("Unable to write to " + fileName), fileName_(fileName), errno_(err) {}
+
+ELoadError ELoadError::CannotRead(const std::string& fileName, int err) {
+    return ELoadError(fileName + ": " + InOutMessageFromErrno(err, TFileAccess::Read));
+}
+
+ELoadError ELoadError::NotAConfiguration(const std::string& fileName) {
+    return ELoadError(fileName + " is not an nRF2401 configuration file");
+}
+
+}  // namespace nrf

@@ -1,0 +1,672 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "files/ConfigFile.h"
+#include "files/FileErrors.h"
+#include "files/IncludeFile.h"
+#include "word/Errors.h"
+
+namespace {
+
+using nrf::TRadioSettings;
+using nrf::test::CrLfLines;
+using nrf::test::ReadBytes;
+using nrf::test::TFaultInjector;
+using nrf::test::TStep;
+using nrf::test::TTempDir;
+using nrf::test::WriteBytes;
+using Names = std::set<std::string>;
+using Lines = std::vector<std::string>;
+
+const Lines kDefaultLines = {
+    "[RXChannel 1]",
+    "Payload length=0",
+    "Address Width=0000000000",
+    "[RXChannel 2]",
+    "Payload length=0",
+    "Address Width=0000000000",
+    "[Address Width & Channel]",
+    "Address Width=0",
+    "RF Channel=0",
+    "[Communication Mode]",
+    "Shockburst=1",
+    "Direct Mode=0",
+    "2 Channel Mode=0",
+    "[CRC]",
+    "CRCOnOff=0",
+    "8 Bit=1",
+    "16 Bit=0",
+    "[Radio Direction]",
+    "RX=1",
+    "TX=0",
+    "[Crystal Frequency]",
+    "4Mhz=0",
+    "8Mhz=0",
+    "12Mhz=0",
+    "16Mhz=1",
+    "20Mhz=0",
+    "[Output Power]",
+    "-20dBm=0",
+    "-10dBm=0",
+    "-5dBm=0",
+    "0dbm=1",
+    "[Data Rate]",
+    "250 kbps=1",
+    "1 Mbps=0",
+};
+
+std::string Joined(const Lines& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// The default lines with some of them replaced: {index, text}.
+std::string DefaultsWith(std::initializer_list<std::pair<std::size_t, std::string>> changes) {
+    Lines lines = kDefaultLines;
+    for (const auto& [index, text] : changes) lines.at(index) = text;
+    return Joined(lines);
+}
+
+TRadioSettings Example() {
+    TRadioSettings s;
+    s.RXChannel1Address = {"C2", "C2", "C2", "C2", "C2"};
+    s.RFChannel = "2";
+    s.RX = false;
+    s.DataRate = nrf::TDataRate::Mbps1;
+    s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
+    s.OutputPower = nrf::TOutputPower::Minus10dBm;
+    s.CRCOnOff = true;
+    s.CRC16Bit = true;
+    s.Shockburst = false;
+    s.TwoChannelReceiver = true;
+    return s;
+}
+
+const std::string kExampleFile = DefaultsWith({{2, "Address Width=C2C2C2C2C2"},
+                                               {8, "RF Channel=2"},
+                                               {10, "Shockburst=0"},
+                                               {11, "Direct Mode=1"},
+                                               {12, "2 Channel Mode=1"},
+                                               {14, "CRCOnOff=1"},
+                                               {15, "8 Bit=0"},
+                                               {16, "16 Bit=1"},
+                                               {18, "RX=0"},
+                                               {19, "TX=1"},
+                                               {24, "16Mhz=0"},
+                                               {25, "20Mhz=1"},
+                                               {28, "-10dBm=1"},
+                                               {30, "0dbm=0"},
+                                               {32, "250 kbps=0"},
+                                               {33, "1 Mbps=1"}});
+
+TRadioSettings Loaded(const std::string& path, TRadioSettings start = {}) {
+    nrf::LoadConfiguration(path, start);
+    return start;
+}
+
+// ---- Saving into a new file ---------------------------------------------
+
+TEST(SaveConfiguration, DefaultsGiveTheThirtyFourLines) {
+    TTempDir dir;
+    nrf::SaveConfiguration(TRadioSettings{}, dir / "default.nrf");
+    const std::string bytes = ReadBytes(dir / "default.nrf");
+    EXPECT_EQ(bytes, Joined(kDefaultLines));
+    EXPECT_EQ(kDefaultLines.size(), 34u);
+    std::size_t crLf = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++crLf;
+    EXPECT_EQ(crLf, 34u);
+    EXPECT_EQ(bytes.size(), 466u);
+    EXPECT_EQ(dir.Entries(), Names{"default.nrf"});
+}
+
+TEST(SaveConfiguration, ExampleAndItsReload) {
+    TTempDir dir;
+    nrf::SaveConfiguration(Example(), dir / "example.nrf");
+    EXPECT_EQ(ReadBytes(dir / "example.nrf"), kExampleFile);
+    EXPECT_EQ(Loaded(dir / "example.nrf"), Example());
+}
+
+// Numbers are written as their value in plain decimal and come back so.
+struct NumberCase {
+    std::string TRadioSettings::*field;
+    const char* typed;
+    std::size_t line;
+    const char* written;
+    const char* reloaded;
+};
+
+TEST(SaveConfiguration, NumbersInPlainDecimal) {
+    const NumberCase cases[] = {
+        {&TRadioSettings::RXChannel1PayloadLength, "007", 1, "Payload length=7", "7"},
+        {&TRadioSettings::RXChannel1PayloadLength, "-5", 1, "Payload length=-5", "-5"},
+        {&TRadioSettings::RXChannel2PayloadLength, "+7", 4, "Payload length=7", "7"},
+        {&TRadioSettings::RXChannel2PayloadLength, "   7", 4, "Payload length=7", "7"},
+        {&TRadioSettings::AddressWidth, "$1F", 7, "Address Width=31", "31"},
+        {&TRadioSettings::AddressWidth, "-2147483648", 7, "Address Width=-2147483648", "-2147483648"},
+        {&TRadioSettings::RFChannel, "0x7C", 8, "RF Channel=124", "124"},
+        {&TRadioSettings::RFChannel, "$FFFFFFFF", 8, "RF Channel=-1", "-1"},
+        {&TRadioSettings::RFChannel, "1000000", 8, "RF Channel=1000000", "1000000"},
+    };
+    TTempDir dir;
+    for (const NumberCase& c : cases) {
+        TRadioSettings s;
+        s.*c.field = c.typed;
+        nrf::SaveConfiguration(s, dir / "n.nrf");
+        EXPECT_EQ(ReadBytes(dir / "n.nrf"), DefaultsWith({{c.line, c.written}})) << c.typed;
+        EXPECT_EQ(Loaded(dir / "n.nrf").*c.field, c.reloaded) << c.typed;
+    }
+}
+
+// Addresses are joined as held and cut by position on the way back. Where
+// the joined value is shorter than 9 characters the cut goes on by position:
+// index i gets characters 2i+1 and 2i+2 as far as they exist.
+TEST(SaveConfiguration, AddressesJoinedAsHeldAndCutByPosition) {
+    const struct {
+        nrf::TAddressTexts typed;
+        const char* written;
+        nrf::TAddressTexts reloaded;
+    } cases[] = {
+        {{"ab", "CD", "eF", "01", "23"}, "abCDeF0123", {"ab", "CD", "eF", "01", "23"}},
+        {{"1", "22", "33", "44", "55"}, "122334455", {"12", "23", "34", "45", "5"}},
+        {{"1", "2", "3", "4", "5"}, "12345", {"12", "34", "5", "", ""}},
+        {{"", "", "", "", ""}, "", {"", "", "", "", ""}},
+        {{"ABC", "", "", "", "D"}, "ABCD", {"AB", "CD", "", "", ""}},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        TRadioSettings s;
+        s.RXChannel2Address = c.typed;
+        nrf::SaveConfiguration(s, dir / "a.nrf");
+        EXPECT_EQ(ReadBytes(dir / "a.nrf"), DefaultsWith({{5, std::string("Address Width=") + c.written}}));
+        EXPECT_EQ(Loaded(dir / "a.nrf").RXChannel2Address, c.reloaded) << c.written;
+    }
+}
+
+// ---- Saving onto an existing file ----------------------------------------
+
+TEST(SaveConfiguration, KeepsWhatElseTheFileHolds) {
+    TTempDir dir;
+    const std::string path = dir / "mine.nrf";
+    WriteBytes(path,
+               "; my radio\r\n"
+               "[Mine]\r\n"
+               "owner=me\r\n"
+               "\r\n"
+               "[crc]\n"       // other case, LF line ends
+               "16 bit = 1\n"  // replaced where it stands
+               "Note=keep\n"
+               "CRCOnOff=1\n"
+               "\n"
+               "[Data Rate]\r\n"
+               "1 Mbps=1\r\n"
+               "250 kbps=0");  // no line end at the very end
+    nrf::SaveConfiguration(TRadioSettings{}, path);
+    EXPECT_EQ(ReadBytes(path),
+              "; my radio\r\n"
+              "[Mine]\r\n"
+              "owner=me\r\n"
+              "\r\n"
+              "[crc]\n"
+              "16 Bit=0\r\n"
+              "Note=keep\n"
+              "CRCOnOff=0\r\n"
+              "8 Bit=1\r\n"
+              "\n"
+              "[Data Rate]\r\n"
+              "1 Mbps=0\r\n"
+              "250 kbps=1\r\n" +
+                  CrLfLines({"[RXChannel 1]",
+                             "Payload length=0",
+                             "Address Width=0000000000",
+                             "[RXChannel 2]",
+                             "Payload length=0",
+                             "Address Width=0000000000",
+                             "[Address Width & Channel]",
+                             "Address Width=0",
+                             "RF Channel=0",
+                             "[Communication Mode]",
+                             "Shockburst=1",
+                             "Direct Mode=0",
+                             "2 Channel Mode=0",
+                             "[Radio Direction]",
+                             "RX=1",
+                             "TX=0",
+                             "[Crystal Frequency]",
+                             "4Mhz=0",
+                             "8Mhz=0",
+                             "12Mhz=0",
+                             "16Mhz=1",
+                             "20Mhz=0",
+                             "[Output Power]",
+                             "-20dBm=0",
+                             "-10dBm=0",
+                             "-5dBm=0",
+                             "0dbm=1"}));
+    EXPECT_EQ(Loaded(path), TRadioSettings{});
+    EXPECT_EQ(dir.Entries(), Names{"mine.nrf"});
+}
+
+TEST(SaveConfiguration, SavingTwiceGivesTheSameBytes) {
+    TTempDir dir;
+    nrf::SaveConfiguration(TRadioSettings{}, dir / "f.nrf");
+    nrf::SaveConfiguration(Example(), dir / "f.nrf");
+    EXPECT_EQ(ReadBytes(dir / "f.nrf"), kExampleFile);
+}
+
+// ---- Loading ---------------------------------------------------------------
+
+struct ChoiceCase {
+    const char* name;
+    std::string section;  // the file: this section holding these lines
+    Lines lines;
+    std::function<void(TRadioSettings&)> start;
+    std::function<void(TRadioSettings&)> change;  // what the load does to start; empty: nothing
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadChoices : public ::testing::TestWithParam<ChoiceCase> {};
+
+// The file holds the case's section alone: the six text fields load empty
+// and only the case's keys can move a choice.
+TEST_P(LoadChoices, Apply) {
+    const ChoiceCase& c = GetParam();
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    TTempDir dir;
+    WriteBytes(dir / "c.nrf", "[" + c.section + "]\r\n" + text);
+
+    TRadioSettings start;
+    if (c.start) c.start(start);
+    TRadioSettings expected = start;
+    expected.RXChannel1PayloadLength = expected.RXChannel2PayloadLength = expected.AddressWidth =
+        expected.RFChannel = "";
+    expected.RXChannel1Address = expected.RXChannel2Address = {"", "", "", "", ""};
+    if (c.change) c.change(expected);
+    EXPECT_EQ(Loaded(dir / "c.nrf", start), expected);
+}
+
+using S = TRadioSettings;
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, LoadChoices,
+    ::testing::Values(
+        ChoiceCase{"SavedZeroDbmKey",
+                   "Output Power",
+                   {"0dbm=1"},
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Minus20dBm; },
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Zero_dBm; }},
+        ChoiceCase{"UpperCaseKey",
+                   "Output Power",
+                   {"0DBM=1"},
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Minus20dBm; },
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Zero_dBm; }},
+        ChoiceCase{"LowerCaseSection",
+                   "output power",
+                   {"-10dBm=1"},
+                   {},
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Minus10dBm; }},
+        ChoiceCase{"LastPowerWins",
+                   "Output Power",
+                   {"0dBm=1", "-20dBm=1"},
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Minus10dBm; },
+                   [](S& s) { s.OutputPower = nrf::TOutputPower::Zero_dBm; }},
+        ChoiceCase{"ShockburstZeroIsDirectMode",
+                   "Communication Mode",
+                   {"Shockburst=0"},
+                   {},
+                   [](S& s) { s.Shockburst = false; }},
+        ChoiceCase{"DirectModeIsNeverRead", "Communication Mode", {"Direct Mode=1"}, {}, {}},
+        ChoiceCase{"ShockburstTrueMatchesNothing",
+                   "Communication Mode",
+                   {"Shockburst=true"},
+                   [](S& s) { s.Shockburst = false; },
+                   {}},
+        ChoiceCase{"ZeroTurnsOff",
+                   "Communication Mode",
+                   {"2 Channel Mode=0"},
+                   [](S& s) { s.TwoChannelReceiver = true; },
+                   [](S& s) { s.TwoChannelReceiver = false; }},
+        ChoiceCase{"OneDotZeroMatchesNothing", "Communication Mode", {"2 Channel Mode=1.0"}, {}, {}},
+        ChoiceCase{"OhOneMatchesNothing", "CRC", {"CRCOnOff=01"}, {}, {}},
+        ChoiceCase{"CrcOn", "CRC", {"CRCOnOff=1"}, {}, [](S& s) { s.CRCOnOff = true; }},
+        ChoiceCase{
+            "BothCrcWidthsGiveSixteen", "CRC", {"8 Bit=1", "16 Bit=1"}, {}, [](S& s) { s.CRC16Bit = true; }},
+        ChoiceCase{"CrcWidthZeroesChangeNothing",
+                   "CRC",
+                   {"8 Bit=0", "16 Bit=0"},
+                   [](S& s) { s.CRC16Bit = true; },
+                   {}},
+        ChoiceCase{"EightBitOne",
+                   "CRC",
+                   {"8 Bit=1"},
+                   [](S& s) { s.CRC16Bit = true; },
+                   [](S& s) { s.CRC16Bit = false; }},
+        ChoiceCase{"BothDirectionsGiveTransmit",
+                   "Radio Direction",
+                   {"RX=1", "TX=1"},
+                   {},
+                   [](S& s) { s.RX = false; }},
+        ChoiceCase{"NoDirectionChangesNothing", "Radio Direction", {"RX=0", "TX=0"}, {}, {}},
+        ChoiceCase{"ReceiveFromTransmit",
+                   "Radio Direction",
+                   {"RX=1"},
+                   [](S& s) { s.RX = false; },
+                   [](S& s) { s.RX = true; }},
+        ChoiceCase{"YesMatchesNothing", "Radio Direction", {"TX=yes"}, {}, {}},
+        ChoiceCase{
+            "BlanksAroundValueDoNotCount", "Radio Direction", {"TX = 1 "}, {}, [](S& s) { s.RX = false; }},
+        ChoiceCase{"FirstOfRepeatedKeysCounts", "Radio Direction", {"TX=0", "TX=1"}, {}, {}},
+        ChoiceCase{"AllCrystalsZeroChangeNothing",
+                   "Crystal Frequency",
+                   {"4Mhz=0", "8Mhz=0", "12Mhz=0", "16Mhz=0", "20Mhz=0"},
+                   [](S& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz8; },
+                   {}},
+        ChoiceCase{"LastCrystalWins",
+                   "Crystal Frequency",
+                   {"16Mhz=1", "8Mhz=1"},
+                   [](S& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4; },
+                   [](S& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz16; }},
+        ChoiceCase{"Crystal12",
+                   "Crystal Frequency",
+                   {"12MHZ=1"},
+                   {},
+                   [](S& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz12; }},
+        ChoiceCase{"Rate250ZeroIsOneMbps",
+                   "Data Rate",
+                   {"250 kbps=0"},
+                   {},
+                   [](S& s) { s.DataRate = nrf::TDataRate::Mbps1; }},
+        ChoiceCase{"Rate250One",
+                   "Data Rate",
+                   {"250 kbps=1"},
+                   [](S& s) { s.DataRate = nrf::TDataRate::Mbps1; },
+                   [](S& s) { s.DataRate = nrf::TDataRate::Kbps250; }},
+        ChoiceCase{"OneMbpsIsNeverRead", "Data Rate", {"1 Mbps=1"}, {}, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The six text fields are taken as text, whatever they hold; a missing key
+// reads as empty. Each case edits the default file, whose lines these are:
+constexpr std::size_t kPayload1 = 1, kAddress1 = 2, kPayload2 = 4, kAddress2 = 5, kWidth = 7, kRFChannel = 8;
+
+struct TextCase {
+    const char* name;
+    std::function<void(Lines&)> edit;
+    std::function<void(TRadioSettings&)> expect;  // on the default settings
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(LoadTexts, Apply) {
+    Lines lines = kDefaultLines;
+    GetParam().edit(lines);
+    TTempDir dir;
+    WriteBytes(dir / "t.nrf", Joined(lines));
+    TRadioSettings expected;  // the default file's choices replace the example's
+    GetParam().expect(expected);
+    EXPECT_EQ(Loaded(dir / "t.nrf", Example()), expected);
+}
+
+void Drop(Lines& lines, std::size_t index) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, LoadTexts,
+    ::testing::Values(TextCase{"TakenUncheckedAndUnconverted",
+                               [](Lines& l) {
+                                   l[kPayload1] = "Payload length=231";
+                                   l[kPayload2] = "Payload length=007";
+                                   l[kWidth] = "Address Width= 5";
+                                   l[kRFChannel] = "RF Channel=abc";
+                               },
+                               [](S& s) {
+                                   s.RXChannel1PayloadLength = "231";
+                                   s.RXChannel2PayloadLength = "007";
+                                   s.AddressWidth = "5";
+                                   s.RFChannel = "abc";
+                               }},
+                      TextCase{"MissingRFChannelEmptiesOnlyIt", [](Lines& l) { Drop(l, kRFChannel); },
+                               [](S& s) { s.RFChannel = ""; }},
+                      TextCase{"MissingPayloadLength", [](Lines& l) { Drop(l, kPayload2); },
+                               [](S& s) { s.RXChannel2PayloadLength = ""; }},
+                      TextCase{"LongAddressCutAfterTen",
+                               [](Lines& l) { l[kAddress1] = "Address Width=00112233445566"; },
+                               [](S& s) {
+                                   s.RXChannel1Address = {"00", "11", "22", "33", "44"};
+                               }},
+                      TextCase{"NineCharacters", [](Lines& l) { l[kAddress2] = "Address Width=122334455"; },
+                               [](S& s) {
+                                   s.RXChannel2Address = {"12", "23", "34", "45", "5"};
+                               }},
+                      TextCase{"ShortAddressCutByPosition",
+                               [](Lines& l) { l[kAddress1] = "Address Width=abcDE"; },
+                               [](S& s) {
+                                   s.RXChannel1Address = {"ab", "cD", "E", "", ""};
+                               }},
+                      TextCase{"EmptyAddress", [](Lines& l) { l[kAddress2] = "Address Width="; },
+                               [](S& s) {
+                                   s.RXChannel2Address = {"", "", "", "", ""};
+                               }},
+                      TextCase{"MissingAddressEmptiesAllFive", [](Lines& l) { Drop(l, kAddress1); },
+                               [](S& s) {
+                                   s.RXChannel1Address = {"", "", "", "", ""};
+                               }},
+                      TextCase{"AddressCaseKept", [](Lines& l) { l[kAddress1] = "Address Width=aBcDeFaBcD"; },
+                               [](S& s) {
+                                   s.RXChannel1Address = {"aB", "cD", "eF", "aB", "cD"};
+                               }},
+                      TextCase{"WidthKeyOfTheChannelSectionsIsTheAddress", [](Lines& l) { Drop(l, kWidth); },
+                               [](S& s) { s.AddressWidth = ""; }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- Mend: conversion errors write nothing ----------------------------------
+
+TEST(SaveConfiguration, BadNumberWritesNothing) {
+    const struct {
+        std::string TRadioSettings::*field;
+        const char* text;
+    } cases[] = {{&TRadioSettings::RXChannel1PayloadLength, "12a"},
+                 {&TRadioSettings::RXChannel2PayloadLength, "$"},
+                 {&TRadioSettings::AddressWidth, ""},
+                 {&TRadioSettings::RFChannel, "abc"}};
+    for (const auto& c : cases) {
+        for (const bool existing : {false, true}) {
+            TTempDir dir;
+            const std::string path = dir / "bad.nrf";
+            const std::string old = "[Mine]\r\nx=1\r\n";
+            if (existing) WriteBytes(path, old);
+            TRadioSettings s = Example();
+            s.*c.field = c.text;
+            try {
+                nrf::SaveConfiguration(s, path);
+                ADD_FAILURE() << "saved '" << c.text << "'";
+            } catch (const nrf::EConvertError& e) {
+                EXPECT_EQ(e.what(), "'" + std::string(c.text) + "' is not a valid integer value");
+            }
+            EXPECT_EQ(dir.Entries(), existing ? Names{"bad.nrf"} : Names{});
+            if (existing) {
+                EXPECT_EQ(ReadBytes(path), old);
+            }
+        }
+    }
+}
+
+TEST(SaveConfiguration, FirstBadNumberInKeyOrderIsNamed) {
+    TTempDir dir;
+    TRadioSettings s;
+    s.RFChannel = "rf";
+    s.AddressWidth = "w";
+    s.RXChannel2PayloadLength = "p2";
+    EXPECT_THROW(
+        {
+            try {
+                nrf::SaveConfiguration(s, dir / "f.nrf");
+            } catch (const nrf::EConvertError& e) {
+                EXPECT_EQ(e.Text(), "p2");
+                throw;
+            }
+        },
+        nrf::EConvertError);
+}
+
+// ---- Mend: a failed write leaves the old file whole ------------------------
+
+struct WriteFault {
+    TStep step;
+    int err;
+};
+
+void PrintTo(const WriteFault& f, std::ostream* os) {
+    *os << nrf::test::StepName(f.step) << " fails with " << f.err;
+}
+
+class SaveConfigurationFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
+    TTempDir dir;
+    const std::string path = dir / "radio.nrf";
+    const std::string old = Joined(kDefaultLines) + "[Mine]\r\nx=1\r\n";
+    WriteBytes(path, old);
+
+    TFaultInjector injector(GetParam().step, GetParam().err);
+    try {
+        nrf::SaveConfiguration(Example(), path);
+        ADD_FAILURE() << "no error";
+    } catch (const nrf::EIniWriteError& e) {
+        EXPECT_EQ(e.what(), "Unable to write to " + path);
+        EXPECT_EQ(e.Errno(), GetParam().err);
+    }
+    EXPECT_GT(injector.Hits(), 0) << "fault never reached";
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveConfigurationFault,
+                         ::testing::Values(WriteFault{TStep::OpenRead, EACCES},  // exists, cannot be read
+                                           WriteFault{TStep::Read, EIO}, WriteFault{TStep::Stat, EIO},
+                                           WriteFault{TStep::Access, EACCES},  // a read-only file
+                                           WriteFault{TStep::Access, EROFS},
+                                           WriteFault{TStep::OpenCreate, EACCES},
+                                           WriteFault{TStep::Fchmod, EPERM}, WriteFault{TStep::Write, ENOSPC},
+                                           WriteFault{TStep::Fsync, EIO}, WriteFault{TStep::Close, EIO},
+                                           WriteFault{TStep::Rename, EXDEV}),
+                         [](const auto& row) {
+                             return nrf::test::FaultName(row.param.step, row.param.err, "existing");
+                         });
+
+TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
+    for (const TStep step : {TStep::OpenCreate, TStep::Write, TStep::Fsync, TStep::Close, TStep::Rename}) {
+        TTempDir dir;
+        TFaultInjector injector(step, ENOSPC);
+        EXPECT_THROW(nrf::SaveConfiguration(TRadioSettings{}, dir / "new.nrf"), nrf::EIniWriteError)
+            << nrf::test::StepName(step);
+        EXPECT_GT(injector.Hits(), 0);
+        EXPECT_EQ(dir.Entries(), Names{}) << nrf::test::StepName(step);
+    }
+}
+
+TEST(SaveConfiguration, PathsThatCannotBeWritten) {
+    TTempDir dir;
+    for (const std::string& path : {dir / "missing/radio.nrf", dir.Path(), std::string()}) {
+        try {
+            nrf::SaveConfiguration(TRadioSettings{}, path);
+            ADD_FAILURE() << path;
+        } catch (const nrf::EIniWriteError& e) {
+            EXPECT_EQ(e.what(), "Unable to write to " + path);
+        }
+    }
+    EXPECT_EQ(dir.Entries(), Names{});
+}
+
+TEST(SaveConfiguration, AddressWithALineBreakIsNotWritten) {
+    TTempDir dir;
+    TRadioSettings s;
+    s.RXChannel1Address[2] = "\n[";
+    EXPECT_THROW(nrf::SaveConfiguration(s, dir / "f.nrf"), nrf::EIniWriteError);
+    EXPECT_EQ(dir.Entries(), Names{});
+}
+
+// ---- Mend: a file that cannot be loaded changes nothing --------------------
+
+TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
+    TTempDir dir;
+    WriteBytes(dir / "locked.nrf", kExampleFile);
+    const struct {
+        std::string path;
+        TStep step;  // injected when err is not 0
+        int err;
+        std::string message;
+    } cases[] = {
+        {dir / "missing.nrf", TStep::OpenRead, 0, dir / "missing.nrf: File not found"},
+        {dir / "no/such/folder.nrf", TStep::OpenRead, 0, dir / "no/such/folder.nrf: File not found"},
+        {dir.Path(), TStep::OpenRead, 0, dir.Path() + ": Invalid filename"},
+        {dir / "locked.nrf", TStep::OpenRead, EACCES, dir / "locked.nrf: File access denied"},
+        {dir / "locked.nrf", TStep::OpenRead, EMFILE, dir / "locked.nrf: Too many open files"},
+        {dir / "locked.nrf", TStep::Read, EIO, dir / "locked.nrf: I/O error " + std::to_string(EIO)},
+    };
+    for (const auto& c : cases) {
+        std::optional<TFaultInjector> injector;
+        if (c.err != 0) injector.emplace(c.step, c.err);
+        TRadioSettings s = Example();
+        try {
+            nrf::LoadConfiguration(c.path, s);
+            ADD_FAILURE() << c.path;
+        } catch (const nrf::ELoadError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(s, Example()) << c.path;
+    }
+}
+
+TEST(LoadConfiguration, FileWithNoneOfTheNineSectionsChangesNothing) {
+    TTempDir dir;
+    TRadioSettings defaults;
+    const std::string include = nrf::IncludeFileText(defaults, "0x00, 0x05\r\n", 5);
+    const std::string texts[] = {"",
+                                 "\r\n\r\n",
+                                 include,
+                                 "[Other]\r\nRX=1\r\n",
+                                 "RX=0\r\nShockburst=0\r\n",
+                                 "; [CRC]\r\n",
+                                 "\x7f"
+                                 "ELF\x02\x01\x01\0\0[",
+                                 std::string(5000, '\0')};
+    for (const std::string& text : texts) {
+        WriteBytes(dir / "other.nrf", text);
+        TRadioSettings s = Example();
+        try {
+            nrf::LoadConfiguration(dir / "other.nrf", s);
+            ADD_FAILURE() << testing::PrintToString(text.substr(0, 40));
+        } catch (const nrf::ELoadError& e) {
+            EXPECT_EQ(e.what(), dir / "other.nrf is not an nRF2401 configuration file");
+        }
+        EXPECT_EQ(s, Example());
+    }
+}
+
+TEST(LoadConfiguration, FileWithSomeSectionsLoadsAsDesigned) {
+    TTempDir dir;
+    WriteBytes(dir / "part.nrf", "[radio direction]\nTX=1\n");
+    TRadioSettings expected;
+    expected.RX = false;
+    expected.RXChannel1PayloadLength = expected.RXChannel2PayloadLength = expected.AddressWidth =
+        expected.RFChannel = "";
+    expected.RXChannel1Address = expected.RXChannel2Address = {"", "", "", "", ""};
+    EXPECT_EQ(Loaded(dir / "part.nrf"), expected);
+}
+
+}  // namespace
