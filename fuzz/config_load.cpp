@@ -21,6 +21,13 @@ const std::string& WorkFolder() {
         // tmpfs when there is one: the save syncs its file, which is slow on disk.
         std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm/nrf-fuzz-XXXXXX" : "/tmp/nrf-fuzz-XXXXXX";
         if (!mkdtemp(templ.data())) std::abort();
+        // Cleaned up at exit from a plain copy: the string is gone by then.
+        static char copy[64];
+        templ.copy(copy, sizeof copy - 1);
+        std::atexit([] {
+            for (const char* name : {"/input.nrf", "/saved.nrf"}) unlink((std::string(copy) + name).c_str());
+            rmdir(copy);
+        });
         return templ;
     }();
     return folder;
