@@ -1,0 +1,213 @@
+// The window's platform layer on its own: the error box text, the version
+// label, the dialogs' memory, the limited edit, the memo and the guard.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+#include "AppInfo.h"
+#include "ErrorGuard.h"
+#include "FakePlatform.h"
+#include "FileDialog.h"
+#include "LimitedEdit.h"
+#include "Memo.h"
+#include "word/Errors.h"
+
+using namespace nrf::ui;
+using nrf::ui::test::TFakePlatform;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+   private Q_SLOTS:
+    void fullStop_data();
+    void fullStop();
+    void coreTextDecoding();
+    void versionLabel_data();
+    void versionLabel();
+    void defaultSuffix_data();
+    void defaultSuffix();
+    void dialogRemembersLastName();
+    void guardReportsAndGoesOn();
+    void limitedEditProgramTextGoesInWhole();
+    void limitedEditSameTextDoesNothing();
+    void limitedEditTypingIsLimited();
+    void limitedEditPasteIsCut();
+    void limitedEditLongProgramTextCannotGrowByTyping();
+    void memoLineModel();
+};
+
+void PlatformTest::fullStop_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("letter") << QByteArray("'' is not a valid integer value")
+                            << QByteArray("'' is not a valid integer value.");
+    QTest::newRow("digit") << QByteArray("I/O error 32") << QByteArray("I/O error 32.");
+    QTest::newRow("exclamation below dot") << QByteArray("out of range !") << QByteArray("out of range !");
+    QTest::newRow("dot itself") << QByteArray("Done.") << QByteArray("Done.");
+    QTest::newRow("dash below dot") << QByteArray("a-") << QByteArray("a-");
+    QTest::newRow("slash above dot") << QByteArray("dir/") << QByteArray("dir/.");
+    QTest::newRow("quote below dot") << QByteArray("'x'") << QByteArray("'x'");
+    QTest::newRow("high byte") << QByteArray("caf\xE9") << QByteArray("caf\xE9.");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void PlatformTest::fullStop() {
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(WithFullStop(message.toStdString())), shown);
+}
+
+void PlatformTest::coreTextDecoding() {
+    QCOMPARE(FromCoreText("Unable to write to /tmp/\xC3\xA9.nrf"),
+             QStringLiteral("Unable to write to /tmp/\u00E9.nrf"));
+    QCOMPARE(FromCoreText("'\xE9' is not a valid integer value"),
+             QStringLiteral("'\u00E9' is not a valid integer value"));
+}
+
+void PlatformTest::versionLabel_data() {
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("four parts") << QByteArray("1.0.0.0") << QStringLiteral("1.0.0.0");
+    QTest::newRow("two parts") << QByteArray("2.1") << QStringLiteral("2.1.0.0");
+    QTest::newRow("leading zeros") << QByteArray("01.002.0.7") << QStringLiteral("1.2.0.7");
+    QTest::newRow("none") << QByteArray("") << QString();
+    QTest::newRow("not numbers") << QByteArray("1.x") << QString();
+    QTest::newRow("five parts") << QByteArray("1.2.3.4.5") << QString();
+    QTest::newRow("over 16 bits") << QByteArray("65536.0.0.0") << QString();
+}
+
+void PlatformTest::versionLabel() {
+    QFETCH(QByteArray, version);
+    QFETCH(QString, label);
+    QCOMPARE(VersionLabelText(version.constData()), label);
+}
+
+void PlatformTest::defaultSuffix_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("bare name") << "/tmp/radio"
+                               << "nrf"
+                               << "/tmp/radio.nrf";
+    QTest::newRow("own extension") << "/tmp/radio.ini"
+                                   << "nrf"
+                                   << "/tmp/radio.ini";
+    QTest::newRow("dot in folder only") << "/tmp/a.b/radio"
+                                        << "h"
+                                        << "/tmp/a.b/radio.h";
+    QTest::newRow("no default") << "/tmp/radio"
+                                << ""
+                                << "/tmp/radio";
+}
+
+void PlatformTest::defaultSuffix() {
+    QFETCH(QString, path);
+    QFETCH(QString, suffix);
+    QFETCH(QString, result);
+    QCOMPARE(WithDefaultSuffix(path, suffix), result);
+}
+
+void PlatformTest::dialogRemembersLastName() {
+    TFakePlatform platform;
+    TFileDialog dialog(TFileDialog::TKind::Save, {QStringLiteral("T"),
+                                                  {QStringLiteral("C include file (*.h)")},
+                                                  QStringLiteral("h"),
+                                                  QStringLiteral("nRF2401.h"),
+                                                  false});
+    platform.SaveAnswers = {QStringLiteral("/tmp/first"), std::nullopt, QStringLiteral("/tmp/second.h")};
+    QCOMPARE(dialog.Execute(platform), std::optional<QString>(QStringLiteral("/tmp/first.h")));
+    QCOMPARE(dialog.Execute(platform), std::optional<QString>());  // cancelled: the name stays
+    QCOMPARE(dialog.Execute(platform), std::optional<QString>(QStringLiteral("/tmp/second.h")));
+    QCOMPARE(platform.SaveRequests.size(), std::size_t{3});
+    QCOMPARE(platform.SaveRequests[0].FileName, QStringLiteral("nRF2401.h"));
+    QCOMPARE(platform.SaveRequests[1].FileName, QStringLiteral("/tmp/first.h"));
+    QCOMPARE(platform.SaveRequests[2].FileName, QStringLiteral("/tmp/first.h"));
+    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/second.h"));
+}
+
+void PlatformTest::guardReportsAndGoesOn() {
+    TFakePlatform platform;
+    bool after = false;
+    Guarded(platform, [] { throw nrf::EConvertError("abc"); });
+    Guarded(platform, [] { throw std::runtime_error("odd !"); });
+    Guarded(platform, [&] { after = true; });
+    QVERIFY(after);
+    QCOMPARE(platform.Boxes.size(), std::size_t{2});
+    QCOMPARE(platform.Boxes[0].Title, QStringLiteral("nRF2401 Varnwick"));
+    QCOMPARE(platform.Boxes[0].Text, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(platform.Boxes[1].Text, QStringLiteral("odd !"));
+}
+
+void PlatformTest::limitedEditProgramTextGoesInWhole() {
+    TLimitedEdit edit;
+    edit.SetTypedLimit(2);
+    QSignalSpy changed(&edit, &QLineEdit::textChanged);
+    edit.SetText(QStringLiteral("ABCDE"));
+    QCOMPARE(edit.text(), QStringLiteral("ABCDE"));
+    QCOMPARE(changed.count(), 1);
+    edit.SetText(QStringLiteral("1"));
+    QCOMPARE(edit.text(), QStringLiteral("1"));
+    QCOMPARE(edit.maxLength(), 2);
+    QCOMPARE(changed.count(), 2);
+}
+
+void PlatformTest::limitedEditSameTextDoesNothing() {
+    TLimitedEdit edit;
+    edit.SetText(QStringLiteral("00"));
+    edit.setCursorPosition(1);
+    QSignalSpy changed(&edit, &QLineEdit::textChanged);
+    edit.SetText(QStringLiteral("00"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(edit.cursorPosition(), 1);
+}
+
+void PlatformTest::limitedEditTypingIsLimited() {
+    TLimitedEdit edit;
+    edit.SetTypedLimit(3);
+    QSignalSpy changed(&edit, &QLineEdit::textChanged);
+    QTest::keyClicks(&edit, QStringLiteral("12345"));
+    QCOMPARE(edit.text(), QStringLiteral("123"));
+    QCOMPARE(changed.count(), 3);  // one signal for each accepted key
+}
+
+void PlatformTest::limitedEditPasteIsCut() {
+    TLimitedEdit edit;
+    edit.SetTypedLimit(2);
+    QApplication::clipboard()->setText(QStringLiteral("ABCDEF"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("AB"));
+}
+
+void PlatformTest::limitedEditLongProgramTextCannotGrowByTyping() {
+    TLimitedEdit edit;
+    edit.SetTypedLimit(2);
+    edit.SetText(QStringLiteral("ABCD"));
+    edit.end(false);
+    QTest::keyClicks(&edit, QStringLiteral("E"));
+    QCOMPARE(edit.text(), QStringLiteral("ABCD"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QStringLiteral("ABC"));
+    QTest::keyClicks(&edit, QStringLiteral("X"));  // still above the limit
+    QCOMPARE(edit.text(), QStringLiteral("ABC"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, QStringLiteral("YZ"));
+    QCOMPARE(edit.text(), QStringLiteral("AY"));
+}
+
+void PlatformTest::memoLineModel() {
+    TMemo memo;
+    memo.AddLine(QStringLiteral("0x00, 0x01"));
+    QCOMPARE(memo.Text(), QStringLiteral("0x00, 0x01\r\n"));
+    memo.Clear();
+    QCOMPARE(memo.Text(), QString());
+    memo.AddLine(QStringLiteral("a"));
+    memo.AddLine(QStringLiteral("b"));
+    QCOMPARE(memo.Text(), QStringLiteral("a\r\nb\r\n"));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"
