@@ -1,0 +1,53 @@
+#pragma once
+// The five commands, on their parsed arguments. Each returns the exit code
+// (0 done, 1 invalid input, failed check or I/O error) and writes data to
+// out, diagnostics to err. Errors of the core propagate to RunNrf2401.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/SettingsInput.h"
+
+namespace nrf::cli {
+
+struct TStreams {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+struct TWordArgs {
+    TSettingArgs Settings;
+    std::string Format = "hex";
+};
+
+struct THeaderArgs {
+    TSettingArgs Settings;
+    std::string Output = "nRF2401.h";  // "-": standard output
+};
+
+struct TDecodeArgs {
+    std::vector<std::string> Word;  // joined by blanks; a lone "-" reads standard input
+    std::string Format = "nrf";
+    std::optional<std::string> Output;  // only with "nrf"; "-": standard output
+};
+
+struct TCheckArgs {
+    TSettingArgs Settings;
+    bool Strict = false;
+};
+
+struct TNewArgs {
+    TSettingArgs Settings;
+    std::string Output;  // "-": standard output
+};
+
+int RunWord(const TWordArgs& args, const TStreams& io);
+int RunHeader(const THeaderArgs& args, const TStreams& io);
+int RunDecode(const TDecodeArgs& args, const TStreams& io);
+int RunCheck(const TCheckArgs& args, const TStreams& io);
+int RunNew(const TNewArgs& args, const TStreams& io);
+
+}  // namespace nrf::cli

@@ -1,0 +1,147 @@
+#include "word/ChipChecks.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "word/FieldChecks.h"
+#include "word/IntConv.h"
+
+namespace nrf {
+
+namespace {
+
+constexpr int kPacketBits = 256;  // address + payload + CRC of one ShockBurst packet
+constexpr int kLastChannel = 124;
+constexpr int kChannel2Offset = 8;  // channel 2 listens 8 MHz above channel 1
+
+// The value when it converts and passes its field check, else nothing.
+std::optional<int> Number(TNumberField field, const std::string& text) {
+    const auto value = TryStrToInt(text);
+    if (!value) return std::nullopt;
+    const TFieldLimit& limit = FieldLimit(field);
+    if (*value < limit.Min || *value > limit.Max) return std::nullopt;
+    return *value;
+}
+
+std::optional<std::array<std::uint8_t, 5>> AddressBytes(const TAddressTexts& texts) {
+    std::array<std::uint8_t, 5> bytes{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto value = TryStrToInt("$" + texts[i]);
+        if (!value) return std::nullopt;
+        bytes[i] = static_cast<std::uint8_t>(*value & 0xFF);  // the word keeps the low 8 bits
+    }
+    return bytes;
+}
+
+std::string Hex2(unsigned v) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02X", v & 0xFFu);
+    return buf;
+}
+
+class Checker {
+   public:
+    explicit Checker(const TRadioSettings& s) : s_(s) {}
+
+    std::vector<TChipFinding> Run() {
+        const auto width = Number(TNumberField::AddressWidth, s_.AddressWidth);
+        const auto channel = Number(TNumberField::RFChannel, s_.RFChannel);
+        const auto payload1 = Number(TNumberField::RXChannel1PayloadLength, s_.RXChannel1PayloadLength);
+        const auto payload2 = Number(TNumberField::RXChannel2PayloadLength, s_.RXChannel2PayloadLength);
+
+        if (s_.Shockburst) {
+            const int crcBits = s_.CRCOnOff ? (s_.CRC16Bit ? 16 : 8) : 0;
+            Packet(TChipSetting::RXChannel1PayloadLength, payload1, width, crcBits);
+            if (s_.TwoChannelReceiver)
+                Packet(TChipSetting::RXChannel2PayloadLength, payload2, width, crcBits);
+        }
+        if (s_.DataRate == TDataRate::Mbps1 && s_.CrystalFrequency != TCrystalFrequency::Mhz16) {
+            Warn(TChipSetting::DataRate, "needs a 16 MHz crystal, not " +
+                                             std::to_string(static_cast<int>(s_.CrystalFrequency)) + " MHz");
+        }
+        if (s_.TwoChannelReceiver && channel && *channel + kChannel2Offset > kLastChannel) {
+            Warn(TChipSetting::RFChannel, "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +
+                                              ", above 124 (two-channel receive listens 8 MHz higher)");
+        }
+        if (s_.Shockburst) {
+            if (width && *width == 0)
+                Warn(TChipSetting::AddressWidth, "leaves ShockBurst without an address");
+            if (payload1 && *payload1 == 0) {
+                Warn(TChipSetting::RXChannel1PayloadLength, "leaves the ShockBurst payload empty");
+            }
+            if (s_.TwoChannelReceiver && payload2 && *payload2 == 0) {
+                Warn(TChipSetting::RXChannel2PayloadLength, "leaves the ShockBurst payload empty");
+            }
+            if (width && *width > 0) {
+                Address(TChipSetting::RXChannel1Address, s_.RXChannel1Address, *width);
+                if (s_.TwoChannelReceiver)
+                    Address(TChipSetting::RXChannel2Address, s_.RXChannel2Address, *width);
+            }
+        }
+        return std::move(findings_);
+    }
+
+   private:
+    void Warn(TChipSetting setting, std::string message) {
+        findings_.push_back({TChipSeverity::Warning, setting, std::move(message)});
+    }
+
+    void Packet(TChipSetting setting, std::optional<int> payload, std::optional<int> width, int crcBits) {
+        if (!payload || !width) return;
+        const int payloadBits = *payload * 8;
+        const int addressBits = *width * 8;
+        const int total = payloadBits + addressBits + crcBits;
+        if (total <= kPacketBits) return;
+        findings_.push_back({TChipSeverity::Error, setting,
+                             "does not fit a ShockBurst packet: " + std::to_string(payloadBits) +
+                                 " payload + " + std::to_string(addressBits) + " address + " +
+                                 std::to_string(crcBits) + " CRC bits = " + std::to_string(total) +
+                                 ", more than 256 (" +
+                                 std::to_string((kPacketBits - addressBits - crcBits) / 8) + " bytes fit)"});
+    }
+
+    // The address is the low `width` bytes: indexes 5 - width to 4, sent
+    // first to last right after the preamble.
+    void Address(TChipSetting setting, const TAddressTexts& texts, int width) {
+        const auto bytes = AddressBytes(texts);
+        if (!bytes) return;
+        const auto first = static_cast<std::size_t>(5 - width);
+
+        bool allEqual = width >= 2;
+        for (std::size_t i = first + 1; i < 5 && allEqual; ++i) allEqual = (*bytes)[i] == (*bytes)[first];
+        if (allEqual) {
+            Warn(setting,
+                 "has all " + std::to_string(width) + " address bytes equal (" + Hex2((*bytes)[first]) + ")");
+        }
+        if ((*bytes)[first] == 0x55 || (*bytes)[first] == 0xAA) {
+            Warn(setting, "continues the preamble's alternating bits (" + Hex2((*bytes)[first]) + ")");
+        }
+
+        int changes = 0;
+        int previous = -1;
+        for (std::size_t i = first; i < 5; ++i) {
+            for (int k = 7; k >= 0; --k) {
+                const int bit = ((*bytes)[i] >> k) & 1;
+                if (previous >= 0 && bit != previous) ++changes;
+                previous = bit;
+            }
+        }
+        if (!allEqual && changes <= 1) {
+            Warn(setting, changes == 0 ? "never changes level in its address bits"
+                                       : "changes level only once in its address bits");
+        }
+    }
+
+    const TRadioSettings& s_;
+    std::vector<TChipFinding> findings_;
+};
+
+}  // namespace
+
+std::vector<TChipFinding> CheckChipRules(const TRadioSettings& settings) {
+    return Checker(settings).Run();
+}
+
+}  // namespace nrf

@@ -1,0 +1,39 @@
+#pragma once
+// Rules of the nRF2401 itself, beyond the window's field checks: settings the
+// word can carry but the chip cannot use well, or at all.
+
+#include <string>
+#include <vector>
+
+#include "word/RadioSettings.h"
+
+namespace nrf {
+
+enum class TChipSeverity { Error, Warning };
+
+enum class TChipSetting {
+    RXChannel1PayloadLength,
+    RXChannel1Address,
+    RXChannel2PayloadLength,
+    RXChannel2Address,
+    AddressWidth,
+    RFChannel,
+    DataRate,
+};
+
+struct TChipFinding {
+    TChipSeverity Severity;
+    TChipSetting Setting;  // the setting to change
+    std::string Message;   // reads on from the setting's value: "'30' <Message>"
+};
+
+// Errors: in ShockBurst, a payload that does not fit the 256-bit packet with
+// the address and CRC (channel 2 only with two-channel receive on).
+// Warnings: 1 Mbps off a 16 MHz crystal; channel 2 (8 MHz up) above 124;
+// ShockBurst without address or payload; addresses the vendor advises
+// against (equal bytes, continuing the preamble, one level change at most).
+// A rule is skipped when a number it needs does not convert or lies outside
+// its field's range: the field checks report those.
+std::vector<TChipFinding> CheckChipRules(const TRadioSettings& settings);
+
+}  // namespace nrf

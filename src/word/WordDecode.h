@@ -1,0 +1,64 @@
+#pragma once
+// The reverse of BuildConfigWord: a word's text back to its 15 bytes, and the
+// bytes back to the settings that give them. Words come from chips, logic
+// analysers and other drivers, so anything goes in; nothing here trusts it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word/ConfigWord.h"
+#include "word/Errors.h"
+#include "word/RadioSettings.h"
+
+namespace nrf {
+
+// Byte 1 of the word (bits 119..112) first, as ByteCode lists them.
+using TWordBytes = std::array<std::uint8_t, 15>;
+
+// A word text that is not 15 bytes. The message says what was found.
+class EWordTextError : public Error {
+   public:
+    using Error::Error;
+};
+
+// Reads every form the tool prints: ByteCode (" 00 20 A1 ..."), CArray
+// ("0x00, 0x20, ..."), the bare digits ("0020A1..."), either letter case,
+// and the 120 binary digits of Bits. Blanks, tabs, line ends and commas
+// separate groups; a group may open with "0x" or "0X" and holds one or more
+// whole bytes (two hex digits each).
+TWordBytes ParseWordText(std::string_view text);
+
+// The bytes of a built word, read back from its ByteCode.
+TWordBytes WordBytes(const TConfigWord& word);
+
+// The fields whose bits a window can never produce.
+enum class TWordField {
+    RXChannel2PayloadLength,  // DATA2_W not a multiple of 8
+    RXChannel1PayloadLength,  // DATA1_W not a multiple of 8
+    AddressWidth,             // ADDR_W not a multiple of 8, or above 40
+    CrystalFrequency,         // XO_F 101..111
+    RFChannel,                // RF_CH 125..127
+};
+
+struct TDecodeFinding {
+    TWordField Field;
+    unsigned Raw;         // the field's bits as a number
+    std::string Message;  // what is wrong and what the settings got instead
+};
+
+struct TDecodedWord {
+    TRadioSettings Settings;
+    // Empty exactly when BuildConfigWord(Settings) gives the bytes back and
+    // the window's field checks accept every number of Settings.
+    std::vector<TDecodeFinding> Findings;
+};
+
+// Numbers come back in plain decimal, payload lengths and the width as whole
+// bytes (rounded down), addresses as two upper-case digits each. A crystal
+// code that names no frequency leaves the default 16 MHz.
+TDecodedWord DecodeConfigWord(const TWordBytes& bytes);
+
+}  // namespace nrf

@@ -1,0 +1,243 @@
+// The chip's own rules, one case per rule and per edge of it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "word/ChipChecks.h"
+
+namespace {
+
+using nrf::TChipSetting;
+using nrf::TChipSeverity;
+using nrf::TRadioSettings;
+
+// A ShockBurst set-up the chip is happy with; each case spoils one thing.
+TRadioSettings Good() {
+    TRadioSettings s;
+    s.RXChannel1PayloadLength = "4";
+    s.RXChannel1Address = {"E7", "12", "34", "56", "78"};
+    s.RXChannel2PayloadLength = "4";
+    s.RXChannel2Address = {"C2", "12", "34", "56", "78"};
+    s.AddressWidth = "5";
+    s.RFChannel = "2";
+    return s;
+}
+
+struct Expected {
+    TChipSeverity severity;
+    TChipSetting setting;
+    std::string message;
+};
+
+struct RuleCase {
+    const char* name;
+    std::function<void(TRadioSettings&)> change;
+    std::vector<Expected> findings;
+};
+// Names, not bytes, in the test lists.
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChipRules : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ChipRules, FindExactlyThese) {
+    TRadioSettings s = Good();
+    GetParam().change(s);
+    const auto found = nrf::CheckChipRules(s);
+    ASSERT_EQ(found.size(), GetParam().findings.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].Severity, GetParam().findings[i].severity) << i;
+        EXPECT_EQ(found[i].Setting, GetParam().findings[i].setting) << i;
+        EXPECT_EQ(found[i].Message, GetParam().findings[i].message) << i;
+    }
+}
+
+constexpr auto E = TChipSeverity::Error;
+constexpr auto W = TChipSeverity::Warning;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ChipRules,
+    testing::Values(
+        RuleCase{"GoodSetUp", [](TRadioSettings&) {}, {}},
+        // 256 = 200 payload + 40 address + 16 CRC: fits exactly.
+        RuleCase{"PacketFullToTheBit",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1PayloadLength = "25";
+                     s.CRCOnOff = s.CRC16Bit = true;
+                 },
+                 {}},
+        RuleCase{
+            "PacketOneByteOver",
+            [](TRadioSettings& s) {
+                s.RXChannel1PayloadLength = "26";
+                s.CRCOnOff = s.CRC16Bit = true;
+            },
+            {{E, TChipSetting::RXChannel1PayloadLength,
+              "does not fit a ShockBurst packet: 208 payload + 40 address + 16 CRC bits = 264, more than 256 "
+              "(25 bytes fit)"}}},
+        RuleCase{
+            "PacketCountsTheEightBitCrc",
+            [](TRadioSettings& s) {
+                s.RXChannel1PayloadLength = "27";
+                s.CRCOnOff = true;
+            },
+            {{E, TChipSetting::RXChannel1PayloadLength,
+              "does not fit a ShockBurst packet: 216 payload + 40 address + 8 CRC bits = 264, more than 256 "
+              "(26 bytes fit)"}}},
+        RuleCase{"PacketIgnoresCrcLengthWhenCrcOff",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1PayloadLength = "27";
+                     s.CRC16Bit = true;
+                 },
+                 {}},
+        RuleCase{"PacketRuleSleepsInDirectMode",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1PayloadLength = "31";
+                     s.CRCOnOff = s.CRC16Bit = true;
+                     s.Shockburst = false;
+                 },
+                 {}},
+        RuleCase{"Channel2PacketOnlyWithTwoChannels",
+                 [](TRadioSettings& s) {
+                     s.RXChannel2PayloadLength = "31";
+                     s.CRCOnOff = true;
+                 },
+                 {}},
+        RuleCase{
+            "Channel2PacketWithTwoChannels",
+            [](TRadioSettings& s) {
+                s.RXChannel2PayloadLength = "31";
+                s.CRCOnOff = true;
+                s.TwoChannelReceiver = true;
+            },
+            {{E, TChipSetting::RXChannel2PayloadLength,
+              "does not fit a ShockBurst packet: 248 payload + 40 address + 8 CRC bits = 296, more than 256 "
+              "(26 bytes fit)"}}},
+        RuleCase{"PacketRuleSkipsOutOfRangePayload",
+                 [](TRadioSettings& s) { s.RXChannel1PayloadLength = "40"; },
+                 {}},
+        RuleCase{"PacketRuleSkipsBadWidth",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1PayloadLength = "31";
+                     s.AddressWidth = "x";
+                 },
+                 {}},
+        RuleCase{"OneMbpsOffSixteen",
+                 [](TRadioSettings& s) {
+                     s.DataRate = nrf::TDataRate::Mbps1;
+                     s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
+                 },
+                 {{W, TChipSetting::DataRate, "needs a 16 MHz crystal, not 20 MHz"}}},
+        RuleCase{"OneMbpsOnSixteen", [](TRadioSettings& s) { s.DataRate = nrf::TDataRate::Mbps1; }, {}},
+        RuleCase{"SlowRateAnyCrystal",
+                 [](TRadioSettings& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4; },
+                 {}},
+        RuleCase{"Channel2At124",
+                 [](TRadioSettings& s) {
+                     s.TwoChannelReceiver = true;
+                     s.RFChannel = "116";
+                 },
+                 {}},
+        RuleCase{"Channel2At125",
+                 [](TRadioSettings& s) {
+                     s.TwoChannelReceiver = true;
+                     s.RFChannel = "117";
+                 },
+                 {{W, TChipSetting::RFChannel,
+                   "puts channel 2 on 125, above 124 (two-channel receive listens 8 MHz higher)"}}},
+        RuleCase{"HighChannelOneChannel", [](TRadioSettings& s) { s.RFChannel = "124"; }, {}},
+        RuleCase{"NoAddress",
+                 [](TRadioSettings& s) { s.AddressWidth = "0"; },
+                 {{W, TChipSetting::AddressWidth, "leaves ShockBurst without an address"}}},
+        RuleCase{"NoAddressInDirectMode",
+                 [](TRadioSettings& s) {
+                     s.AddressWidth = "0";
+                     s.Shockburst = false;
+                 },
+                 {}},
+        RuleCase{"EmptyPayload1",
+                 [](TRadioSettings& s) { s.RXChannel1PayloadLength = "0"; },
+                 {{W, TChipSetting::RXChannel1PayloadLength, "leaves the ShockBurst payload empty"}}},
+        RuleCase{"EmptyPayload2OnlyWithTwoChannels",
+                 [](TRadioSettings& s) { s.RXChannel2PayloadLength = "0"; },
+                 {}},
+        RuleCase{"EmptyPayload2WithTwoChannels",
+                 [](TRadioSettings& s) {
+                     s.RXChannel2PayloadLength = "$0";
+                     s.TwoChannelReceiver = true;
+                 },
+                 {{W, TChipSetting::RXChannel2PayloadLength, "leaves the ShockBurst payload empty"}}},
+        RuleCase{"EqualAddressBytes",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1Address = {"c2", "C2", "C2", "C2", "C2"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "has all 5 address bytes equal (C2)"}}},
+        // Only the low `width` bytes are the address.
+        RuleCase{"EqualBytesWithinTheWidth",
+                 [](TRadioSettings& s) {
+                     s.AddressWidth = "3";
+                     s.RXChannel1Address = {"12", "34", "C2", "C2", "C2"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "has all 3 address bytes equal (C2)"}}},
+        RuleCase{"EqualBytesOutsideTheWidthDoNotCount",
+                 [](TRadioSettings& s) {
+                     s.AddressWidth = "3";
+                     s.RXChannel1Address = {"C2", "C2", "C2", "12", "34"};
+                 },
+                 {}},
+        RuleCase{"AddressContinuesPreamble55",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1Address = {"55", "12", "34", "56", "78"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "continues the preamble's alternating bits (55)"}}},
+        RuleCase{"AddressContinuesPreambleAA",
+                 [](TRadioSettings& s) {
+                     s.AddressWidth = "2";
+                     s.RXChannel1Address = {"12", "34", "56", "aa", "78"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "continues the preamble's alternating bits (AA)"}}},
+        RuleCase{"AllFiftyFivesIsBoth",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1Address = {"55", "55", "55", "55", "55"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "has all 5 address bytes equal (55)"},
+                  {W, TChipSetting::RXChannel1Address, "continues the preamble's alternating bits (55)"}}},
+        RuleCase{"OneLevelChange",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1Address = {"00", "0F", "FF", "FF", "FF"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "changes level only once in its address bits"}}},
+        RuleCase{"TwoLevelChanges",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1Address = {"00", "0F", "FF", "FF", "FE"};
+                 },
+                 {}},
+        RuleCase{"OneByteAddressWithoutChange",
+                 [](TRadioSettings& s) {
+                     s.AddressWidth = "1";
+                     s.RXChannel1Address = {"12", "34", "56", "78", "FF"};
+                 },
+                 {{W, TChipSetting::RXChannel1Address, "never changes level in its address bits"}}},
+        RuleCase{"Address2OnlyWithTwoChannels",
+                 [](TRadioSettings& s) {
+                     s.RXChannel2Address = {"00", "00", "00", "00", "00"};
+                 },
+                 {}},
+        RuleCase{"Address2WithTwoChannels",
+                 [](TRadioSettings& s) {
+                     s.TwoChannelReceiver = true;
+                     s.RXChannel2Address = {"00", "00", "00", "00", "00"};
+                 },
+                 {{W, TChipSetting::RXChannel2Address, "has all 5 address bytes equal (00)"}}},
+        RuleCase{"AddressRulesSkipBadBytes",
+                 [](TRadioSettings& s) {
+                     s.RXChannel1Address = {"55", "55", "55", "55", "zz"};
+                 },
+                 {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace

@@ -1,0 +1,87 @@
+# Configures and builds examples/firmware against the nrf2401 just built,
+# runs it, compiles the generated header on its own with
+#   cc -std=c99 -Wall -Wextra -Werror
+# and checks that a changed .nrf file regenerates the header on the next build.
+#
+# -D NRF2401=<tool> SOURCE_DIR=<examples/firmware> WORK_DIR=<scratch>
+#    CC=<C compiler> GENERATOR=<generator> SETTINGS=defaults|example
+#    HEADER_COMPILES=ON|OFF   (OFF: the known failure is expected, see below)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# The firmware prints the word it clocks in; it must be what nrf2401 says.
+function(expect_firmware_prints_word nrf)
+  run("${NRF2401}" word "${nrf}")
+  set(word "${out}")
+  run("${WORK_DIR}/build/firmware")
+  string(FIND "${out}" "${word}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "firmware printed\n${out}\nexpected it to start with\n${word}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(nrf "${WORK_DIR}/radio.nrf")
+if(SETTINGS STREQUAL "defaults")
+  run("${NRF2401}" new -o "${nrf}")
+else()
+  file(COPY_FILE "${SOURCE_DIR}/radio.nrf" "${nrf}")
+endif()
+
+run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+    "-DCMAKE_C_COMPILER=${CC}" "-DNRF2401_EXECUTABLE=${NRF2401}" "-DNRF_CONFIG=${nrf}"
+    "-DFIRMWARE_WARNINGS_AS_ERRORS=${HEADER_COMPILES}")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+expect_firmware_prints_word("${nrf}")
+
+set(header "${WORK_DIR}/build/generated/nRF2401.h")
+file(WRITE "${WORK_DIR}/check.c" "#include \"nRF2401.h\"\nint main(void) { return (int)sizeof configuration - 15; }\n")
+execute_process(
+  COMMAND "${CC}" -std=c99 -Wall -Wextra -Werror -I "${WORK_DIR}/build/generated"
+          -c "${WORK_DIR}/check.c" -o "${WORK_DIR}/check.o"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(HEADER_COMPILES)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the generated header does not compile cleanly:\n${err}")
+  endif()
+else()
+  # Known: with an address width below 5 the header still initialises five
+  # address bytes into address_ch1[ADDRESS_SIZE], which C compilers warn
+  # about. Anything else going wrong is a new fault.
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the header compiles cleanly now: make this case expect that")
+  endif()
+  string(REGEX MATCHALL "[^\n]*error:[^\n]*" errors "${err}")
+  foreach(e IN LISTS errors)
+    if(NOT e MATCHES "excess elements in array initializer")
+      message(FATAL_ERROR "unexpected diagnostic: ${e}\n${err}")
+    endif()
+  endforeach()
+endif()
+
+# Nothing changed: nothing to do.
+if(GENERATOR STREQUAL "Ninja")
+  run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+  if(NOT out MATCHES "no work to do")
+    message(FATAL_ERROR "an unchanged build did work:\n${out}")
+  endif()
+endif()
+
+# A changed .nrf file regenerates the header.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1)
+file(READ "${nrf}" text)
+string(REGEX REPLACE "RF Channel=[0-9]+" "RF Channel=77" text "${text}")
+file(WRITE "${nrf}" "${text}")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+file(READ "${header}" generated)
+if(NOT generated MATCHES "#define TX_MODE 154[\r\n]+#define RX_MODE 155[\r\n]")
+  message(FATAL_ERROR "the header was not regenerated:\n${generated}")
+endif()
+expect_firmware_prints_word("${nrf}")
