@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "WriteFaults.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
 #include "word/ConfigWord.h"
@@ -199,19 +200,9 @@ TEST(WriteIncludeFile, PathsThatCannotBeWritten) {
     EXPECT_EQ(dir.Entries(), Names{});
 }
 
-struct IncludeFault {
-    TStep step;
-    int err;
-    int code;
-    std::string message;
-    bool onlyForExistingFile;
-};
+using nrf::test::TWriteFault;
 
-void PrintTo(const IncludeFault& f, std::ostream* os) {
-    *os << nrf::test::StepName(f.step) << " fails with " << f.err;
-}
-
-class WriteIncludeFileFault : public ::testing::TestWithParam<std::tuple<IncludeFault, bool>> {};
+class WriteIncludeFileFault : public ::testing::TestWithParam<std::tuple<TWriteFault, bool>> {};
 
 TEST_P(WriteIncludeFileFault, ExistingFileUnchangedAndNoTemporaryFile) {
     const auto [fault, existing] = GetParam();
@@ -236,24 +227,10 @@ TEST_P(WriteIncludeFileFault, ExistingFileUnchangedAndNoTemporaryFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachStep, WriteIncludeFileFault,
-    ::testing::ValuesIn(nrf::test::ForNewAndExistingFile<IncludeFault>(
-        {IncludeFault{TStep::OpenCreate, EACCES, 5, "File access denied", false},
-         IncludeFault{TStep::OpenCreate, EMFILE, 4, "Too many open files", false},
-         IncludeFault{TStep::OpenCreate, ENOENT, 3, "Invalid filename", false},
-         IncludeFault{TStep::Access, EACCES, 5, "File access denied", true},  // read-only file
-         IncludeFault{TStep::Access, EROFS, 5, "File access denied", true},
-         IncludeFault{TStep::Fchmod, EPERM, 5, "File access denied", true},
-         IncludeFault{TStep::Write, ENOSPC, 101, "Disk full", false},
-         IncludeFault{TStep::Write, EDQUOT, 101, "Disk full", false},
-         IncludeFault{TStep::Fsync, EIO, EIO, "I/O error " + std::to_string(EIO), false},
-         IncludeFault{TStep::Close, EIO, EIO, "I/O error " + std::to_string(EIO), false},
-         IncludeFault{TStep::Rename, EXDEV, EXDEV, "I/O error " + std::to_string(EXDEV), false},
-         IncludeFault{TStep::Stat, ENAMETOOLONG, 3, "Invalid filename", false}})),
-    [](const auto& row) {
-        const IncludeFault& f = std::get<0>(row.param);
-        return nrf::test::FaultName(f.step, f.err, std::get<1>(row.param) ? "existing" : "new");
-    });
+INSTANTIATE_TEST_SUITE_P(EachStep, WriteIncludeFileFault,
+                         ::testing::ValuesIn(nrf::test::ForNewAndExistingFile(nrf::test::WriteFaults())),
+                         [](const auto& row) {
+                             return nrf::test::WriteFaultName(std::get<0>(row.param), std::get<1>(row.param));
+                         });
 
 }  // namespace

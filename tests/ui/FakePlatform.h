@@ -56,10 +56,14 @@ class TFakePlatform final : public IPlatform {
 
    private:
     static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
+        // Copies the QString, not the optional: GCC 12 at -O3 warns falsely
+        // about an uninitialised optional<QString>.
         if (answers.empty()) return std::nullopt;
-        std::optional<QString> answer = answers.front();
+        const bool cancelled = !answers.front().has_value();
+        const QString name = cancelled ? QString() : *answers.front();
         answers.pop_front();
-        return answer;
+        if (cancelled) return std::nullopt;
+        return name;
     }
 };
 

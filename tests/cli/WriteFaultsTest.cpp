@@ -1,0 +1,108 @@
+// Every command that writes a file, with each system call of the write made
+// to fail in turn: exit status 1, the system's message on standard error,
+// the old file byte for byte as it was and no temporary file left behind.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "TempDir.h"
+#include "WriteFaults.h"
+
+namespace {
+
+using nrf::clitest::Nrf2401;
+using nrf::clitest::ReadFile;
+using nrf::clitest::WriteFile;
+using nrf::test::TFaultInjector;
+using nrf::test::TTempDir;
+using nrf::test::TWriteFault;
+using Names = std::set<std::string>;
+
+// What each command leaves there when it works differs from this, so an
+// unchanged file means the write did not land.
+const std::string kOld = "[Mine]\r\nkept=1\r\n";
+
+struct WriteCommand {
+    const char* name;
+    const char* target;  // file name in the scratch folder
+    std::vector<std::string> (*args)(const std::string& output);
+    bool includeFile;  // else a configuration file, whose save names the file only
+
+    std::string ExpectedErr(const TWriteFault& fault, const std::string& output) const {
+        return "nrf2401: " + (includeFile ? output + ": " + fault.message : "Unable to write to " + output) +
+               "\n";
+    }
+};
+
+void PrintTo(const WriteCommand& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const WriteCommand kCommands[] = {
+    {"header", "nRF2401.h",
+     [](const std::string& output) {
+         return std::vector<std::string>{"header", "--rf-channel", "2", "-o", output};
+     },
+     true},
+    {"new", "radio.nrf",
+     [](const std::string& output) {
+         return std::vector<std::string>{"new", "--direction", "tx", "-o", output};
+     },
+     false},
+    {"decode", "decoded.nrf",
+     [](const std::string& output) {
+         return std::vector<std::string>{"decode", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05", "-o",
+                                         output};
+     },
+     false},
+};
+
+using FaultCase = std::tuple<TWriteFault, bool>;  // the fault, and whether the target exists
+
+class CommandWriteFault : public ::testing::TestWithParam<std::tuple<WriteCommand, FaultCase>> {};
+
+TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
+    const auto& [command, faultCase] = GetParam();
+    const auto& [fault, existing] = faultCase;
+    TTempDir dir;
+    const std::string output = dir / command.target;
+    if (existing) WriteFile(output, kOld);
+    const Names before = dir.Entries();
+    const std::vector<std::string> args = command.args(output);
+    {
+        TFaultInjector injector(fault.step, fault.err);
+        const auto run = Nrf2401(args);
+        EXPECT_GT(injector.Hits(), 0) << "fault never reached";
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Err, command.ExpectedErr(fault, output));
+        EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_EQ(dir.Entries(), before);
+    if (existing) {
+        EXPECT_EQ(ReadFile(output), kOld);
+    }
+
+    // The same command without the fault writes the file: the fault alone
+    // kept it from landing.
+    const auto again = Nrf2401(args);
+    EXPECT_EQ(again.Code, 0) << again.Err;
+    EXPECT_EQ(dir.Entries(), Names{command.target});
+    EXPECT_NE(ReadFile(output), kOld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, CommandWriteFault,
+    ::testing::Combine(::testing::ValuesIn(kCommands),
+                       ::testing::ValuesIn(nrf::test::ForNewAndExistingFile(nrf::test::WriteFaults()))),
+    [](const auto& row) {
+        const FaultCase& faultCase = std::get<1>(row.param);
+        return std::string(std::get<0>(row.param).name) + "_" +
+               nrf::test::WriteFaultName(std::get<0>(faultCase), std::get<1>(faultCase));
+    });
+
+}  // namespace

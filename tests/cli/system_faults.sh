@@ -1,0 +1,195 @@
+#!/bin/sh
+# Real system errors, not injected ones. nrf2401 writes where the system
+# refuses it:
+#   read-only  as the unprivileged user nobody, a read-only file in a folder
+#              nobody may write, and new and existing files in a folder
+#              nobody may not write;
+#   disk-full  as root, existing and new files on a tmpfs that is full.
+# Each write must exit with status 1 and the system's message, keep the old
+# file byte for byte and leave no temporary file in the folder.
+#
+# usage: system_faults.sh NRF2401 read-only|disk-full
+#
+# Exit status 77 (the test's SKIP_RETURN_CODE) when the situation cannot be
+# made: not root, or switching user or mounting refused (a container
+# without the capabilities). Root is never made read-only by chmod, hence
+# the user switch.
+set -u
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 NRF2401 read-only|disk-full" >&2
+    exit 2
+fi
+tool=$1
+mode=$2
+
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+[ "$(id -u)" = 0 ] || skip "needs root, to switch user and to mount"
+
+work=$(mktemp -d /tmp/nrf2401-system-faults-XXXXXX) || exit 1
+mounted=
+cleanup() {
+    if [ -n "$mounted" ]; then umount "$mounted" || umount -l "$mounted"; fi
+    chown -R 0:0 "$work" # nobody's folder may refuse even root otherwise
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM # the EXIT trap still cleans up
+# A step of setting up that fails means a system that will not let the
+# test make its situation.
+prepare() {
+    "$@" || skip "cannot prepare: $*"
+}
+prepare chmod 755 "$work"
+prepare mkdir "$work/log"
+
+# The build tree need not be readable by nobody: run a copy of the tool.
+prepare mkdir "$work/bin"
+cp "$tool" "$work/bin/nrf2401" || exit 1
+prepare chmod 755 "$work/bin" "$work/bin/nrf2401"
+nrf2401="$work/bin/nrf2401"
+
+as_nobody() {
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
+}
+as_root() {
+    "$@"
+}
+
+# try RUNNER COMMAND PATH MESSAGE: nrf2401 COMMAND -o PATH run by RUNNER
+# must fail. header reports "PATH: MESSAGE"; a configuration file's save
+# says "Unable to write to PATH" whatever the cause, so MESSAGE is "-".
+try() {
+    runner=$1 command=$2 path=$3 message=$4
+    what="$command -o $path ($runner)"
+    failed_before=$failures
+    folder=$(dirname "$path")
+    case $command in
+    header) want="nrf2401: $path: $message" ;;
+    new) want="nrf2401: Unable to write to $path" ;;
+    *) fail "$what: no such command in this test"; return ;;
+    esac
+    ls -A "$folder" >"$work/log/before"
+    existed=false
+    if [ -e "$path" ]; then
+        existed=true
+        cp "$path" "$work/log/old"
+    fi
+
+    "$runner" "$nrf2401" "$command" -o "$path" </dev/null >"$work/log/out" 2>"$work/log/err"
+    code=$?
+
+    [ "$code" = 1 ] || fail "$what: exit status $code, expected 1"
+    [ "$(cat "$work/log/err")" = "$want" ] || fail "$what: said '$(cat "$work/log/err")', expected '$want'"
+    [ -s "$work/log/out" ] && fail "$what: wrote to standard output"
+    ls -A "$folder" >"$work/log/after"
+    cmp -s "$work/log/before" "$work/log/after" ||
+        fail "$what: the folder changed: $(diff "$work/log/before" "$work/log/after" | tr '\n' ' ')"
+    if $existed; then
+        cmp -s "$work/log/old" "$path" || fail "$what: the old file changed"
+    fi
+    [ "$failures" = "$failed_before" ] && echo "refused: $what: $want"
+}
+
+# works RUNNER COMMAND PATH: the same write where the system allows it, so
+# that the refusals above are the system's doing and nothing else.
+works() {
+    runner=$1 command=$2 path=$3
+    what="$command -o $path ($runner)"
+    old=
+    [ -e "$path" ] && old=$(cat "$path")
+    if "$runner" "$nrf2401" "$command" -o "$path" </dev/null >"$work/log/out" 2>"$work/log/err" &&
+        [ ! -s "$work/log/err" ] && [ -s "$path" ] && [ "$(cat "$path")" != "$old" ]; then
+        echo "written: $what"
+    else
+        fail "$what: did not write: $(cat "$work/log/err")"
+    fi
+}
+
+# each CHECK RUNNER: CHECK for every "COMMAND PATH MESSAGE" line of $cases
+each() {
+    while read -r command path message; do
+        "$1" "$2" "$command" "$path" "$message"
+    done <<EOF
+$cases
+EOF
+}
+
+# make PATH OWNER MODE: a file with content of its own
+make_file() {
+    printf '[Mine]\r\nold content of %s\r\n' "$(basename "$1")" >"$1" || skip "cannot prepare $1"
+    prepare chown "$2" "$1"
+    prepare chmod "$3" "$1"
+}
+
+case $mode in
+read-only)
+    as_nobody true || skip "setpriv cannot switch to nobody here"
+    open="$work/open"     # nobody may write here
+    locked="$work/locked" # but not here
+    prepare mkdir "$open" "$locked"
+    make_file "$open/ro.h" 65534:65534 444
+    make_file "$open/ro.nrf" 65534:65534 444
+    make_file "$locked/mine.h" 65534:65534 644
+    make_file "$locked/mine.nrf" 65534:65534 644
+    prepare chown 65534:65534 "$open"
+    prepare chmod 755 "$open" "$locked"
+    # The system must really refuse nobody, or nothing is shown.
+    # shellcheck disable=SC2016 # $1 is the inner shell's
+    if as_nobody sh -c ': >>"$1"' sh "$open/ro.h" 2>/dev/null ||
+        as_nobody sh -c ': >"$1/probe"' sh "$locked" 2>/dev/null; then
+        rm -f "$locked/probe"
+        skip "nobody may write read-only files here"
+    fi
+
+    cases="header $open/ro.h File access denied
+new $open/ro.nrf -
+header $locked/new.h File access denied
+new $locked/new.nrf -
+header $locked/mine.h File access denied
+new $locked/mine.nrf -"
+    each try as_nobody
+    cases="header $open/fine.h -
+new $open/fine.nrf -"
+    each works as_nobody
+    ;;
+disk-full)
+    full="$work/full"
+    prepare mkdir "$full"
+    mount -t tmpfs -o size=64k,mode=0755 nrf2401-full "$full" 2>/dev/null || skip "mount refused"
+    mounted=$full
+    make_file "$full/old.h" 0:0 644
+    make_file "$full/old.nrf" 0:0 644
+    # Every block taken; the filler's write ends with "No space left".
+    dd if=/dev/zero of="$full/filler" bs=4096 2>/dev/null
+    if printf x 2>/dev/null >"$full/probe"; then
+        echo "FAIL: the file system still takes data after filling it"
+        exit 1
+    fi
+    rm -f "$full/probe"
+
+    cases="header $full/old.h Disk full
+new $full/old.nrf -
+header $full/new.h Disk full
+new $full/new.nrf -"
+    each try as_root
+    rm "$full/filler"
+    each works as_root
+    ;;
+*)
+    echo "unknown mode '$mode': read-only or disk-full" >&2
+    exit 2
+    ;;
+esac
+
+[ "$failures" = 0 ] || exit 1
+echo "every write refused as expected"

@@ -1,0 +1,66 @@
+#pragma once
+// Makes one kind of system call of the file layer fail with a chosen errno,
+// through the table of files/FileSystem.h. Works as root, where chmod cannot
+// make a file read-only, and for errors no real disk gives on demand.
+
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "files/FileSystem.h"
+
+namespace nrf::test {
+
+// The system calls a fault can hit. OpenRead is an open without O_CREAT (a
+// file being read, or the folder flushed after a rename), OpenCreate one
+// with it (the temporary file).
+enum class TStep {
+    Stat,
+    Access,
+    RealPath,
+    OpenRead,
+    Fstat,
+    Read,
+    OpenCreate,
+    Fchmod,
+    Write,
+    Fsync,
+    Close,
+    Rename
+};
+const char* StepName(TStep step);
+// A test name for a fault case: "fsync_5_existing".
+std::string FaultName(TStep step, int err, const char* what);
+
+// Makes one kind of call fail with err while it lives: every time, or only
+// the first `times` times. Hits() counts the failures it caused, so a test
+// can tell that the fault was reached at all. One at a time: the plan it
+// follows is process-wide, like the table.
+class TFaultInjector {
+   public:
+    TFaultInjector(TStep step, int err, int times = -1);
+    int Hits() const;
+
+   private:
+    TFileSystemOverride guard_;
+};
+
+// Fault cases paired with "the target exists" (true) or not (false); a
+// case marked onlyForExistingFile hits a call made for an old file only.
+template <class TFault>
+std::vector<std::tuple<TFault, bool>> ForNewAndExistingFile(const std::vector<TFault>& faults) {
+    std::vector<std::tuple<TFault, bool>> cases;
+    for (const TFault& f : faults) {
+        if (!f.onlyForExistingFile) cases.emplace_back(f, false);
+        cases.emplace_back(f, true);
+    }
+    return cases;
+}
+
+template <class TFault>
+std::vector<std::tuple<TFault, bool>> ForNewAndExistingFile(std::initializer_list<TFault> faults) {
+    return ForNewAndExistingFile(std::vector<TFault>(faults));
+}
+
+}  // namespace nrf::test

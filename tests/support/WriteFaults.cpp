@@ -1,0 +1,36 @@
+#include "WriteFaults.h"
+
+#include <cerrno>
+
+namespace nrf::test {
+
+const std::vector<TWriteFault>& WriteFaults() {
+    static const std::string ioError = "I/O error ";
+    static const std::vector<TWriteFault> faults{
+        {TStep::Stat, ENAMETOOLONG, 3, "Invalid filename", false},
+        {TStep::Access, EACCES, 5, "File access denied", true},  // a read-only file
+        {TStep::Access, EROFS, 5, "File access denied", true},
+        {TStep::OpenCreate, EACCES, 5, "File access denied", false},  // a read-only folder
+        {TStep::OpenCreate, EMFILE, 4, "Too many open files", false},
+        {TStep::OpenCreate, ENOENT, 3, "Invalid filename", false},
+        {TStep::Fchmod, EPERM, 5, "File access denied", true},
+        {TStep::Write, ENOSPC, 101, "Disk full", false},
+        {TStep::Write, EDQUOT, 101, "Disk full", false},
+        {TStep::Fsync, EIO, EIO, ioError + std::to_string(EIO), false},
+        {TStep::Fsync, ENOSPC, 101, "Disk full", false},  // space taken only at the flush
+        {TStep::Close, EIO, EIO, ioError + std::to_string(EIO), false},
+        {TStep::Rename, EXDEV, EXDEV, ioError + std::to_string(EXDEV), false},
+        {TStep::Rename, EACCES, 5, "File access denied", false},
+    };
+    return faults;
+}
+
+std::string WriteFaultName(const TWriteFault& fault, bool existing) {
+    return FaultName(fault.step, fault.err, existing ? "existing" : "new");
+}
+
+void PrintTo(const TWriteFault& fault, std::ostream* os) {
+    *os << StepName(fault.step) << " fails with " << fault.err;
+}
+
+}  // namespace nrf::test
