@@ -12,14 +12,21 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
+int HexDigit(char c) noexcept {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // Low 8 bits of an address byte text read as hexadecimal ("$" + text).
 std::uint8_t AddressByte(const std::string& text) {
-    char buffer[16];
-    if (text.size() < sizeof buffer) {  // the usual case: no allocation
-        buffer[0] = '$';
-        text.copy(buffer + 1, text.size());
-        if (auto value = TryStrToInt(std::string_view(buffer, text.size() + 1)))
-            return static_cast<std::uint8_t>(*value & 0xFF);
+    // One or two hex digits, as typed in the window, need no general parse.
+    if (text.size() == 2) {
+        const int hi = HexDigit(text[0]), lo = HexDigit(text[1]);
+        if (hi >= 0 && lo >= 0) return static_cast<std::uint8_t>(hi * 16 + lo);
+    } else if (text.size() == 1) {
+        if (const int v = HexDigit(text[0]); v >= 0) return static_cast<std::uint8_t>(v);
     }
     return static_cast<std::uint8_t>(StrToInt("$" + text) & 0xFF);
 }
