@@ -36,11 +36,6 @@ int WriteAll(const TFileSystem& fs, int fd, std::string_view data) noexcept {
     return 0;
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 // "<folder>/.<name>.<pid>-<n>.tmp": hidden, unique to this process, and with
 // the name cut so that it stays within NAME_MAX.
 std::string TempNameFor(const std::string& path) {
@@ -49,15 +44,6 @@ std::string TempNameFor(const std::string& path) {
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 200);
     return folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-}
-
-// Best effort: the rename is durable once the folder is flushed too. The new
-// content is already in place, so a failure here is not reported.
-void SyncFolder(const TFileSystem& fs, const std::string& folder) noexcept {
-    const int fd = fs.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return;
-    (void)fs.Fsync(fd);
-    (void)fs.Close(fd);
 }
 
 }  // namespace
@@ -92,6 +78,10 @@ int WriteFileAtomically(const std::string& path, std::string_view contents) {
     int err = 0;
     if (exists && fs.Fchmod(fd, old.st_mode & 07777) != 0) err = errno;
     if (err == 0) err = WriteAll(fs, fd, contents);
+    // The data is on the disk before the rename makes it the file, so a crash
+    // leaves the old file or the new one, never a torn one. The folder is not
+    // flushed (as Qt's QSaveFile does not): that would only make the new
+    // name durable sooner, at the cost of a second disk flush per save.
     if (err == 0 && fs.Fsync(fd) != 0) err = errno;
     // The descriptor is gone after close() whatever it returns: never twice.
     if (fs.Close(fd) != 0 && err == 0) err = errno;
@@ -100,7 +90,6 @@ int WriteFileAtomically(const std::string& path, std::string_view contents) {
         (void)fs.Unlink(temp.c_str());
         return err;
     }
-    SyncFolder(fs, FolderOf(target));
     return 0;
 }
 

@@ -13,7 +13,7 @@
 namespace nrf::test {
 
 // The system calls a fault can hit. OpenRead is an open without O_CREAT (a
-// file being read, or the folder flushed after a rename), OpenCreate one
+// file being read), OpenCreate one
 // with it (the temporary file).
 enum class TStep {
     Stat,
