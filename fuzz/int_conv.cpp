@@ -59,9 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const nrf::EConvertError& e) {
         if (expected) std::abort();
         if (e.Text() != text) std::abort();
-        // what() is a C string: compare up to a NUL the input may hold.
-        const std::string message = "'" + text + "' is not a valid integer value";
-        if (std::string(e.what()) != message.substr(0, message.find('\0'))) std::abort();
+        // A NUL byte is shown as \0: what() is a C string.
+        std::string shown;
+        for (const char c : text) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        if (std::string(e.what()) != "'" + shown + "' is not a valid integer value") std::abort();
     }
     return 0;
 }

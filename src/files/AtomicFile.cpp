@@ -46,6 +46,26 @@ std::string TempNameFor(const std::string& path) {
     return folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
 }
 
+// The file that a dangling symbolic link names, through further links (at
+// most 40, as the system follows), so that a save creates that file instead
+// of replacing the link. path is left alone when it is no link. 0 or errno.
+int FollowDanglingLink(const TFileSystem& fs, std::string& path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (fs.Lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode)) return 0;
+        char buffer[4096];
+        const ssize_t n = fs.ReadLink(path.c_str(), buffer, sizeof buffer);
+        if (n <= 0) return n < 0 ? errno : ENOENT;
+        if (static_cast<std::size_t>(n) == sizeof buffer) return ENAMETOOLONG;
+        std::string next(buffer, static_cast<std::size_t>(n));
+        const auto slash = path.rfind('/');
+        if (next.front() != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+        path = std::move(next);
+    }
+    return ELOOP;
+}
+
 }  // namespace
 
 int WriteFileAtomically(const std::string& path, std::string_view contents) {
@@ -65,6 +85,8 @@ int WriteFileAtomically(const std::string& path, std::string_view contents) {
         target = resolved.get();
     } else if (errno != ENOENT) {
         return errno;
+    } else if (const int err = FollowDanglingLink(fs, target); err != 0) {
+        return err;
     }
 
     std::string temp;

@@ -17,6 +17,9 @@ int RealOpen(const char* path, int flags, mode_t mode) {
 int RealStat(const char* path, struct stat* info) {
     return ::stat(path, info);
 }
+int RealLstat(const char* path, struct stat* info) {
+    return ::lstat(path, info);
+}
 int RealFstat(int fd, struct stat* info) {
     return ::fstat(fd, info);
 }
@@ -28,8 +31,8 @@ char* RealRealPath(const char* path, char* resolved) {
 }
 
 constexpr TFileSystem kReal{
-    RealOpen, ::read,   ::write,  ::fsync,   ::close,    ::rename,
-    ::fchmod, ::unlink, RealStat, RealFstat, RealAccess, RealRealPath,
+    RealOpen, ::read,   ::write,  ::fsync,    ::close,     ::rename,   ::fchmod,
+    ::unlink, RealStat, RealLstat, ::readlink, RealFstat, RealAccess, RealRealPath,
 };
 
 TFileSystem& Current() noexcept {

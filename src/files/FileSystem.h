@@ -31,7 +31,9 @@ struct TFileSystem {
     int (*Rename)(const char* from, const char* to);
     int (*Fchmod)(int fd, mode_t mode);
     int (*Unlink)(const char* path);
-    int (*Stat)(const char* path, struct stat* info);  // follows symbolic links
+    int (*Stat)(const char* path, struct stat* info);   // follows symbolic links
+    int (*Lstat)(const char* path, struct stat* info);  // does not follow a final symbolic link
+    ssize_t (*ReadLink)(const char* path, char* buffer, std::size_t size);
     int (*Fstat)(int fd, struct stat* info);
     int (*Access)(const char* path, int mode);            // effective ids, as open() checks
     char* (*RealPath)(const char* path, char* resolved);  // resolved == nullptr: malloc'd result

@@ -493,6 +493,52 @@ TEST(Decode, ReportsEachFieldTheWindowCannotProduce) {
               "nrf2401: rf-channel: 127 is above 124, the chip's last channel\n");
 }
 
+// ---------------------------------------------------------------- file names
+
+// A file name is bytes to the tool: blanks, UTF-8 letters and bytes that are
+// no UTF-8 at all reach the system unchanged when a configuration file is
+// loaded or saved and when the include file is written, and a message names
+// the file as given.
+TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
+    const struct {
+        const char* name;
+        std::string folder;
+        std::string file;
+    } cases[] = {
+        {"Blanks", "with blanks", "radio file.nrf"},
+        {"BlanksAtTheEnds", " padded ", " radio.nrf "},
+        {"Utf8", "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC",
+         "r\xC3\xA0"
+         "dio \xE2\x82\xAC.nrf"},
+        {"NotUtf8", "latin \xE9t\xE9", "\xFF\xFE.nrf"},
+    };
+    const std::string word = "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05";
+    for (const auto& c : cases) {
+        const std::string folder = Path(c.folder);
+        ASSERT_TRUE(std::filesystem::create_directory(folder)) << c.name;
+        const std::string nrf = folder + "/" + c.file;
+        const std::string header = nrf + ".h";
+        const std::string decoded = folder + "/decoded " + c.file;
+
+        auto r = Nrf2401({"new", "-o", nrf, "--rf-channel", "2"});
+        EXPECT_EQ(r.Code, 0) << c.name << ": " << r.Err;
+        r = Nrf2401({"word", nrf});
+        EXPECT_EQ(r.Out, word + "\n") << c.name << ": " << r.Err;
+        r = Nrf2401({"header", nrf, "-o", header});
+        EXPECT_EQ(r.Code, 0) << c.name << ": " << r.Err;
+        EXPECT_EQ(ReadFile(header).size(), 608u) << c.name;
+        r = Nrf2401({"decode", "-o", decoded, word});
+        EXPECT_EQ(r.Code, 0) << c.name << ": " << r.Err;
+        EXPECT_EQ(ReadFile(decoded), ReadFile(nrf)) << c.name;
+
+        const std::string missing = folder + "/missing " + c.file;
+        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: " + missing + ": File not found\n") << c.name;
+        EXPECT_EQ(Nrf2401({"header", "-o", missing + "/x.h"}).Err,
+                  "nrf2401: " + missing + "/x.h: Invalid filename\n")
+            << c.name;
+    }
+}
+
 // ---------------------------------------------------------------- check
 
 struct CheckCase {
@@ -605,6 +651,14 @@ class ExitCodes : public testing::TestWithParam<ExitCase> {
         WriteFile(dir / "short.nrf", CrLf({"[RXChannel 1]", "Payload length=1", "Address Width=E7E7",
                                            "[RXChannel 2]", "Payload length=1", "Address Width=E7E7E7E7E7",
                                            "[Address Width & Channel]", "Address Width=5", "RF Channel=1"}));
+        // Full-width digits one and two (U+FF11, U+FF12) as the channel.
+        std::string wide = kDesignNrf;
+        wide.replace(wide.find("RF Channel=100"), 14, "RF Channel=\xEF\xBC\x91\xEF\xBC\x92");
+        WriteFile(dir / "wide.nrf", wide);
+        std::filesystem::create_directory(dir / "folder");
+        std::filesystem::create_symlink("design.nrf", dir / "link.nrf");
+        std::filesystem::create_symlink("loop.nrf", dir / "loop.nrf");
+        std::filesystem::create_symlink("nowhere.nrf", dir / "dangling.nrf");
     }
     std::string Fill(std::string text) const {
         const std::string root = dir / "";
@@ -699,6 +753,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check", "{dir}/missing.nrf"},
                  1,
                  "nrf2401: {dir}/missing.nrf: File not found\n"},
+        ExitCase{"FolderAsConfigurationFile",
+                 {"word", "{dir}/folder"},
+                 1,
+                 "nrf2401: {dir}/folder: Invalid filename\n"},
+        ExitCase{
+            "DeviceAsConfigurationFile", {"word", "/dev/null"}, 1, "nrf2401: /dev/null: Invalid filename\n"},
+        ExitCase{"LinkLoopAsConfigurationFile",
+                 {"check", "{dir}/loop.nrf"},
+                 1,
+                 "nrf2401: {dir}/loop.nrf: Invalid filename\n"},
+        ExitCase{"DanglingLinkAsConfigurationFile",
+                 {"word", "{dir}/dangling.nrf"},
+                 1,
+                 "nrf2401: {dir}/dangling.nrf: File not found\n"},
+        ExitCase{"ReadThroughALink", {"word", "{dir}/link.nrf"}, 0, "", false},
         // The field checks as errors, naming file, setting and value: 1.
         ExitCase{"BadFile",
                  {"word", "{dir}/bad.nrf"},
@@ -729,6 +798,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"word", "{dir}/short.nrf"},
             1,
             "nrf2401: {dir}/short.nrf: ch1-address: '$' is not a valid integer value (byte 3 of 'E7E7')\n"},
+        ExitCase{
+            "NonAsciiNumberInFile",
+            {"word", "{dir}/wide.nrf"},
+            1,
+            "nrf2401: {dir}/wide.nrf: rf-channel: '\xEF\xBC\x91\xEF\xBC\x92' is not a valid integer value\n"},
         ExitCase{"ChannelAboveRange",
                  {"word", "--rf-channel", "125"},
                  1,
@@ -749,6 +823,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {"header", "--ch2-payload", "32", "-o", "{dir}/x.h"},
                  1,
                  "nrf2401: --ch2-payload: '32' is out of range (0 to 31)\n"},
+        // Numbers at and beyond the 32-bit limits.
+        ExitCase{"ChannelAtTheInt32Limit",
+                 {"word", "--rf-channel", "2147483647"},
+                 1,
+                 "nrf2401: --rf-channel: '2147483647' is out of range (0 to 124)\n"},
+        ExitCase{"ChannelBeyondTheInt32Limit",
+                 {"word", "--rf-channel", "2147483648"},
+                 1,
+                 "nrf2401: --rf-channel: '2147483648' is not a valid integer value\n"},
+        ExitCase{"PayloadAtTheNegativeLimit",
+                 {"word", "--ch1-payload", "-2147483648"},
+                 1,
+                 "nrf2401: --ch1-payload: '-2147483648' is out of range (0 to 31)\n"},
+        ExitCase{"PayloadBeyondTheNegativeLimit",
+                 {"word", "--ch1-payload", "-2147483649"},
+                 1,
+                 "nrf2401: --ch1-payload: '-2147483649' is not a valid integer value\n"},
+        ExitCase{"EightHexDigitsWrapToMinusOne",
+                 {"word", "--address-width", "$FFFFFFFF"},
+                 1,
+                 "nrf2401: --address-width: '$FFFFFFFF' is out of range (0 to 5)\n"},
+        ExitCase{"NineHexDigits",
+                 {"word", "--address-width", "0x100000000"},
+                 1,
+                 "nrf2401: --address-width: '0x100000000' is not a valid integer value\n"},
         ExitCase{"EmptyNumber",
                  {"word", "--ch1-payload", ""},
                  1,
@@ -792,7 +891,24 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"DecodeIntoMissingFolder",
                  {"decode", "-o", "{dir}/none/x.nrf", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01"},
                  1,
-                 "nrf2401: Unable to write to {dir}/none/x.nrf\n"}),
+                 "nrf2401: Unable to write to {dir}/none/x.nrf\n"},
+        ExitCase{"HeaderIntoAFolder",
+                 {"header", "-o", "{dir}/folder"},
+                 1,
+                 "nrf2401: {dir}/folder: Invalid filename\n"},
+        ExitCase{
+            "NewIntoAFolder", {"new", "-o", "{dir}/folder"}, 1, "nrf2401: Unable to write to {dir}/folder\n"},
+        ExitCase{
+            "HeaderIntoADevice", {"header", "-o", "/dev/null"}, 1, "nrf2401: /dev/null: Invalid filename\n"},
+        ExitCase{"NewIntoADevice", {"new", "-o", "/dev/null"}, 1, "nrf2401: Unable to write to /dev/null\n"},
+        ExitCase{"HeaderIntoALinkLoop",
+                 {"header", "-o", "{dir}/loop.nrf"},
+                 1,
+                 "nrf2401: {dir}/loop.nrf: Invalid filename\n"},
+        ExitCase{"DecodeIntoALinkLoop",
+                 {"decode", "-o", "{dir}/loop.nrf", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01"},
+                 1,
+                 "nrf2401: Unable to write to {dir}/loop.nrf\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Help, EveryCommandHasIt) {

@@ -101,25 +101,35 @@ TEST_P(ParseWordTextRejects, SaysWhatItFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseWordTextRejects,
-    testing::Values(RejectCase{"Empty", "", "expected 15 bytes of hex, found 0"},
-                    RejectCase{"OnlySeparators", " ,\t\r\n", "expected 15 bytes of hex, found 0"},
-                    RejectCase{"Fourteen", "00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91",
-                               "expected 15 bytes of hex, found 14"},
-                    RejectCase{"Sixteen", "00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8 00",
-                               "expected 15 bytes of hex, found 16"},
-                    RejectCase{"BitsOneShort", kFullBits.substr(0, 118),
-                               "expected 15 bytes of hex, found 59"},
-                    RejectCase{"NotHex", "00 2g A1", "unexpected character 'g' at position 5"},
-                    RejectCase{"DollarPrefix", "$00 20", "unexpected character '$' at position 1"},
-                    RejectCase{"Semicolon", "0x00;0x20", "unexpected character ';' at position 5"},
-                    RejectCase{"PrefixInsideGroup", "000x20", "unexpected character 'x' at position 4"},
-                    RejectCase{"ControlCharacter", "00 \x01", "unexpected character 0x01 at position 4"},
-                    RejectCase{"HighByte", "00 \xE9", "unexpected character 0xE9 at position 4"},
-                    RejectCase{"PrefixAlone", "00 0x, 20", "no hex digits after '0x' at position 4"},
-                    RejectCase{"OddGroup", "00 ABC 12", "odd number of hex digits in 'ABC' at position 4"},
-                    RejectCase{"OddAfterPrefix", "0x0 0x20", "odd number of hex digits in '0' at position 3"},
-                    RejectCase{"LongOddGroupShortened", "0020A1B2C3D4E5123456789AA391C",
-                               "odd number of hex digits in '0020A1B2C3D4E5123456...' at position 1"}),
+    testing::Values(
+        RejectCase{"Empty", "", "expected 15 bytes of hex, found 0"},
+        RejectCase{"OnlySeparators", " ,\t\r\n", "expected 15 bytes of hex, found 0"},
+        RejectCase{"Fourteen", "00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91",
+                   "expected 15 bytes of hex, found 14"},
+        RejectCase{"Sixteen", "00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8 00",
+                   "expected 15 bytes of hex, found 16"},
+        RejectCase{"BitsOneShort", kFullBits.substr(0, 118), "expected 15 bytes of hex, found 59"},
+        RejectCase{"NotHex", "00 2g A1", "unexpected character 'g' at position 5"},
+        RejectCase{"DollarPrefix", "$00 20", "unexpected character '$' at position 1"},
+        RejectCase{"Semicolon", "0x00;0x20", "unexpected character ';' at position 5"},
+        RejectCase{"PrefixInsideGroup", "000x20", "unexpected character 'x' at position 4"},
+        RejectCase{"ControlCharacter", "00 \x01", "unexpected character 0x01 at position 4"},
+        RejectCase{"HighByte", "00 \xE9", "unexpected character 0xE9 at position 4"},
+        RejectCase{"PrefixAlone", "00 0x, 20", "no hex digits after '0x' at position 4"},
+        RejectCase{"OddGroup", "00 ABC 12", "odd number of hex digits in 'ABC' at position 4"},
+        RejectCase{"OddAfterPrefix", "0x0 0x20", "odd number of hex digits in '0' at position 3"},
+        RejectCase{"LongOddGroupShortened", "0020A1B2C3D4E5123456789AA391C",
+                   "odd number of hex digits in '0020A1B2C3D4E5123456...' at position 1"},
+        RejectCase{"NulByte", std::string("00 \0 20", 7), "unexpected character 0x00 at position 4"},
+        RejectCase{"MegabyteOfDigits", std::string(1024 * 1024, '0'),
+                   "expected 15 bytes of hex, found 524288"},
+        RejectCase{"TenThousandBytes",
+                   [] {
+                       std::string text;
+                       for (int i = 0; i < 10000; ++i) text += "0xA5, ";
+                       return text;
+                   }(),
+                   "expected 15 bytes of hex, found 10000"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DecodeConfigWord, FullExampleGivesItsSettingsInCanonicalForm) {

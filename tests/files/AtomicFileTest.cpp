@@ -69,6 +69,21 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
 }
 
+TEST(WriteFileAtomically, CreatesTheFileADanglingLinkNames) {
+    TTempDir dir;
+    ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
+    ASSERT_EQ(::symlink("link.nrf", (dir / "chain.nrf").c_str()), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "chain.nrf", "new"), 0);
+    struct stat info {};
+    ASSERT_EQ(::lstat((dir / "chain.nrf").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::lstat((dir / "link.nrf").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
+    EXPECT_EQ(dir.Entries(), (Names{"chain.nrf", "link.nrf", "real"}));
+}
+
 TEST(WriteFileAtomically, RelativeNameLandsInTheWorkingFolder) {
     TTempDir dir;
     char previous[4096];

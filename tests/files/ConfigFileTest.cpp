@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using nrf::TRadioSettings;
 using nrf::test::CrLfLines;
 using nrf::test::ReadBytes;
@@ -426,51 +429,88 @@ void Drop(Lines& lines, std::size_t index) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, LoadTexts,
-    ::testing::Values(TextCase{"TakenUncheckedAndUnconverted",
-                               [](Lines& l) {
-                                   l[kPayload1] = "Payload length=231";
-                                   l[kPayload2] = "Payload length=007";
-                                   l[kWidth] = "Address Width= 5";
-                                   l[kRFChannel] = "RF Channel=abc";
-                               },
-                               [](S& s) {
-                                   s.RXChannel1PayloadLength = "231";
-                                   s.RXChannel2PayloadLength = "007";
-                                   s.AddressWidth = "5";
-                                   s.RFChannel = "abc";
-                               }},
-                      TextCase{"MissingRFChannelEmptiesOnlyIt", [](Lines& l) { Drop(l, kRFChannel); },
-                               [](S& s) { s.RFChannel = ""; }},
-                      TextCase{"MissingPayloadLength", [](Lines& l) { Drop(l, kPayload2); },
-                               [](S& s) { s.RXChannel2PayloadLength = ""; }},
-                      TextCase{"LongAddressCutAfterTen",
-                               [](Lines& l) { l[kAddress1] = "Address Width=00112233445566"; },
-                               [](S& s) {
-                                   s.RXChannel1Address = {"00", "11", "22", "33", "44"};
-                               }},
-                      TextCase{"NineCharacters", [](Lines& l) { l[kAddress2] = "Address Width=122334455"; },
-                               [](S& s) {
-                                   s.RXChannel2Address = {"12", "23", "34", "45", "5"};
-                               }},
-                      TextCase{"ShortAddressCutByPosition",
-                               [](Lines& l) { l[kAddress1] = "Address Width=abcDE"; },
-                               [](S& s) {
-                                   s.RXChannel1Address = {"ab", "cD", "E", "", ""};
-                               }},
-                      TextCase{"EmptyAddress", [](Lines& l) { l[kAddress2] = "Address Width="; },
-                               [](S& s) {
-                                   s.RXChannel2Address = {"", "", "", "", ""};
-                               }},
-                      TextCase{"MissingAddressEmptiesAllFive", [](Lines& l) { Drop(l, kAddress1); },
-                               [](S& s) {
-                                   s.RXChannel1Address = {"", "", "", "", ""};
-                               }},
-                      TextCase{"AddressCaseKept", [](Lines& l) { l[kAddress1] = "Address Width=aBcDeFaBcD"; },
-                               [](S& s) {
-                                   s.RXChannel1Address = {"aB", "cD", "eF", "aB", "cD"};
-                               }},
-                      TextCase{"WidthKeyOfTheChannelSectionsIsTheAddress", [](Lines& l) { Drop(l, kWidth); },
-                               [](S& s) { s.AddressWidth = ""; }}),
+    ::testing::Values(
+        TextCase{"TakenUncheckedAndUnconverted",
+                 [](Lines& l) {
+                     l[kPayload1] = "Payload length=231";
+                     l[kPayload2] = "Payload length=007";
+                     l[kWidth] = "Address Width= 5";
+                     l[kRFChannel] = "RF Channel=abc";
+                 },
+                 [](S& s) {
+                     s.RXChannel1PayloadLength = "231";
+                     s.RXChannel2PayloadLength = "007";
+                     s.AddressWidth = "5";
+                     s.RFChannel = "abc";
+                 }},
+        TextCase{"MissingRFChannelEmptiesOnlyIt", [](Lines& l) { Drop(l, kRFChannel); },
+                 [](S& s) { s.RFChannel = ""; }},
+        TextCase{"MissingPayloadLength", [](Lines& l) { Drop(l, kPayload2); },
+                 [](S& s) { s.RXChannel2PayloadLength = ""; }},
+        TextCase{"LongAddressCutAfterTen", [](Lines& l) { l[kAddress1] = "Address Width=00112233445566"; },
+                 [](S& s) {
+                     s.RXChannel1Address = {"00", "11", "22", "33", "44"};
+                 }},
+        TextCase{"NineCharacters", [](Lines& l) { l[kAddress2] = "Address Width=122334455"; },
+                 [](S& s) {
+                     s.RXChannel2Address = {"12", "23", "34", "45", "5"};
+                 }},
+        TextCase{"ShortAddressCutByPosition", [](Lines& l) { l[kAddress1] = "Address Width=abcDE"; },
+                 [](S& s) {
+                     s.RXChannel1Address = {"ab", "cD", "E", "", ""};
+                 }},
+        TextCase{"EmptyAddress", [](Lines& l) { l[kAddress2] = "Address Width="; },
+                 [](S& s) {
+                     s.RXChannel2Address = {"", "", "", "", ""};
+                 }},
+        TextCase{"MissingAddressEmptiesAllFive", [](Lines& l) { Drop(l, kAddress1); },
+                 [](S& s) {
+                     s.RXChannel1Address = {"", "", "", "", ""};
+                 }},
+        TextCase{"AddressCaseKept", [](Lines& l) { l[kAddress1] = "Address Width=aBcDeFaBcD"; },
+                 [](S& s) {
+                     s.RXChannel1Address = {"aB", "cD", "eF", "aB", "cD"};
+                 }},
+        TextCase{"WidthKeyOfTheChannelSectionsIsTheAddress", [](Lines& l) { Drop(l, kWidth); },
+                 [](S& s) { s.AddressWidth = ""; }},
+        // Hostile values: taken as bytes, whatever they hold.
+        TextCase{"NulBytesInValuesKept",
+                 [](Lines& l) {
+                     l[kRFChannel] = "RF Channel=1\0002"s;  // '1', NUL, '2'
+                     l[kAddress1] = "Address Width=E7\0E7E7E7E7"s;
+                 },
+                 [](S& s) {
+                     s.RFChannel = "1\0002"s;
+                     s.RXChannel1Address = {"E7", "\0E"s, "7E", "7E", "7E"};
+                 }},
+        TextCase{"NulByteInAKeyNameMakesAnotherKey", [](Lines& l) { l[kRFChannel] = "RF Channel\0=5"s; },
+                 [](S& s) { s.RFChannel = ""; }},
+        TextCase{"NulByteInASectionNameMakesAnotherSection",
+                 [](Lines& l) { l[kWidth - 1] = "[Address Width & Channel\0]"s; },
+                 [](S& s) { s.AddressWidth = s.RFChannel = ""; }},
+        TextCase{"ValueReadAsAtMost2047Characters",
+                 [](Lines& l) { l[kRFChannel] = "RF Channel=" + std::string(3000, '7'); },
+                 [](S& s) { s.RFChannel = std::string(2047, '7'); }},
+        // Full-width digits; euro signs cut by byte, across characters.
+        TextCase{"NonAsciiValuesTakenAsBytes",
+                 [](Lines& l) {
+                     l[kRFChannel] = "RF Channel=\xEF\xBC\x91\xEF\xBC\x92";
+                     l[kAddress2] = "Address Width=\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC";
+                 },
+                 [](S& s) {
+                     s.RFChannel = "\xEF\xBC\x91\xEF\xBC\x92";
+                     s.RXChannel2Address = {"\xE2\x82", "\xAC\xE2", "\x82\xAC", "\xE2\x82", "\xAC\xE2"};
+                 }},
+        // A no-break space (U+00A0) is no blank: the key's name holds it.
+        TextCase{"NoBreakSpaceIsPartOfTheName", [](Lines& l) { l[kRFChannel] = "RF Channel\xC2\xA0=9"; },
+                 [](S& s) { s.RFChannel = ""; }},
+        TextCase{"RepeatedSectionFirstBlockCounts",
+                 [](Lines& l) {
+                     l.push_back("[Address Width & Channel]");
+                     l.push_back("RF Channel=9");
+                     l.push_back("Address Width=3");
+                 },
+                 [](S&) {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- Mend: conversion errors write nothing ----------------------------------
@@ -667,6 +707,122 @@ TEST(LoadConfiguration, FileWithSomeSectionsLoadsAsDesigned) {
         expected.RFChannel = "";
     expected.RXChannel1Address = expected.RXChannel2Address = {"", "", "", "", ""};
     EXPECT_EQ(Loaded(dir / "part.nrf"), expected);
+}
+
+// ---- Hostile input ---------------------------------------------------------
+
+// The example file with its line ends replaced: CR LF, LF only, CR only and
+// a mix, with and without a line end after the last line. Each loads as the
+// example. A save onto it rewrites every key line, with CR LF, where it
+// stands; the section lines keep their own line ends.
+TEST(LoadConfiguration, AnyLineEnds) {
+    const struct {
+        const char* name;
+        std::vector<std::string> ends;  // used in turn, line after line
+        bool lastLineEnded;
+    } cases[] = {{"CrLf", {"\r\n"}, true},           {"LfOnly", {"\n"}, true},
+                 {"CrOnly", {"\r"}, true},           {"Mixed", {"\r", "\n", "\r\n"}, true},
+                 {"CrOnlyNoLastEnd", {"\r"}, false}, {"LfOnlyNoLastEnd", {"\n"}, false}};
+    Lines example;
+    for (std::size_t at = 0, next; at < kExampleFile.size(); at = next + 2) {
+        next = kExampleFile.find("\r\n", at);
+        example.push_back(kExampleFile.substr(at, next - at));
+    }
+    ASSERT_EQ(example.size(), kDefaultLines.size());
+    TTempDir dir;
+    for (const auto& c : cases) {
+        std::string text;
+        std::string saved;  // what a save of the defaults leaves
+        for (std::size_t i = 0; i < example.size(); ++i) {
+            const bool last = i + 1 == example.size();
+            const std::string end = last && !c.lastLineEnded ? "" : c.ends[i % c.ends.size()];
+            text += example[i] + end;
+            saved += kDefaultLines[i] + (kDefaultLines[i].front() == '[' ? end : "\r\n");
+        }
+        const std::string path = dir / (std::string(c.name) + ".nrf");
+        WriteBytes(path, text);
+        EXPECT_EQ(Loaded(path), Example()) << c.name;
+        nrf::SaveConfiguration(TRadioSettings{}, path);
+        EXPECT_EQ(ReadBytes(path), saved) << c.name;
+        EXPECT_EQ(Loaded(path, Example()), TRadioSettings{}) << c.name;
+    }
+}
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+// Bytes from a fixed seed: the same "random" file on every run.
+std::string RandomBytes(std::size_t size) {
+    std::mt19937 rng(2401);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; i += 4) {
+        const std::uint32_t four = static_cast<std::uint32_t>(rng());
+        for (std::size_t k = 0; k < 4 && i + k < size; ++k) bytes[i + k] = static_cast<char>(four >> (8 * k));
+    }
+    return bytes;
+}
+
+// The whole file is read into memory, whatever its size: a huge file loads
+// (or is refused) like any other.
+TEST(LoadConfiguration, HugeFiles) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool isConfiguration;  // else ELoadError "... is not an nRF2401 configuration file"
+    } cases[] = {
+        {"OneLineOf32MiBBeforeTheSections", "; " + std::string(32 * kMiB, 'y') + "\r\n" + kExampleFile, true},
+        {"LinesFilling16MiBBeforeTheSections",
+         [] {
+             std::string lines;
+             const std::string line = "note " + std::string(57, '-') + "\r\n";  // 64 bytes
+             while (lines.size() < 16 * kMiB) lines += line;
+             return lines + kExampleFile;
+         }(),
+         true},
+        {"SectionsThen16MiBOfRandomBytes", kExampleFile + RandomBytes(16 * kMiB), true},
+        {"RandomBytes32MiB", RandomBytes(32 * kMiB), false},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        WriteBytes(dir / "huge.nrf", c.text);
+        TRadioSettings s;
+        try {
+            nrf::LoadConfiguration(dir / "huge.nrf", s);
+            EXPECT_TRUE(c.isConfiguration) << c.name;
+            EXPECT_EQ(s, Example()) << c.name;
+        } catch (const nrf::ELoadError& e) {
+            EXPECT_FALSE(c.isConfiguration) << c.name;
+            EXPECT_EQ(e.what(), dir / "huge.nrf is not an nRF2401 configuration file") << c.name;
+            EXPECT_EQ(s, TRadioSettings{}) << c.name;
+        }
+    }
+}
+
+// Saving onto a file that holds no configuration keeps every byte of it and
+// adds the nine sections after them (after a CR LF when its last line has
+// no line end).
+TEST(SaveConfiguration, KeepsTheBytesOfAForeignFile) {
+    const struct {
+        const char* name;
+        std::string old;
+    } cases[] = {
+        {"Empty", ""},
+        {"ElfHeader",
+         "\x7f"
+         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0"s},
+        {"NulBytes", std::string(5000, '\0')},
+        {"IncludeFile", nrf::IncludeFileText(TRadioSettings{}, "0x00, 0x05\r\n", 5)},
+        {"RandomBytes16MiB", RandomBytes(16 * kMiB)},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir / "foreign.nrf";
+        WriteBytes(path, c.old);
+        nrf::SaveConfiguration(Example(), path);
+        const bool ended = c.old.empty() || c.old.back() == '\r' || c.old.back() == '\n';
+        EXPECT_TRUE(ReadBytes(path) == c.old + (ended ? "" : "\r\n") + kExampleFile) << c.name;
+        EXPECT_EQ(Loaded(path), Example()) << c.name;
+        EXPECT_EQ(dir.Entries(), Names{"foreign.nrf"}) << c.name;
+    }
 }
 
 }  // namespace

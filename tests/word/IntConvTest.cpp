@@ -52,4 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Table, IntConvRejects,
                                            "2147483648", "-2147483649", "99999999999", "$100000000",
                                            "0x1FFFFFFFF", "7\n", "\xff"));
 
+TEST(IntConv, NulByteIsShownInTheMessage) {
+    const std::string text("1\0" "2", 3);
+    try {
+        nrf::StrToInt(text);
+        FAIL() << "accepted";
+    } catch (const nrf::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1\\02' is not a valid integer value");
+        EXPECT_EQ(e.Text(), text);
+    }
+}
+
 }  // namespace
