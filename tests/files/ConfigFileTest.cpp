@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "Examples.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
@@ -27,42 +28,7 @@ using nrf::test::WriteBytes;
 using Names = std::set<std::string>;
 using Lines = std::vector<std::string>;
 
-const Lines kDefaultLines = {
-    "[RXChannel 1]",
-    "Payload length=0",
-    "Address Width=0000000000",
-    "[RXChannel 2]",
-    "Payload length=0",
-    "Address Width=0000000000",
-    "[Address Width & Channel]",
-    "Address Width=0",
-    "RF Channel=0",
-    "[Communication Mode]",
-    "Shockburst=1",
-    "Direct Mode=0",
-    "2 Channel Mode=0",
-    "[CRC]",
-    "CRCOnOff=0",
-    "8 Bit=1",
-    "16 Bit=0",
-    "[Radio Direction]",
-    "RX=1",
-    "TX=0",
-    "[Crystal Frequency]",
-    "4Mhz=0",
-    "8Mhz=0",
-    "12Mhz=0",
-    "16Mhz=1",
-    "20Mhz=0",
-    "[Output Power]",
-    "-20dBm=0",
-    "-10dBm=0",
-    "-5dBm=0",
-    "0dbm=1",
-    "[Data Rate]",
-    "250 kbps=1",
-    "1 Mbps=0",
-};
+const Lines& kDefaultLines = nrf::test::DefaultConfigurationLines();
 
 std::string Joined(const Lines& lines) {
     std::string out;

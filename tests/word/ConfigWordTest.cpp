@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "Examples.h"
 #include "word/BitText.h"
 #include "word/ConfigWord.h"
 #include "word/Errors.h"
@@ -12,25 +13,7 @@ namespace {
 
 using nrf::TRadioSettings;
 
-// The full example: every field away from its default.
-TRadioSettings FullExample() {
-    TRadioSettings s;
-    s.RXChannel1PayloadLength = "4";
-    s.RXChannel1Address = {"12", "34", "56", "78", "9A"};
-    s.RXChannel2PayloadLength = "32";
-    s.RXChannel2Address = {"a1", "B2", "c3", "D4", "e5"};
-    s.AddressWidth = "5";
-    s.RFChannel = "100";
-    s.Shockburst = false;
-    s.TwoChannelReceiver = true;
-    s.CRCOnOff = true;
-    s.CRC16Bit = true;
-    s.RX = false;
-    s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
-    s.OutputPower = nrf::TOutputPower::Minus10dBm;
-    s.DataRate = nrf::TDataRate::Mbps1;
-    return s;
-}
+using nrf::test::FullExampleSettings;
 
 TEST(BuildConfigWord, Defaults) {
     const auto w = nrf::BuildConfigWord(TRadioSettings{});
@@ -53,7 +36,7 @@ TEST(BuildConfigWord, TypicalActionWithChannelTwo) {
 }
 
 TEST(BuildConfigWord, FullExample) {
-    const auto w = nrf::BuildConfigWord(FullExample());
+    const auto w = nrf::BuildConfigWord(FullExampleSettings());
     EXPECT_EQ(w.ByteCode, " 00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8");
     EXPECT_EQ(w.CArray,
               "0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8");
