@@ -7,31 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Examples.h"
 #include "word/ConfigWord.h"
 
 namespace {
 
-nrf::TRadioSettings FullExample() {
-    nrf::TRadioSettings s;
-    s.RXChannel1PayloadLength = "4";
-    s.RXChannel1Address = {"12", "34", "56", "78", "9A"};
-    s.RXChannel2PayloadLength = "32";
-    s.RXChannel2Address = {"a1", "B2", "c3", "D4", "e5"};
-    s.AddressWidth = "5";
-    s.RFChannel = "100";
-    s.Shockburst = false;
-    s.TwoChannelReceiver = true;
-    s.CRCOnOff = true;
-    s.CRC16Bit = true;
-    s.RX = false;
-    s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
-    s.OutputPower = nrf::TOutputPower::Minus10dBm;
-    s.DataRate = nrf::TDataRate::Mbps1;
-    return s;
-}
-
 void BM_BuildConfigWord(benchmark::State& state) {
-    const nrf::TRadioSettings settings = FullExample();
+    const nrf::TRadioSettings settings = nrf::test::FullExampleSettings();
     for (auto _ : state) {
         nrf::TConfigWord word = nrf::BuildConfigWord(settings);
         benchmark::DoNotOptimize(word);

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "Examples.h"
 #include "FakePlatform.h"
 #include "Memo.h"
 #include "TempDir.h"
@@ -57,21 +58,8 @@ const TWindowWrite kWrites[] = {
 
 // Away from the defaults everywhere, so that a reset would show.
 TRadioSettings Shown() {
-    TRadioSettings s;
-    s.RXChannel1PayloadLength = "4";
-    s.RXChannel1Address = {"12", "34", "56", "78", "9A"};
-    s.RXChannel2PayloadLength = "8";
-    s.RXChannel2Address = {"A1", "B2", "C3", "D4", "E5"};
-    s.AddressWidth = "5";
-    s.RFChannel = "100";
-    s.Shockburst = false;
-    s.TwoChannelReceiver = true;
-    s.CRCOnOff = true;
-    s.CRC16Bit = true;
-    s.RX = false;
-    s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
-    s.OutputPower = nrf::TOutputPower::Minus10dBm;
-    s.DataRate = nrf::TDataRate::Mbps1;
+    TRadioSettings s = nrf::test::FullExampleSettings();
+    s.RXChannel2PayloadLength = "8";  // within the field check
     return s;
 }
 
