@@ -17,6 +17,7 @@ nrf_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What every build needs.
+# What every build needs. fonts-paratype brings PT Sans, the window's font
+# where Tahoma is missing (src/ui/DesignFonts.h).
 NRF_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                    libcli11-dev fonts-dejavu-core)
+                    libcli11-dev fonts-dejavu-core fonts-paratype)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" fonts-wine
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}"
 
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_TESTS=OFF >/dev/null
 cmake --build build/app --target nrf2401-config nrf2401

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Starts the window under a virtual X display (Xvfb, xcb platform) and saves
-# a PNG of it, cropped to the window, as docs/screenshot.png.
+# Makes docs/screenshot.png: starts the window under a virtual X display
+# (Xvfb, xcb platform), opens the README's example configuration
+# examples/firmware/radio.nrf with the keyboard as a user does (Ctrl+O, the
+# path, Enter), presses Enter for "Generate code" and saves a PNG of the
+# window.
 # Usage: scripts/screenshot.sh [build-dir] [output.png]
-# Needs: Xvfb, xwininfo (x11-utils), import (imagemagick).
+# Installs what is missing: the build packages, Xvfb, xwininfo (x11-utils),
+# xdotool, import (imagemagick); builds the window when build-dir has none.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build/ui}
+build=${1:-$root/build/app}
 out=${2:-$root/docs/screenshot.png}
 exe=$build/src/ui/nrf2401-config
+example=$root/examples/firmware/radio.nrf
 title='nRF2401 - Varnwick'
+open_title='Load nRF2401 configuration ...'
 
-[[ -x $exe ]] || { echo "screenshot.sh: $exe not built" >&2; exit 1; }
-for tool in Xvfb xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is missing" >&2; exit 1; }
-done
+source "$root/scripts/deps.sh"
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick
+
+if [[ ! -x $exe ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$build" --target nrf2401-config
+fi
 
 # A free display number: the first without a lock file.
 n=91
@@ -34,17 +43,44 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
+# The id of the visible window with this exact title, or nothing.
+window_named() {
+    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -n 1
+}
+wait_for_window() {
+    local id=
+    for _ in $(seq 100); do
+        id=$(window_named "$1") || true
+        [[ -n $id ]] && break
+        sleep 0.1
+    done
+    [[ -n $id ]] || { echo "screenshot.sh: the window \"$1\" did not appear" >&2; exit 1; }
+    echo "$id"
+}
+
 QT_QPA_PLATFORM=xcb "$exe" &
 app_pid=$!
+window=$(wait_for_window "$title")
+sleep 1  # let the first paint finish
+xdotool windowfocus --sync "$window"
 
-window=
+# File > Open configuration ...: the dialog opens with the focus in its name
+# field; the path and Enter load the file.
+xdotool key --clearmodifiers ctrl+o
+dialog=$(wait_for_window "$open_title")
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 20 "$example"
+xdotool key Return
 for _ in $(seq 100); do
-    window=$(xwininfo -name "$title" 2>/dev/null | awk '/Window id:/ {print $4}') || true
-    [[ -n $window ]] && break
+    [[ -z $(window_named "$open_title") ]] && break
     sleep 0.1
 done
-[[ -n $window ]] || { echo "screenshot.sh: the window did not appear" >&2; exit 1; }
-sleep 1  # let the first paint finish
+[[ -z $(window_named "$open_title") ]] || { echo "screenshot.sh: the open dialog did not close" >&2; exit 1; }
+
+# The focus is back in the first field: Enter clicks "Generate code".
+xdotool windowfocus --sync "$window"
+xdotool key Return
+sleep 1
 
 mkdir -p "$(dirname "$out")"
 import -window "$window" "png:$out"

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+# fonts-wine: its Tahoma stands in for the design font in the font test.
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev fonts-wine
 export QT_QPA_PLATFORM=offscreen
 
 echo "== dev build and tests"

@@ -1,12 +1,14 @@
 #include "DesignFonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace nrf::ui {
 
 namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kSubstitute = QStringLiteral("PT Sans");
 
 QFont PixelFont(const QString& family) {
     QFont font(family);
@@ -18,12 +20,14 @@ TDesignFonts Resolve() {
     // One look at the installed families; QFontDatabase::hasFamily would run
     // fontconfig's alias substitution for every name that is missing.
     const QStringList families = QFontDatabase::families();
-    const QString tahoma = QStringLiteral("Tahoma");
-    if (!families.contains(tahoma)) {
-        const QString wineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-        if (QFile::exists(wineTahoma)) QFontDatabase::addApplicationFont(wineTahoma);
+    QString window;  // empty: the system's sans-serif
+    for (const QString& family : {kTahoma, kSubstitute}) {
+        if (families.contains(family)) {
+            window = family;
+            break;
+        }
     }
-    TDesignFonts fonts{PixelFont(tahoma), PixelFont(tahoma)};
+    TDesignFonts fonts{WindowFont(window), WindowFont(window)};
     for (const QString& arial : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}) {
         if (families.contains(arial)) {
             fonts.Arial = PixelFont(arial);
@@ -34,6 +38,19 @@ TDesignFonts Resolve() {
 }
 
 }  // namespace
+
+QFont WindowFont(const QString& family) {
+    QFont font = family.isEmpty() ? QFont() : QFont(family);
+    font.setPixelSize(11);
+    // Tahoma was drawn for whole-pixel advances: its blank is 3.43 pixels
+    // wide unhinted but 3 on the design's screen. With the light hinting that
+    // Qt uses by default on X11 and Wayland the blanks add up and the last
+    // digit of the word falls out of its box (231 pixels where the box shows
+    // 227); full hinting gives the design's 6-pixel digits and 3-pixel blanks
+    // (225 pixels).
+    if (font.family() == kTahoma) font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
 
 const TDesignFonts& DesignFonts() {
     static const TDesignFonts fonts = Resolve();

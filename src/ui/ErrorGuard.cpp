@@ -19,9 +19,22 @@ QString FromCoreText(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString ElideQuoted(const QString& message) {
+    constexpr qsizetype kShown = 100;  // characters of the quoted text, "…" included
+    const qsizetype open = message.indexOf(u'\'');
+    const qsizetype close = message.lastIndexOf(u'\'');
+    if (open < 0 || close - open - 1 <= kShown) return message;
+    qsizetype headEnd = open + 1 + kShown / 2;
+    qsizetype tailBegin = close - (kShown - 1 - kShown / 2);
+    // Never split a character that takes two UTF-16 units.
+    if (message.at(headEnd - 1).isHighSurrogate()) --headEnd;
+    if (message.at(tailBegin).isLowSurrogate()) ++tailBegin;
+    return message.left(headEnd) + u'\u2026' + message.mid(tailBegin);
+}
+
 void ReportError(IPlatform& platform, const std::string& message) {
     try {
-        platform.ShowError(kApplicationTitle, FromCoreText(WithFullStop(message)));
+        platform.ShowError(kApplicationTitle, ElideQuoted(FromCoreText(WithFullStop(message))));
     } catch (...) {
         // Nothing is left to report a failing report to.
     }

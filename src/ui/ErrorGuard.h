@@ -21,6 +21,12 @@ std::string WithFullStop(std::string message);
 // Latin-1 otherwise (bytes from a field).
 QString FromCoreText(const std::string& text);
 
+// A quoted text of more than 100 characters (a pasted megabyte, say) with
+// its middle replaced by "…", so that the box fits the screen; the error
+// itself keeps the whole text. The quoted text runs from the first "'" to
+// the last.
+QString ElideQuoted(const QString& message);
+
 // Shows the box of the top-level handler for an error message.
 void ReportError(IPlatform& platform, const std::string& message);
 

@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <utility>
 
@@ -22,6 +23,13 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
     if (suffix.isEmpty() || path.isEmpty() || path.endsWith(u'/')) return path;
     if (QFileInfo(path).fileName().contains(u'.')) return path;
     return path + u'.' + suffix;
+}
+
+QString CheckFolderExists(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) return QString();
+    return QStringLiteral("%1\nThe folder does not exist. Check the path and try again.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 }  // namespace nrf::ui

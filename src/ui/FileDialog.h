@@ -27,4 +27,8 @@ class TFileDialog {
 // "name" + ".ext" when the last path component has no extension.
 QString WithDefaultSuffix(const QString& path, const QString& suffix);
 
+// The save dialogs' check: the folder of the path must exist. Gives the
+// message when it does not, else an empty text.
+QString CheckFolderExists(const QString& path);
+
 }  // namespace nrf::ui

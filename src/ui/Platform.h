@@ -6,9 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace nrf::ui {
+
+// Asked by a file dialog when the user accepts a path: why the path cannot
+// be taken, which the dialog shows while it stays open, or an empty text to
+// take it.
+using TPathCheck = std::function<QString(const QString& path)>;
 
 // How a file dialog is set up; Filters are Qt name filters such as
 // "nRF2401 Configuration (*.nrf)", the first one selected.
@@ -18,6 +24,7 @@ struct TFileDialogSettings {
     QString DefaultSuffix;  // without the dot; empty for none
     QString FileName;       // proposed name; empty for none
     bool MustExist = false;
+    TPathCheck CheckPath;  // none: every path is taken
 };
 
 class IPlatform {
@@ -27,7 +34,9 @@ class IPlatform {
     // A modal box with the stop icon and one OK button; returns once closed.
     virtual void ShowError(const QString& title, const QString& text) = 0;
 
-    // The chosen path, or nothing when the user cancels.
+    // The chosen path, or nothing when the user cancels. A path that the
+    // settings' CheckPath refuses is not taken: the dialog shows the reason
+    // and stays open.
     virtual std::optional<QString> GetSaveFileName(const TFileDialogSettings& settings) = 0;
     virtual std::optional<QString> GetOpenFileName(const TFileDialogSettings& settings) = 0;
 

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "CheckedFileDialog.h"
+
 namespace nrf::ui {
 
 namespace {
@@ -15,7 +17,9 @@ QWidget* OwnerWindow() {
 }
 
 std::optional<QString> RunFileDialog(const TFileDialogSettings& settings, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(OwnerWindow(), settings.Title);
+    // Qt's own dialog for all three, so that they look alike and the save
+    // dialogs can check the folder before they close.
+    TCheckedFileDialog dialog(OwnerWindow(), settings.Title, settings.CheckPath);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(settings.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(settings.Filters);

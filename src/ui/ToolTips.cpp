@@ -3,7 +3,9 @@
 // counted 1 to 15 as the "Configuration Word" box shows them; bits 119 to 0.
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "LimitedEdit.h"
 #include "Unit1.h"
@@ -74,49 +76,64 @@ const QString kDirection = QStringLiteral(
     "Byte 15 of the word, bit 0 (RXEN): 1 = receive, 0 = transmit.\n"
     "The include file's TX_MODE and RX_MODE are byte 15 with this bit cleared and set.");
 
+// Qt shows a plain-text tooltip as one line, however long (the data-rate
+// note would be some 880 pixels wide). As rich text in a table of about 64
+// characters' width it wraps there; the texts' own line breaks stay.
+void SetTip(QWidget* widget, const QString& text) {
+    QString html = text;
+    html.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"))
+        .replace(u'\n', QStringLiteral("<br>"));
+    const int width = 64 * QFontMetrics(QToolTip::font()).averageCharWidth();
+    widget->setToolTip(
+        QStringLiteral("<qt><table width=\"%1\"><tr><td>%2</td></tr></table></qt>").arg(width).arg(html));
+}
+
 }  // namespace
 
 void TForm1::SetToolTips() {
-    RXChannel1PayloadLength->setToolTip(PayloadTip(1, 2, 111));
-    RXChannel2PayloadLength->setToolTip(PayloadTip(2, 1, 119));
+    SetTip(RXChannel1PayloadLength, PayloadTip(1, 2, 111));
+    SetTip(RXChannel2PayloadLength, PayloadTip(2, 1, 119));
     for (int i = 0; i < 5; ++i) {
-        RXChannel1Address[i]->setToolTip(AddressTip(1, i, 8 + i, 63 - 8 * i));
-        RXChannel2Address[i]->setToolTip(AddressTip(2, i, 3 + i, 103 - 8 * i));
+        SetTip(RXChannel1Address[i], AddressTip(1, i, 8 + i, 63 - 8 * i));
+        SetTip(RXChannel2Address[i], AddressTip(2, i, 3 + i, 103 - 8 * i));
     }
-    AddressWidth->setToolTip(
-        QStringLiteral("Byte 13 of the word, bits 23 to 18 (ADDR_W): address width in bits, that is this "
-                       "number of bytes \u00D7 8.\n"
-                       "At most 5 bytes (40 bits). Decimal; $ or 0x for hexadecimal."));
-    RFChannel->setToolTip(QStringLiteral(
-        "Byte 15 of the word, bits 7 to 1 (RF_CH): RF channel; frequency = 2400 MHz + channel \u00D7 1 MHz.\n"
-        "The chip has 125 channels, 0 to 124. Some countries restrict the upper channels (above 83 lies "
-        "outside "
-        "2400 to 2483.5 MHz).\n"
-        "With two-channel receive, channel 2 listens 8 MHz above this one."));
+    SetTip(AddressWidth,
+           QStringLiteral("Byte 13 of the word, bits 23 to 18 (ADDR_W): address width in bits, that is this "
+                          "number of bytes \u00D7 8.\n"
+                          "At most 5 bytes (40 bits). Decimal; $ or 0x for hexadecimal."));
+    SetTip(RFChannel,
+           QStringLiteral("Byte 15 of the word, bits 7 to 1 (RF_CH): RF channel; "
+                          "frequency = 2400 MHz + channel \u00D7 1 MHz.\n"
+                          "The chip has 125 channels, 0 to 124. Some countries restrict the upper channels "
+                          "(above 83 lies outside 2400 to 2483.5 MHz).\n"
+                          "With two-channel receive, channel 2 listens 8 MHz above this one."));
 
-    CommunicationModeShockburst->setToolTip(
+    SetTip(
+        CommunicationModeShockburst,
         QStringLiteral(
             "Byte 14 of the word, bit 14 (CM) = 1: ShockBurst mode; the chip adds the preamble itself.\n") +
-        kDirectModeNote);
-    CommunicationModeDirectMode->setToolTip(
-        QStringLiteral("Byte 14 of the word, bit 14 (CM) = 0: Direct Mode.\n") + kDirectModeNote);
-    CommunicationModeTwoChannelReceiver->setToolTip(QStringLiteral(
-        "Byte 14 of the word, bit 15 (RX2_EN): 1 = two-channel receive; channel 2 listens 8 MHz "
-        "above channel 1 (RF channel)."));
-    CRCOnOff->setToolTip(
-        QStringLiteral("Byte 13 of the word, bit 16 (CRC_EN): 1 = the chip computes and checks "
-                       "the CRC; its length is bit 17."));
-    CRC8Bit->setToolTip(kCrcLength);
-    CRC16Bit->setToolTip(kCrcLength);
-    DataRate250->setToolTip(kDataRate);
-    DataRate1->setToolTip(kDataRate);
+            kDirectModeNote);
+    SetTip(CommunicationModeDirectMode,
+           QStringLiteral("Byte 14 of the word, bit 14 (CM) = 0: Direct Mode.\n") + kDirectModeNote);
+    SetTip(CommunicationModeTwoChannelReceiver,
+           QStringLiteral(
+               "Byte 14 of the word, bit 15 (RX2_EN): 1 = two-channel receive; channel 2 listens 8 MHz "
+               "above channel 1 (RF channel)."));
+    SetTip(CRCOnOff, QStringLiteral("Byte 13 of the word, bit 16 (CRC_EN): 1 = the chip computes and checks "
+                                    "the CRC; its length is bit 17."));
+    SetTip(CRC8Bit, kCrcLength);
+    SetTip(CRC16Bit, kCrcLength);
+    SetTip(DataRate250, kDataRate);
+    SetTip(DataRate1, kDataRate);
     for (QRadioButton* button : {CrystalFrequency4Mhz, CrystalFrequency8Mhz, CrystalFrequency12Mhz,
                                  CrystalFrequency16Mhz, CrystalFrequency20Mhz})
-        button->setToolTip(kCrystalCodes);
+        SetTip(button, kCrystalCodes);
     for (QRadioButton* button : {OutputPower_20dBm, OutputPower_10dBm, OutputPower_5dBm, OutputPower0dBm})
-        button->setToolTip(kPowerCodes);
-    RX->setToolTip(kDirection);
-    TX->setToolTip(kDirection);
+        SetTip(button, kPowerCodes);
+    SetTip(RX, kDirection);
+    SetTip(TX, kDirection);
 }
 
 }  // namespace nrf::ui

@@ -114,19 +114,22 @@ TForm1::TForm1(IPlatform& platform, QWidget* parent)
                     {QStringLiteral("nRF2401 Configuration (*.nrf)"), QStringLiteral("All files (*.*)")},
                     QStringLiteral("nrf"),
                     QString(),
-                    false}),
+                    false,
+                    CheckFolderExists}),
       OpenDialog1_(TFileDialog::TKind::Open,
                    {QStringLiteral("Load nRF2401 configuration ..."),
                     {QStringLiteral("nRF2401 Configuration (*.nrf)"), QStringLiteral("All files (*.*)")},
                     QString(),
                     QString(),
-                    false}),
+                    false,
+                    {}}),  // the open dialog checks no folder
       SaveDialog2_(TFileDialog::TKind::Save,
                    {QStringLiteral("Save include file to..."),
                     {QStringLiteral("C include file (*.h)"), QStringLiteral("All files (*.*)")},
                     QStringLiteral("h"),
                     QStringLiteral("nRF2401.h"),
-                    false}) {
+                    false,
+                    CheckFolderExists}) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
     setWindowIcon(AppIcon());
@@ -150,6 +153,8 @@ TForm1::TForm1(IPlatform& platform, QWidget* parent)
     }
 
     RXChannel1PayloadLength->setFocus(Qt::OtherFocusReason);
+    // As when the focus arrives by Tab: typing replaces the "0".
+    RXChannel1PayloadLength->selectAll();
     FormCreate();
 }
 

@@ -26,16 +26,17 @@ class TFakePlatform final : public IPlatform {
     }
     std::optional<QString> GetSaveFileName(const TFileDialogSettings& settings) override {
         SaveRequests.push_back(settings);
-        return Next(SaveAnswers);
+        return Answer(SaveAnswers, settings);
     }
     std::optional<QString> GetOpenFileName(const TFileDialogSettings& settings) override {
         OpenRequests.push_back(settings);
-        return Next(OpenAnswers);
+        return Answer(OpenAnswers, settings);
     }
     void OpenUrl(const QUrl& url) override { Urls.push_back(url); }
 
     void Reset() {
         Boxes.clear();
+        DialogMessages.clear();
         SaveRequests.clear();
         OpenRequests.clear();
         SaveAnswers.clear();
@@ -45,6 +46,8 @@ class TFakePlatform final : public IPlatform {
     }
 
     std::vector<TShownBox> Boxes;
+    // What a dialog said about a path it refused while it stayed open.
+    std::vector<TShownBox> DialogMessages;
     std::vector<TFileDialogSettings> SaveRequests;
     std::vector<TFileDialogSettings> OpenRequests;
     // Answers in turn; an empty queue cancels.
@@ -55,6 +58,19 @@ class TFakePlatform final : public IPlatform {
     std::function<void(const QString&, const QString&)> OnShowError;
 
    private:
+    // As a real dialog does: a path that the check refuses is not taken; the
+    // dialog says why and stays open for the next answer.
+    std::optional<QString> Answer(std::deque<std::optional<QString>>& answers,
+                                  const TFileDialogSettings& settings) {
+        for (;;) {
+            std::optional<QString> path = Next(answers);
+            if (!path || !settings.CheckPath) return path;
+            const QString refusal = settings.CheckPath(*path);
+            if (refusal.isEmpty()) return path;
+            DialogMessages.push_back({settings.Title, refusal});
+        }
+    }
+
     static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
         // Copies the QString, not the optional: GCC 12 at -O3 warns falsely
         // about an uninitialised optional<QString>.

@@ -13,15 +13,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "FakePlatform.h"
 #include "LimitedEdit.h"
 #include "Memo.h"
 #include "Unit1.h"
+#include "word/Errors.h"
 
 using namespace nrf::ui;
 using nrf::TRadioSettings;
@@ -67,15 +70,18 @@ class Form1Test : public QObject {
     void typedLimits_data();
     void typedLimits();
     void fonts();
+    void startUpTypingReplacesPayloadLength();
     void tabOrder();
     void menu();
     void toolTips();
+    void toolTipsWrap();
 
     void generateCode_data();
     void generateCode();
     void generateCodeTwice();
     void generateCodeBadField_data();
     void generateCodeBadField();
+    void longBadTextIsElidedInTheBox();
 
     void changeCheck_data();
     void changeCheck();
@@ -102,6 +108,8 @@ class Form1Test : public QObject {
     void saveConfigurationCancelled();
     void saveConfigurationBadField();
     void saveConfigurationFails();
+    void saveDialogsCheckTheFolder_data();
+    void saveDialogsCheckTheFolder();
 
     void includeFile();
     void includeFileCancelled();
@@ -340,6 +348,14 @@ void Form1Test::fonts() {
             QFontInfo(form->Label5->font()).family() != QStringLiteral("Arial"));
 }
 
+void Form1Test::startUpTypingReplacesPayloadLength() {
+    QCOMPARE(QApplication::focusWidget(), form->RXChannel1PayloadLength);
+    QCOMPARE(form->RXChannel1PayloadLength->selectedText(), QStringLiteral("0"));
+    Type(QStringLiteral("5"));
+    QCOMPARE(form->RXChannel1PayloadLength->text(), QStringLiteral("5"));
+    QVERIFY(platform.Boxes.empty());
+}
+
 void Form1Test::tabOrder() {
     const QStringList expected = {"RXChannel1PayloadLength",
                                   "RXChannel1Address4",
@@ -446,6 +462,31 @@ void Form1Test::toolTips() {
     QVERIFY(form->DataRate250->toolTip().contains(QStringLiteral("sets the bit for \"250 kbps\"")));
 }
 
+void Form1Test::toolTipsWrap() {
+    // At most about 80 characters a line, however long the text.
+    const QFontMetrics metrics(QToolTip::font());
+    const int bound = 80 * metrics.averageCharWidth();
+    int tips = 0;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->toolTip().isEmpty()) continue;
+        ++tips;
+        QToolTip::showText(w->mapToGlobal(w->rect().center()), w->toolTip(), w);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QWidget* label = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) label = top;
+        QVERIFY(label != nullptr);
+        QVERIFY2(label->width() <= bound, qPrintable(QStringLiteral("%1: %2 px, bound %3 px")
+                                                         .arg(w->objectName())
+                                                         .arg(label->width())
+                                                         .arg(bound)));
+        // Wrapped, not cut: every line of a long tip is shown.
+        if (w == form->DataRate250) QVERIFY(label->height() >= 4 * metrics.height());
+        QToolTip::hideText();
+    }
+    QVERIFY(tips >= 27);
+}
+
 // ---- Generate code ---------------------------------------------------------
 
 void Form1Test::generateCode_data() {
@@ -516,6 +557,26 @@ void Form1Test::generateCodeBadField() {
     QVERIFY(form->Memo2->Text().endsWith(QStringLiteral("0x05\r\n")));
     QCOMPARE(form->ChannelByte(), std::uint16_t{5});
     QCOMPARE(Edit(name.toLatin1().constData())->text(), text);
+}
+
+void Form1Test::longBadTextIsElidedInTheBox() {
+    // A megabyte put into a field, as a loaded file can: the box quotes at
+    // most 100 characters of it, the error itself keeps the whole text.
+    const QString huge = QString(1 << 20, u'7') + u'x';
+    form->RFChannel->SetText(huge);
+    Reactivate();
+    QCOMPARE(platform.Boxes.size(), std::size_t{1});
+    const QString shown = platform.Boxes[0].Text;
+    QCOMPARE(shown, u'\'' + huge.left(50) + u'\u2026' + huge.right(49) +
+                        QStringLiteral("' is not a valid integer value."));
+    QCOMPARE(form->RFChannel->text(), huge);
+    try {
+        form->GenerateCodeClick();
+        QFAIL("no conversion error");
+    } catch (const nrf::EConvertError& e) {
+        QCOMPARE(e.Text().size(), static_cast<std::size_t>(huge.size()));
+        QCOMPARE(std::string(e.what()).size(), static_cast<std::size_t>(huge.size()) + 31);
+    }
 }
 
 // ---- the change checks -----------------------------------------------------
@@ -912,7 +973,9 @@ void Form1Test::saveConfigurationBadField() {
 }
 
 void Form1Test::saveConfigurationFails() {
-    const QString path = dir->filePath(QStringLiteral("no/such/folder/x.nrf"));
+    // The folder exists (the dialog checks that); the name is a folder too.
+    const QString path = dir->filePath(QStringLiteral("taken.nrf"));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("taken.nrf")));
     platform.SaveAnswers = {path};
     const TRadioSettings before = form->ReadSettings();
     form->File_Save->trigger();
@@ -923,6 +986,49 @@ void Form1Test::saveConfigurationFails() {
              qPrintable(platform.Boxes[0].Text));
     QVERIFY(platform.Boxes[0].Text.endsWith(u'.'));
     QCOMPARE(form->ReadSettings(), before);
+}
+
+void Form1Test::saveDialogsCheckTheFolder_data() {
+    QTest::addColumn<bool>("includeFile");
+    QTest::newRow("Save configuration") << false;
+    QTest::newRow("Generate C include file") << true;
+}
+
+void Form1Test::saveDialogsCheckTheFolder() {
+    QFETCH(bool, includeFile);
+    const QString title = includeFile ? QStringLiteral("Save include file to...")
+                                      : QStringLiteral("Save nRF2401 configuration ...");
+    const auto save = [&] { includeFile ? form->Button1->click() : form->File_Save->trigger(); };
+    const QString missing = dir->filePath(QStringLiteral("no/such/x"));
+    // The dialog refuses the path and stays open; then the user cancels.
+    platform.SaveAnswers = {missing};
+    save();
+    QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
+    QCOMPARE(BoxList(platform.DialogMessages),
+             QStringList{title + u'|' + dir->filePath(QStringLiteral("no/such")) +
+                         QStringLiteral("\nThe folder does not exist. Check the path and try again.")});
+    QVERIFY(platform.Boxes.empty());
+    QVERIFY(QDir(dir->path()).isEmpty());
+    QCOMPARE(form->ByteCode->text(), QString());  // Generate code did not run
+    QCOMPARE(form->ChannelByte(), std::uint16_t{0});
+    // Refused, then a path in an existing folder: that one is written.
+    platform.DialogMessages.clear();
+    const QString good = dir->filePath(QStringLiteral("x"));
+    platform.SaveAnswers = {missing, good};
+    save();
+    QCOMPARE(platform.DialogMessages.size(), std::size_t{1});
+    QVERIFY(platform.Boxes.empty());
+    const QString written = good + (includeFile ? QStringLiteral(".h") : QStringLiteral(".nrf"));
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"x" + written.mid(good.size())});
+    const TFileDialog& dialog = includeFile ? form->SaveDialog2() : form->SaveDialog1();
+    QCOMPARE(dialog.FileName(), written);
+    // The open dialog checks nothing of the kind.
+    platform.OpenAnswers = {missing};
+    form->File_Open->trigger();
+    Reactivate();
+    QCOMPARE(platform.DialogMessages.size(), std::size_t{1});
 }
 
 // ---- the include file ------------------------------------------------------
@@ -981,7 +1087,8 @@ void Form1Test::includeFileRemembersName() {
     // The configuration dialogs keep their own names.
     QCOMPARE(form->SaveDialog1().FileName(), QString());
     // A failed write is reported; the window stays as it was.
-    const QString blocked = dir->filePath(QStringLiteral("missing/folder/x.h"));
+    const QString blocked = dir->filePath(QStringLiteral("taken.h"));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("taken.h")));
     platform.SaveAnswers = {blocked};
     form->Button1->click();
     Reactivate();

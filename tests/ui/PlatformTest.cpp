@@ -3,11 +3,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "AppInfo.h"
+#include "CheckedFileDialog.h"
 #include "ErrorGuard.h"
 #include "FakePlatform.h"
 #include "FileDialog.h"
@@ -25,11 +31,16 @@ class PlatformTest : public QObject {
     void fullStop_data();
     void fullStop();
     void coreTextDecoding();
+    void elideQuoted_data();
+    void elideQuoted();
+    void guardShowsLongTextElided();
     void versionLabel_data();
     void versionLabel();
     void defaultSuffix_data();
     void defaultSuffix();
     void dialogRemembersLastName();
+    void folderCheck();
+    void checkedDialogStaysOpen();
     void guardReportsAndGoesOn();
     void limitedEditProgramTextGoesInWhole();
     void limitedEditSameTextDoesNothing();
@@ -65,6 +76,57 @@ void PlatformTest::coreTextDecoding() {
              QStringLiteral("Unable to write to /tmp/\u00E9.nrf"));
     QCOMPARE(FromCoreText("'\xE9' is not a valid integer value"),
              QStringLiteral("'\u00E9' is not a valid integer value"));
+}
+
+void PlatformTest::elideQuoted_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString tail = QStringLiteral("' is not a valid integer value.");
+    const QString hundred = QString(100, u'1');
+    const QString long101 = QString(50, u'a') + u'b' + QString(50, u'c');
+    QTest::newRow("short") << u'\'' + QStringLiteral("12a") + tail << u'\'' + QStringLiteral("12a") + tail;
+    QTest::newRow("100 characters stay") << u'\'' + hundred + tail << u'\'' + hundred + tail;
+    QTest::newRow("101 characters") << u'\'' + long101 + tail
+                                    << u'\'' + QString(50, u'a') + u'\u2026' + QString(49, u'c') + tail;
+    QTest::newRow("quotes inside") << QStringLiteral("'") + QString(60, u'\'') + QString(60, u'x') + tail
+                                   << QStringLiteral("'") + QString(50, u'\'') + u'\u2026' +
+                                          QString(49, u'x') + tail;
+    QTest::newRow("no quotes") << QStringLiteral("Unable to write to /") + QString(200, u'd')
+                               << QStringLiteral("Unable to write to /") + QString(200, u'd');
+    QTest::newRow("one quote") << QStringLiteral("it's ") + QString(200, u'd')
+                               << QStringLiteral("it's ") + QString(200, u'd');
+    // A character of two UTF-16 units on either edge stays whole.
+    const QString clef = QStringLiteral("\U0001D11E");
+    QTest::newRow("pair at the head's edge")
+        << u'\'' + QString(49, u'a') + clef + QString(60, u'z') + tail
+        << u'\'' + QString(49, u'a') + u'\u2026' + QString(49, u'z') + tail;
+    QTest::newRow("pair at the tail's edge")
+        << u'\'' + QString(60, u'a') + clef + QString(48, u'z') + tail
+        << u'\'' + QString(50, u'a') + u'\u2026' + QString(48, u'z') + tail;
+}
+
+void PlatformTest::elideQuoted() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ElideQuoted(message), shown);
+}
+
+void PlatformTest::guardShowsLongTextElided() {
+    TFakePlatform platform;
+    const std::string pasted(1 << 20, '9');
+    std::string message;
+    Guarded(platform, [&] {
+        try {
+            throw nrf::EConvertError(pasted + "a");
+        } catch (const nrf::EConvertError& e) {
+            message = e.what();  // the error itself keeps the whole text
+            throw;
+        }
+    });
+    QCOMPARE(message, "'" + pasted + "a' is not a valid integer value");
+    QCOMPARE(platform.Boxes.size(), std::size_t{1});
+    QCOMPARE(platform.Boxes[0].Text, u'\'' + QString(50, u'9') + u'\u2026' + QString(48, u'9') +
+                                         QStringLiteral("a' is not a valid integer value."));
 }
 
 void PlatformTest::versionLabel_data() {
@@ -116,7 +178,8 @@ void PlatformTest::dialogRemembersLastName() {
                                                   {QStringLiteral("C include file (*.h)")},
                                                   QStringLiteral("h"),
                                                   QStringLiteral("nRF2401.h"),
-                                                  false});
+                                                  false,
+                                                  {}});
     platform.SaveAnswers = {QStringLiteral("/tmp/first"), std::nullopt, QStringLiteral("/tmp/second.h")};
     QCOMPARE(dialog.Execute(platform), std::optional<QString>(QStringLiteral("/tmp/first.h")));
     QCOMPARE(dialog.Execute(platform), std::optional<QString>());  // cancelled: the name stays
@@ -126,6 +189,67 @@ void PlatformTest::dialogRemembersLastName() {
     QCOMPARE(platform.SaveRequests[1].FileName, QStringLiteral("/tmp/first.h"));
     QCOMPARE(platform.SaveRequests[2].FileName, QStringLiteral("/tmp/first.h"));
     QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/second.h"));
+}
+
+void PlatformTest::folderCheck() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QCOMPARE(CheckFolderExists(dir.filePath(QStringLiteral("x.nrf"))), QString());
+    QCOMPARE(CheckFolderExists(dir.filePath(QStringLiteral("sub/x"))), QString());
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    QCOMPARE(CheckFolderExists(missing + QStringLiteral("/x.h")),
+             missing + QStringLiteral("\nThe folder does not exist. Check the path and try again."));
+    // A file where the folder should be is no folder.
+    QFile file(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!CheckFolderExists(dir.filePath(QStringLiteral("plain/x.nrf"))).isEmpty());
+}
+
+void PlatformTest::checkedDialogStaysOpen() {
+    // Qt's own dialog, as the program shows it: a refused path keeps it
+    // open, its reason shown over it; an accepted one closes it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList asked;
+    TCheckedFileDialog dialog(nullptr, QStringLiteral("Save include file to..."), [&](const QString& path) {
+        asked << path;
+        return CheckFolderExists(path);
+    });
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+
+    const QString missing = dir.filePath(QStringLiteral("gone/x.h"));
+    name->setText(missing);
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    dialog.accept();
+    QCOMPARE(asked, QStringList{missing});
+    QCOMPARE(title, QStringLiteral("Save include file to..."));
+    QCOMPARE(text, CheckFolderExists(missing));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    const QString good = dir.filePath(QStringLiteral("x.h"));
+    name->setText(good);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.selectedFiles(), QStringList{good});
 }
 
 void PlatformTest::guardReportsAndGoesOn() {
