@@ -6,7 +6,7 @@
 # window.
 # Usage: scripts/screenshot.sh [build-dir] [output.png]
 # Installs what is missing: the build packages, Xvfb, xwininfo (x11-utils),
-# xdotool, import (imagemagick); builds the window when build-dir has none.
+# xdotool, import (imagemagick); builds the window in build-dir first.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,10 +20,11 @@ open_title='Load nRF2401 configuration ...'
 source "$root/scripts/deps.sh"
 nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick
 
-if [[ ! -x $exe ]]; then
+# The picture shows the sources as they are: build first (a no-op when current).
+if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$build" --target nrf2401-config
 fi
+cmake --build "$build" --target nrf2401-config
 
 # A free display number: the first without a lock file.
 n=91
