@@ -42,7 +42,7 @@ TDesignFonts Resolve() {
 QFont WindowFont(const QString& family) {
     QFont font = family.isEmpty() ? QFont() : QFont(family);
     font.setPixelSize(11);
-    // Tahoma was drawn for whole-pixel advances: its blank is 3.43 pixels
+    // Tahoma was drawn for whole-pixel advances: its blank is 3.42 pixels
     // wide unhinted but 3 on the design's screen. With the light hinting that
     // Qt uses by default on X11 and Wayland the blanks add up and the last
     // digit of the word falls out of its box (231 pixels where the box shows
