@@ -26,13 +26,15 @@ echo "== lintian"
 # Warnings explained in the README's "Packaging" section; any other tag at
 # warning level or above fails.
 explained_warnings=(
-    # Upstream's own packages: the maintainer address is a placeholder that
-    # a distributor replaces with NRF_PACKAGE_MAINTAINER.
-    no-manual-page-placeholder-never-matches
+    # The project builds these packages outside the Debian archive: there is
+    # no "intent to package" bug for the first changelog entry to close.
+    initial-upload-closes-no-bugs
 )
 for deb in "$cli" "$gui"; do
-    # --fail-on none: the verdict is made here, from the tags.
-    lintian --fail-on none --no-tag-display-limit "$deb" >"$scratch/lintian.txt" 2>&1 || true
+    # --fail-on none: the verdict is made here, from the tags; a non-zero
+    # exit then means lintian itself could not check the package.
+    lintian --fail-on none --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 ||
+        fail "lintian could not check $(basename "$deb")"
     cat "$scratch/lintian.txt"
     if grep -q '^E: ' "$scratch/lintian.txt"; then
         fail "lintian reports errors for $(basename "$deb")"
@@ -63,22 +65,24 @@ root=$scratch/root
 dpkg-deb -x "$cli" "$root"
 dpkg-deb -x "$gui" "$root"
 usr=$root/usr
-expect_file() {  # path under the root, which package
+dpkg-deb -c "$cli" >"$scratch/cli.list"
+dpkg-deb -c "$gui" >"$scratch/gui.list"
+expect_file() {  # path under the root, the package's listing
     [[ -f $root/$1 ]] || { fail "$1 is missing"; return; }
-    dpkg-deb -c "$2" | grep -q " \./$1\$" || fail "$1 is not in $(basename "$2")"
+    grep -qF " ./$1" "$scratch/$2.list" || fail "$1 is not in the package ($2)"
 }
 for f in usr/bin/nrf2401 usr/share/man/man1/nrf2401.1.gz \
          usr/share/cmake/Nrf2401/Nrf2401Config.cmake usr/share/cmake/Nrf2401/Nrf2401ConfigVersion.cmake \
          usr/share/cmake/Nrf2401/Nrf2401Targets.cmake usr/share/cmake/Nrf2401/Nrf2401.cmake \
          usr/share/doc/nrf2401/copyright usr/share/doc/nrf2401/changelog.Debian.gz; do
-    expect_file "$f" "$cli"
+    expect_file "$f" cli
 done
 for f in usr/bin/nrf2401-config usr/share/man/man1/nrf2401-config.1.gz \
          usr/share/applications/nrf2401-config.desktop "usr/share/metainfo/$app_id.metainfo.xml" \
          usr/share/mime/packages/nrf2401-config.xml usr/share/icons/hicolor/scalable/apps/nrf2401-config.svg \
          usr/share/icons/hicolor/64x64/apps/nrf2401-config.png \
          usr/share/doc/nrf2401-config/copyright usr/share/doc/nrf2401-config/changelog.Debian.gz; do
-    expect_file "$f" "$gui"
+    expect_file "$f" gui
 done
 
 # Every file that `cmake --install` puts in a component is in its package.
@@ -94,7 +98,7 @@ done
 for rel in share/bash-completion/completions/nrf2401 share/zsh/vendor-completions/_nrf2401 \
            share/fish/vendor_completions.d/nrf2401.fish; do
     if grep -qx -- "$scratch/prefix/$rel" "$build/install_manifest_nrf2401.txt"; then
-        expect_file "usr/$rel" "$cli"
+        expect_file "usr/$rel" cli
     else
         echo "note: this build installs no usr/$rel; not checked"
     fi
@@ -127,7 +131,7 @@ grep -qx 'MimeType=application/x-nrf2401-config;' "$usr/share/applications/nrf24
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 mkdir -p "$scratch/mime/packages"
 cp "$usr/share/mime/packages/nrf2401-config.xml" "$scratch/mime/packages/"
-update-mime-database "$scratch/mime" || fail "update-mime-database"
+update-mime-database "$scratch/mime" >/dev/null 2>"$scratch/mime.err" || fail "update-mime-database: $(cat "$scratch/mime.err")"
 grep -q '^50:application/x-nrf2401-config:\*\.nrf$' "$scratch/mime/globs2" || fail "*.nrf is not application/x-nrf2401-config"
 pass "desktop integration"
 
