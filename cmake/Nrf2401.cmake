@@ -1,7 +1,7 @@
 # Generates the nRF2401 C include file from a ".nrf" configuration file at
 # build time, with the nrf2401 command-line tool.
 #
-#   include(Nrf2401)
+#   find_package(Nrf2401 CONFIG REQUIRED)     # or: include(Nrf2401)
 #   nrf2401_generate_header(<target> <file.nrf> [<header>])
 #
 # Adds a custom command that runs `nrf2401 header <file.nrf> -o <header>`
@@ -11,7 +11,8 @@
 # nRF2401.h in the current binary folder, relative paths are taken there.
 #
 # The tool: the nrf2401 target when the same build makes it, otherwise the
-# cache variable NRF2401_EXECUTABLE, looked up on the PATH when not set.
+# imported Nrf2401::nrf2401 of find_package(Nrf2401), otherwise the cache
+# variable NRF2401_EXECUTABLE, looked up on the PATH when not set.
 #
 # The header defines its arrays (it does not only declare them): include it
 # from one C file of the target.
@@ -36,10 +37,13 @@ function(nrf2401_generate_header target nrf_file)
   if(TARGET nrf2401)
     set(tool "$<TARGET_FILE:nrf2401>")
     set(tool_dependency nrf2401)
+  elseif(TARGET Nrf2401::nrf2401)
+    set(tool "$<TARGET_FILE:Nrf2401::nrf2401>")
+    set(tool_dependency "$<TARGET_FILE:Nrf2401::nrf2401>")
   else()
     find_program(NRF2401_EXECUTABLE nrf2401 DOC "The nrf2401 command-line tool")
     if(NOT NRF2401_EXECUTABLE)
-      message(FATAL_ERROR "nrf2401 not found: install it or set NRF2401_EXECUTABLE")
+      message(FATAL_ERROR "nrf2401 not found: install it (find_package(Nrf2401)) or set NRF2401_EXECUTABLE")
     endif()
     set(tool "${NRF2401_EXECUTABLE}")
     set(tool_dependency "${NRF2401_EXECUTABLE}")

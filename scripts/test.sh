@@ -25,4 +25,9 @@ if [ -f fuzz/CMakeLists.txt ]; then
     cmake --build --preset fuzz
     bash fuzz/run.sh build/fuzz "${NRF_FUZZ_SECONDS:-60}"
 fi
+# --- The Debian packages: built, checked with lintian, unpacked and run.
+echo "== Debian packages"
+bash scripts/package-test.sh
+# --- end of the Debian packages
+
 echo "== all tests passed"

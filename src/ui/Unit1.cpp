@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "DefaultButton.h"
 #include "DesignFonts.h"
 #include "ErrorGuard.h"
+#include "FileDrop.h"
 #include "FocusExit.h"
 #include "LimitedEdit.h"
 #include "Memo.h"
@@ -385,6 +387,11 @@ void TForm1::ConnectHandlers() {
     connect(File_Exit, &QAction::triggered, this, [this] { Run([this] { File_ExitClick(); }); });
     connect(Checkforupdates1, &QAction::triggered, this,
             [this] { Run([this] { Checkforupdates1Click(); }); });
+
+    // The watcher hands a dropped file on from the event loop already.
+    fileDrop_ = new TFileDropWatcher(this, [this](const QString& path) {
+        Run([&] { OpenConfiguration(path); });
+    });
 }
 
 void TForm1::FormCreate() {
@@ -501,10 +508,18 @@ void TForm1::File_SaveClick() {
 void TForm1::File_OpenClick() {
     const std::optional<QString> path = OpenDialog1_.Execute(platform_);
     if (!path) return;
+    OpenConfiguration(*path);
+}
+
+void TForm1::OpenConfiguration(const QString& path) {
     TRadioSettings settings = ReadSettings();
     // A file that cannot be read throws here, before anything is shown.
-    LoadConfiguration(ToFileName(*path), settings);
+    LoadConfiguration(ToFileName(path), settings);
     ShowSettings(settings);
+}
+
+void TForm1::OpenConfigurationLater(const QString& path) {
+    QTimer::singleShot(0, this, [this, path] { Run([&] { OpenConfiguration(path); }); });
 }
 
 void TForm1::File_ExitClick() {

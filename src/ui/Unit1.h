@@ -26,6 +26,7 @@ class TLimitedEdit;
 class TMemo;
 class TFocusExitWatcher;
 class TDefaultButton;
+class TFileDropWatcher;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -61,6 +62,14 @@ class TForm1 : public QMainWindow {
     void AddressWidthExit();
     void RFChannelChange();
     void RFChannelExit();
+
+    // File > Open configuration ... once a file is chosen: the current
+    // settings overlaid with the file's and shown. Raises the core's errors.
+    void OpenConfiguration(const QString& path);
+    // The same for a file named on the command line or dropped onto the
+    // window, run from the event loop once the window is up; errors go to
+    // the top-level report as from the menu command.
+    void OpenConfigurationLater(const QString& path);
 
     // The controls, named as in the design.
     QGroupBox* RXChannel1 = nullptr;
@@ -145,6 +154,7 @@ class TForm1 : public QMainWindow {
     TFileDialog SaveDialog2_;
     TFocusExitWatcher* focusExit_ = nullptr;
     TDefaultButton* defaultButton_ = nullptr;
+    TFileDropWatcher* fileDrop_ = nullptr;
 };
 
 }  // namespace nrf::ui

@@ -1,11 +1,15 @@
 # Configures and builds examples/firmware against the nrf2401 just built,
-# runs it, compiles the generated header on its own with
+# found by find_package(Nrf2401) under PREFIX, runs it, compiles the
+# generated header on its own with
 #   cc -std=c99 -Wall -Wextra -Werror
 # and checks that a changed .nrf file regenerates the header on the next build.
 #
-# -D NRF2401=<tool> SOURCE_DIR=<examples/firmware> WORK_DIR=<scratch>
-#    CC=<C compiler> GENERATOR=<generator> SETTINGS=defaults|example
+# -D NRF2401=<tool> PREFIX=<where the package is> SOURCE_DIR=<examples/firmware>
+#    WORK_DIR=<scratch> CC=<C compiler> GENERATOR=<generator>
+#    SETTINGS=defaults|example
 #    HEADER_COMPILES=ON|OFF   (OFF: the known failure is expected, see below)
+#    [INSTALL_FROM=<build folder>]: first `cmake --install` the component
+#    nrf2401 of that build into PREFIX; NRF2401 is then the installed tool
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -28,6 +32,14 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+if(DEFINED INSTALL_FROM)
+  file(REMOVE_RECURSE "${PREFIX}")
+  run("${CMAKE_COMMAND}" --install "${INSTALL_FROM}" --prefix "${PREFIX}" --component nrf2401)
+  set(NRF2401 "${PREFIX}/bin/nrf2401")
+  if(NOT EXISTS "${NRF2401}" OR NOT EXISTS "${PREFIX}/share/cmake/Nrf2401/Nrf2401Config.cmake")
+    message(FATAL_ERROR "the install into ${PREFIX} lacks the tool or the CMake package")
+  endif()
+endif()
 set(nrf "${WORK_DIR}/radio.nrf")
 if(SETTINGS STREQUAL "defaults")
   run("${NRF2401}" new -o "${nrf}")
@@ -36,7 +48,7 @@ else()
 endif()
 
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-    "-DCMAKE_C_COMPILER=${CC}" "-DNRF2401_EXECUTABLE=${NRF2401}" "-DNRF_CONFIG=${nrf}"
+    "-DCMAKE_C_COMPILER=${CC}" "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DNRF_CONFIG=${nrf}"
     "-DFIRMWARE_WARNINGS_AS_ERRORS=${HEADER_COMPILES}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 expect_firmware_prints_word("${nrf}")
