@@ -1,16 +1,26 @@
 #pragma once
-// The five commands, on their parsed arguments. Each returns the exit code
-// (0 done, 1 invalid input, failed check or I/O error) and writes data to
-// out, diagnostics to err. Errors of the core propagate to RunNrf2401.
+// The five commands. Each Add...Command registers its subcommand with CLI11:
+// its own arguments, bound to its options, and a callback that runs it once
+// the command line is parsed. The callback leaves the exit code (0 done, 1
+// invalid input, a failed check or an I/O error, 2 a usage error) in the
+// TCommandRun and writes data to Io.Out, diagnostics to Io.Err. Errors of the
+// core propagate to RunNrf2401.
 
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/SettingsInput.h"
 
+namespace CLI {
+class App;
+}
+
 namespace nrf::cli {
+
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
 
 struct TStreams {
     std::istream& In;
@@ -18,36 +28,28 @@ struct TStreams {
     std::ostream& Err;
 };
 
-struct TWordArgs {
-    TSettingArgs Settings;
-    std::string Format = "hex";
+struct TCommandRun {
+    const TStreams& Io;
+    int ExitCode = kOk;
 };
 
-struct THeaderArgs {
-    TSettingArgs Settings;
-    std::string Output = "nRF2401.h";  // "-": standard output
-};
+// withSettings: give the command its SETTINGS options (and FILE). Only the
+// command being run needs them, and registering them is most of the tool's
+// start-up.
+void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings);
+void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings);
+void AddDecodeCommand(CLI::App& app, TCommandRun& run);
+void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings);
+void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings);
 
-struct TDecodeArgs {
-    std::vector<std::string> Word;  // joined by blanks; a lone "-" reads standard input
-    std::string Format = "nrf";
-    std::optional<std::string> Output;  // only with "nrf"; "-": standard output
-};
+// Shared by the commands.
 
-struct TCheckArgs {
-    TSettingArgs Settings;
-    bool Strict = false;
-};
+// The settings, or nothing after every field-check problem has been told.
+std::optional<TInput> CheckedInput(const TSettingArgs& args, const TStreams& io);
 
-struct TNewArgs {
-    TSettingArgs Settings;
-    std::string Output;  // "-": standard output
-};
+void Write(std::ostream& out, const std::string& text);
 
-int RunWord(const TWordArgs& args, const TStreams& io);
-int RunHeader(const THeaderArgs& args, const TStreams& io);
-int RunDecode(const TDecodeArgs& args, const TStreams& io);
-int RunCheck(const TCheckArgs& args, const TStreams& io);
-int RunNew(const TNewArgs& args, const TStreams& io);
+// "nrf2401: <message>\nRun 'nrf2401 <command> --help' for more information.\n"
+int UsageError(std::ostream& err, const std::string& command, const std::string& message);
 
 }  // namespace nrf::cli

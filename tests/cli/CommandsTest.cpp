@@ -9,6 +9,7 @@
 
 #include "CliTestSupport.h"
 #include "Examples.h"
+#include "Version.h"
 
 namespace {
 
