@@ -34,7 +34,7 @@ std::string HexText(const TWordBytes& bytes) {
     return text;
 }
 
-// "rf-channel" becomes "rf_channel".
+// The option name with "_" for "-".
 std::string JsonName(std::string_view name) {
     std::string key(name);
     for (char& c : key) c = c == '-' ? '_' : c;

@@ -41,8 +41,8 @@ TInput::TInput(const TSettingArgs& args) : file_(args.File) {
             optionProblems_.push_back({row.Id, Quote(*given) + " is not 10 hex digits"});
             continue;
         }
-        // Address letters keep their case, as typed; "--crc off" keeps the
-        // length for a later "on".
+        // Address letters keep their case, as typed; switching the CRC off
+        // keeps its length for later.
         settings_.SetText(row.Id, *given);
     }
 }

@@ -42,10 +42,10 @@ class TInput {
 
     const TRadioSettings& Settings() const noexcept { return settings_; }
 
-    // "radio.nrf: rf-channel", "--rf-channel" or "rf-channel".
+    // "<file>: <name>", "--<name>" or "<name>", with the option's name.
     std::string Where(TSettingId setting) const;
 
-    // The setting's value as the user would type it: "125", "C2C2C2C2C2", "1m".
+    // The setting's value as the user would type it: "125", "C2C2C2C2C2", a choice's word.
     std::string Value(TSettingId setting) const;
 
     // The window's field checks as errors, in the file's order: numbers that

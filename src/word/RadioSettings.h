@@ -35,7 +35,7 @@ struct TRadioSettings {
 
     // A setting's text as the command line and the configuration file spell
     // it: a number as held, an address as its five texts joined, a choice as
-    // its word ("off" for a CRC that is off).
+    // its word (the switch's off word for a CRC that is off).
     std::string Text(TSettingId id) const;
 
     // Sets a setting from such a text. A number is taken as it is; an

@@ -36,9 +36,9 @@ TWordBytes ParseWordText(std::string_view text);
 TWordBytes WordBytes(const TConfigWord& word);
 
 // Bits of a field that a window can never produce. Field is the setting
-// whose bits they are: ch2-payload and ch1-payload (a length not a multiple
-// of 8), address-width (not a multiple of 8, or above 40), crystal (a code
-// 101 to 111) and rf-channel (125 to 127).
+// whose bits they are: a payload length or the address width that is not a
+// multiple of 8 bits, a width above 40 bits, a crystal code 101 to 111, an RF
+// channel 125 to 127.
 struct TDecodeFinding {
     TSettingId Field;
     unsigned Raw;         // the field's bits as a number
