@@ -1,20 +1,18 @@
 #pragma once
-// The five commands. Each Add...Command registers its subcommand with CLI11:
-// its own arguments, bound to its options, and a callback that runs it once
-// the command line is parsed. The callback leaves the exit code (0 done, 1
-// invalid input, a failed check or an I/O error, 2 a usage error) in the
-// TCommandRun and writes data to Io.Out, diagnostics to Io.Err. Errors of the
-// core propagate to RunNrf2401.
+// The five commands, one file each, on their parsed arguments. Each returns
+// the exit code (0 done, 1 invalid input, a failed check or an I/O error, 2 a
+// usage error) and writes data to out, diagnostics to err. Errors of the
+// core propagate to RunNrf2401, whose CLI11 callbacks run them. None of them
+// includes CLI11: its header defines objects that every file including it
+// constructs at start-up.
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 
-#include "cli/SettingsInput.h"
+#include <vector>
 
-namespace CLI {
-class App;
-}
+#include "cli/SettingsInput.h"
 
 namespace nrf::cli {
 
@@ -28,19 +26,37 @@ struct TStreams {
     std::ostream& Err;
 };
 
-struct TCommandRun {
-    const TStreams& Io;
-    int ExitCode = kOk;
+struct TWordArgs {
+    TSettingArgs Settings;
+    std::string Format = "hex";
 };
 
-// withSettings: give the command its SETTINGS options (and FILE). Only the
-// command being run needs them, and registering them is most of the tool's
-// start-up.
-void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings);
-void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings);
-void AddDecodeCommand(CLI::App& app, TCommandRun& run);
-void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings);
-void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings);
+struct THeaderArgs {
+    TSettingArgs Settings;
+    std::string Output = "nRF2401.h";  // "-": standard output
+};
+
+struct TDecodeArgs {
+    std::vector<std::string> Word;  // joined by blanks; a lone "-" reads standard input
+    std::string Format = "nrf";
+    std::optional<std::string> Output;  // only with "nrf"; "-": standard output
+};
+
+struct TCheckArgs {
+    TSettingArgs Settings;
+    bool Strict = false;
+};
+
+struct TNewArgs {
+    TSettingArgs Settings;
+    std::string Output;  // "-": standard output
+};
+
+int RunWord(const TWordArgs& args, const TStreams& io);
+int RunHeader(const THeaderArgs& args, const TStreams& io);
+int RunDecode(const TDecodeArgs& args, const TStreams& io);
+int RunCheck(const TCheckArgs& args, const TStreams& io);
+int RunNew(const TNewArgs& args, const TStreams& io);
 
 // Shared by the commands.
 

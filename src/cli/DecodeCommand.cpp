@@ -1,9 +1,7 @@
 // nrf2401 decode WORD... [--format nrf|json|table] [-o FILE.nrf]
 
-#include <CLI/CLI.hpp>
 #include <istream>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -15,17 +13,8 @@
 
 namespace nrf::cli {
 
-namespace {
-
-struct TDecodeArgs {
-    std::vector<std::string> Word;  // joined by blanks; a lone "-" reads standard input
-    std::string Format = "nrf";
-    std::optional<std::string> Output;  // only with "nrf"; "-": standard output
-    CLI::Option* OutputOption = nullptr;
-};
-
 int RunDecode(const TDecodeArgs& args, const TStreams& io) {
-    if (args.OutputOption->count() > 0 && args.Format != "nrf")
+    if (args.Output && args.Format != "nrf")
         return UsageError(io.Err, "nrf2401 decode", "--output writes a configuration file and needs --format nrf");
 
     std::string text;
@@ -57,26 +46,6 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
         io.Err << "nrf2401: " << Setting(f.Field).Name << ": " << f.Message << '\n';
     }
     return decoded.Findings.empty() ? kOk : kFailed;
-}
-
-}  // namespace
-
-void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
-    auto args = std::make_shared<TDecodeArgs>();
-    CLI::App* decode = app.add_subcommand("decode", "Print the settings that give a configuration word");
-    decode
-        ->add_option("WORD", args->Word,
-                     "15 hex bytes in any form word prints, in one or more arguments; - reads standard input")
-        ->type_name("")
-        ->required();
-    decode
-        ->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
-        ->transform(CLI::IsMember({"nrf", "json", "table"}, CLI::ignore_case).description(""))
-        ->type_name("nrf|json|table");
-    args->OutputOption =
-        decode->add_option("-o,--output", args->Output, "Write the configuration file here (--format nrf only)")
-            ->type_name("FILE.nrf");
-    decode->callback([args, &run] { run.ExitCode = RunDecode(*args, run.Io); });
 }
 
 }  // namespace nrf::cli

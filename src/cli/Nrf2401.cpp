@@ -1,15 +1,168 @@
 #include "cli/Nrf2401.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <iostream>
+#include <memory>
 
 #include "Version.h"
 #include "cli/Commands.h"
 #include "word/Errors.h"
+#include "word/SettingTable.h"
 
 namespace nrf::cli {
 
 namespace {
+
+// What the parse leaves for Run: the exit code of the command that ran.
+struct TCommandRun {
+    const TStreams& Io;
+    int ExitCode = kOk;
+};
+
+// A choice setting's words, off word first.
+std::vector<std::string> ChoiceWords(const TSettingRow& row) {
+    std::vector<std::string> words;
+    if (row.Switch != nullptr) words.emplace_back(row.Switch->OffWord);
+    for (const TChoice& c : row.Choices) words.emplace_back(c.Word);
+    return words;
+}
+
+// FILE and the SETTINGS options of word, header, check and new, one option
+// per row of the settings table. CLI11 fills plain strings; which options
+// were given comes from their counts.
+class TSettingOptions {
+public:
+    void AddTo(CLI::App& command, bool withFile) {
+        if (withFile) {
+            fileOption_ = command
+                              .add_option("FILE", file_,
+                                          "Configuration file (.nrf) to start from; the defaults when none")
+                              ->type_name("");
+        }
+        for (const TSettingRow& row : kSettingTable) {
+            const auto i = static_cast<std::size_t>(row.Id);
+            CLI::Option* option =
+                command.add_option("--" + std::string(row.Name), values_[i], std::string(row.Help))
+                    ->group("Settings")
+                    // Later options win, so that a script can add to a command line.
+                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            // What the help shows after the option: N, HEX, or the choice words.
+            if (row.Kind == TSettingKind::Choice) {
+                std::vector<std::string> words = ChoiceWords(row);
+                std::string shown;
+                for (const std::string& w : words) shown += (shown.empty() ? "" : "|") + w;
+                option->transform(CLI::IsMember(std::move(words), CLI::ignore_case).description(""))
+                    ->type_name(shown);
+            } else {
+                option->type_name(row.Kind == TSettingKind::Number ? "N" : "HEX");
+            }
+            options_[i] = option;
+        }
+    }
+
+    TSettingArgs Args() const {
+        TSettingArgs args;
+        if (fileOption_ != nullptr && fileOption_->count() > 0) args.File = file_;
+        for (std::size_t i = 0; i < kSettingCount; ++i) {
+            if (options_[i] != nullptr && options_[i]->count() > 0) args.Values[i] = values_[i];
+        }
+        return args;
+    }
+
+private:
+    std::string file_;
+    CLI::Option* fileOption_ = nullptr;
+    std::array<std::string, kSettingCount> values_;
+    std::array<CLI::Option*, kSettingCount> options_{};
+};
+
+// Each command binds its own arguments, kept alive by its callback, which
+// runs the command at the end of a successful parse. withSettings: give the
+// command its SETTINGS options (and FILE); only the command being run needs
+// them, and registering CLI11 options is most of the tool's start-up.
+
+void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+    struct TBinding {
+        TWordArgs Args;
+        TSettingOptions Settings;
+    };
+    auto bind = std::make_shared<TBinding>();
+    CLI::App* word = app.add_subcommand("word", "Print the configuration word");
+    if (withSettings) bind->Settings.AddTo(*word, true);
+    word->add_option("--format", bind->Args.Format, "Form of the word (default hex)")
+        ->transform(CLI::IsMember({"hex", "c", "bits", "json"}, CLI::ignore_case).description(""))
+        ->type_name("hex|c|bits|json");
+    word->callback([bind, &run] {
+        bind->Args.Settings = bind->Settings.Args();
+        run.ExitCode = RunWord(bind->Args, run.Io);
+    });
+}
+
+void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+    struct TBinding {
+        THeaderArgs Args;
+        TSettingOptions Settings;
+    };
+    auto bind = std::make_shared<TBinding>();
+    CLI::App* header = app.add_subcommand("header", "Write the C include file");
+    if (withSettings) bind->Settings.AddTo(*header, true);
+    header->add_option("-o,--output", bind->Args.Output, "Include file to write; - for standard output")
+        ->type_name("OUT")
+        ->capture_default_str();
+    header->callback([bind, &run] {
+        bind->Args.Settings = bind->Settings.Args();
+        run.ExitCode = RunHeader(bind->Args, run.Io);
+    });
+}
+
+void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
+    auto args = std::make_shared<TDecodeArgs>();
+    CLI::App* decode = app.add_subcommand("decode", "Print the settings that give a configuration word");
+    decode
+        ->add_option("WORD", args->Word,
+                     "15 hex bytes in any form word prints, in one or more arguments; - reads standard input")
+        ->type_name("")
+        ->required();
+    decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
+        ->transform(CLI::IsMember({"nrf", "json", "table"}, CLI::ignore_case).description(""))
+        ->type_name("nrf|json|table");
+    decode->add_option("-o,--output", args->Output, "Write the configuration file here (--format nrf only)")
+        ->type_name("FILE.nrf");
+    decode->callback([args, &run] { run.ExitCode = RunDecode(*args, run.Io); });
+}
+
+void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+    struct TBinding {
+        TCheckArgs Args;
+        TSettingOptions Settings;
+    };
+    auto bind = std::make_shared<TBinding>();
+    CLI::App* check = app.add_subcommand("check", "Check settings against the field limits and the chip");
+    if (withSettings) bind->Settings.AddTo(*check, true);
+    check->add_flag("--strict", bind->Args.Strict, "Fail on warnings too");
+    check->callback([bind, &run] {
+        bind->Args.Settings = bind->Settings.Args();
+        run.ExitCode = RunCheck(bind->Args, run.Io);
+    });
+}
+
+void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+    struct TBinding {
+        TNewArgs Args;
+        TSettingOptions Settings;
+    };
+    auto bind = std::make_shared<TBinding>();
+    CLI::App* create = app.add_subcommand("new", "Write a configuration file from the defaults and options");
+    if (withSettings) bind->Settings.AddTo(*create, false);
+    create->add_option("-o,--output", bind->Args.Output, "Configuration file to write; - for standard output")
+        ->type_name("FILE.nrf")
+        ->required();
+    create->callback([bind, &run] {
+        bind->Args.Settings = bind->Settings.Args();
+        run.ExitCode = RunNew(bind->Args, run.Io);
+    });
+}
 
 // A usage error found by CLI11, named after the command it belongs to.
 int ParseError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err) {
@@ -26,9 +179,6 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         "Exit status: 0 done, 1 invalid input, a failed check or an I/O error, 2 a usage error.\n"
         "Run 'nrf2401 COMMAND --help' for a command's options; see also nrf2401(1).");
 
-    // Only the command being run gets its settings options: setting up CLI11
-    // options is most of the tool's start-up, and the start-up is most of its
-    // time.
     const std::string chosen = args.empty() ? std::string() : args.front();
     TCommandRun run{io};
     AddWordCommand(app, run, chosen == "word");
