@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the dev build,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# each fuzz target for a bounded time. Needs no display and no input.
+# Installs what is missing, checks the formatting, then builds and runs
+# every test: the dev build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time. Needs
+# no display and no input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 # fonts-wine: its Tahoma stands in for the design font in the font test.
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev fonts-wine
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev clang-format fonts-wine
 export QT_QPA_PLATFORM=offscreen
+
+echo "== formatting (clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -1))"
+bash scripts/format.sh --check
 
 echo "== dev build and tests"
 cmake --preset dev >/dev/null

@@ -1,16 +1,24 @@
 #pragma once
-// The five commands, on their parsed arguments. Each returns the exit code
-// (0 done, 1 invalid input, failed check or I/O error) and writes data to
-// out, diagnostics to err. Errors of the core propagate to RunNrf2401.
+// The five commands, one file each, on their parsed arguments. Each returns
+// the exit code (0 done, 1 invalid input, a failed check or an I/O error, 2 a
+// usage error) and writes data to out, diagnostics to err. Errors of the
+// core propagate to RunNrf2401, whose CLI11 callbacks run them. None of them
+// includes CLI11: its header defines objects that every file including it
+// constructs at start-up.
 
 #include <iosfwd>
 #include <optional>
 #include <string>
+
 #include <vector>
 
 #include "cli/SettingsInput.h"
 
 namespace nrf::cli {
+
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
 
 struct TStreams {
     std::istream& In;
@@ -49,5 +57,15 @@ int RunHeader(const THeaderArgs& args, const TStreams& io);
 int RunDecode(const TDecodeArgs& args, const TStreams& io);
 int RunCheck(const TCheckArgs& args, const TStreams& io);
 int RunNew(const TNewArgs& args, const TStreams& io);
+
+// Shared by the commands.
+
+// The settings, or nothing after every field-check problem has been told.
+std::optional<TInput> CheckedInput(const TSettingArgs& args, const TStreams& io);
+
+void Write(std::ostream& out, const std::string& text);
+
+// "nrf2401: <message>\nRun 'nrf2401 <command> --help' for more information.\n"
+int UsageError(std::ostream& err, const std::string& command, const std::string& message);
 
 }  // namespace nrf::cli

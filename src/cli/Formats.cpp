@@ -1,18 +1,11 @@
 #include "cli/Formats.h"
 
-#include <stdlib.h>  // mkdtemp
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 #include <vector>
 
-#include "files/ConfigFile.h"
+#include "word/SettingTable.h"
 
 namespace nrf::cli {
 
@@ -24,32 +17,52 @@ std::string Hex2(unsigned v) {
     return buf;
 }
 
-std::string Joined(const TAddressTexts& address) {
-    std::string joined;
-    for (const std::string& part : address) joined += part;
-    return joined;
-}
-
-std::string Spaced(const TAddressTexts& address) {
-    std::string spaced;
-    for (const std::string& part : address) spaced += (spaced.empty() ? "" : " ") + part;
-    return spaced;
-}
-
 std::string Bytes(unsigned bits) {
     const unsigned whole = bits / 8;
     return std::to_string(whole) + (whole == 1 ? " byte (" : " bytes (") + std::to_string(bits) + " bits)";
 }
 
-std::string Binary3(unsigned v) {
-    return {static_cast<char>('0' + ((v >> 2) & 1u)), static_cast<char>('0' + ((v >> 1) & 1u)),
-            static_cast<char>('0' + (v & 1u))};
+std::string Binary(unsigned v, int digits) {
+    std::string text;
+    for (int k = digits - 1; k >= 0; --k) text.push_back(((v >> k) & 1u) != 0 ? '1' : '0');
+    return text;
 }
 
 std::string HexText(const TWordBytes& bytes) {
     std::string text;
     for (std::uint8_t b : bytes) text += (text.empty() ? "" : " ") + Hex2(b);
     return text;
+}
+
+// The option name with "_" for "-".
+std::string JsonName(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = c == '-' ? '_' : c;
+    return key;
+}
+
+// The channel's frequency: 2400 MHz + 1 MHz per channel.
+int ChannelMhz(int channel) {
+    return 2400 + channel;
+}
+
+// A field's value in the decode table, read from the word's bits.
+std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TRadioSettings& decoded) {
+    const unsigned raw = WordBits(bytes, row.Bits);
+    switch (row.Kind) {
+        case TSettingKind::Number:
+            if (row.BitsPerUnit == 8) return Bytes(raw);
+            return std::to_string(raw) + " (" + std::to_string(ChannelMhz(static_cast<int>(raw))) + " MHz)";
+        case TSettingKind::Address: {
+            std::string spaced;
+            for (const std::string& part : AddressTexts(decoded, row.Id)) spaced += (spaced.empty() ? "" : " ") + part;
+            return spaced;
+        }
+        case TSettingKind::Choice:
+            break;
+    }
+    if (const TChoice* c = ChoiceByCode(row.Id, raw)) return std::string(c->Shown);
+    return "none (code " + Binary(raw, row.Bits.High - row.Bits.Low + 1) + ")";
 }
 
 // One JSON member per line, two blanks in; the caller closes the object.
@@ -121,50 +134,28 @@ std::string WordText(const TConfigWord& word, std::string_view format) {
     return hex + "\n";
 }
 
-const char* WordFieldSetting(TWordField field) noexcept {
-    switch (field) {
-        case TWordField::RXChannel2PayloadLength:
-            return "ch2-payload";
-        case TWordField::RXChannel1PayloadLength:
-            return "ch1-payload";
-        case TWordField::AddressWidth:
-            return "address-width";
-        case TWordField::CrystalFrequency:
-            return "crystal";
-        case TWordField::RFChannel:
-            return "rf-channel";
-    }
-    return "?";
-}
-
 std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
     const TRadioSettings& s = decoded.Settings;
-    const int channel = std::stoi(s.RFChannel);
     JsonObject json;
     json.Str("word", HexText(bytes));
-    json.Num("ch1_payload", std::stoi(s.RXChannel1PayloadLength));
-    json.Str("ch1_address", Joined(s.RXChannel1Address));
-    json.Num("ch2_payload", std::stoi(s.RXChannel2PayloadLength));
-    json.Str("ch2_address", Joined(s.RXChannel2Address));
-    json.Num("address_width", std::stoi(s.AddressWidth));
-    json.Num("rf_channel", channel);
-    json.Num("frequency_mhz", 2400 + channel);
-    json.Str("mode", s.Shockburst ? "shockburst" : "direct");
-    json.Str("two_channel", s.TwoChannelReceiver ? "on" : "off");
-    json.Str("crc", !s.CRCOnOff ? "off" : s.CRC16Bit ? "16" : "8");
-    json.Num("crc_length", s.CRC16Bit ? 16 : 8);  // bit 17 is kept while the CRC is off
-    json.Str("direction", s.RX ? "rx" : "tx");
-    json.Num("crystal", static_cast<int>(s.CrystalFrequency));
-    json.Num("power", static_cast<int>(s.OutputPower));
-    json.Str("rate", s.DataRate == TDataRate::Mbps1 ? "1m" : "250k");
+    for (const TSettingRow& row : kSettingTable) {
+        const std::string name = JsonName(row.Name);
+        const std::string text = s.Text(row.Id);
+        if (row.JsonNumber) {
+            json.Num(name, std::stoi(text));  // decoded numbers are plain decimal
+        } else {
+            json.Str(name, text);
+        }
+        if (row.Id == TSettingId::RFChannel) json.Num("frequency_mhz", ChannelMhz(std::stoi(text)));
+        // The word keeps the CRC length while the CRC is off (bit 17).
+        if (row.Switch != nullptr) json.Num(JsonName(row.Switch->KeptName), ChoiceValue(s, row.Id));
+    }
 
     std::string findings = "[";
     for (const TDecodeFinding& f : decoded.Findings) {
-        std::string key = WordFieldSetting(f.Field);
-        for (char& c : key) c = c == '-' ? '_' : c;  // the key of this object it is about
         findings += (findings.size() > 1 ? ",\n" : "\n");
-        findings += "    {\"setting\": " + JsonString(key) + ", \"bits\": " + std::to_string(f.Raw) +
-                    ", \"message\": " + JsonString(f.Message) + "}";
+        findings += "    {\"setting\": " + JsonString(JsonName(Setting(f.Field).Name)) +
+                    ", \"bits\": " + std::to_string(f.Raw) + ", \"message\": " + JsonString(f.Message) + "}";
     }
     findings += decoded.Findings.empty() ? "]" : "\n  ]";
     json.Raw("findings", findings);
@@ -172,70 +163,36 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
 }
 
 std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
-    const TRadioSettings& s = decoded.Settings;
-    const unsigned crystal = (bytes[13] >> 2) & 0x7u;
-    const int channel = std::stoi(s.RFChannel);
-    struct Row {
-        const char* bits;
-        const char* field;
-        const char* setting;
+    struct Line {
+        const TWordBits* bits;
+        std::string_view setting;
         std::string value;
     };
-    const Row rows[] = {
-        {"119-112", "DATA2_W", "ch2-payload", Bytes(bytes[0])},
-        {"111-104", "DATA1_W", "ch1-payload", Bytes(bytes[1])},
-        {"103-64", "ADDR2", "ch2-address", Spaced(s.RXChannel2Address)},
-        {"63-24", "ADDR1", "ch1-address", Spaced(s.RXChannel1Address)},
-        {"23-18", "ADDR_W", "address-width", Bytes(bytes[12] >> 2)},
-        {"17", "CRC_L", "crc", s.CRC16Bit ? "16-bit" : "8-bit"},
-        {"16", "CRC_EN", "crc", s.CRCOnOff ? "on" : "off"},
-        {"15", "RX2_EN", "two-channel", s.TwoChannelReceiver ? "on" : "off"},
-        {"14", "CM", "mode", s.Shockburst ? "ShockBurst" : "Direct Mode"},
-        {"13", "RFDR_SB", "rate",
-         s.DataRate == TDataRate::Mbps1 ? "1 Mbps (bit clear)" : "250 kbps (bit set)"},
-        {"12-10", "XO_F", "crystal",
-         crystal < 5 ? std::to_string(static_cast<int>(s.CrystalFrequency)) + " MHz"
-                     : "none (code " + Binary3(crystal) + ")"},
-        {"9-8", "RF_PWR", "power", std::to_string(static_cast<int>(s.OutputPower)) + " dBm"},
-        {"7-1", "RF_CH", "rf-channel",
-         std::to_string(channel) + " (" + std::to_string(2400 + channel) + " MHz)"},
-        {"0", "RXEN", "direction", s.RX ? "receive" : "transmit"},
-    };
+    std::vector<Line> lines;
+    for (const TSettingRow& row : kSettingTable) {
+        lines.push_back({&row.Bits, row.Name, FieldValue(row, bytes, decoded.Settings)});
+        if (row.Switch != nullptr) {
+            const bool on = WordBits(bytes, row.Switch->Bit) != 0;
+            lines.push_back({&row.Switch->Bit, row.Name, std::string(on ? row.Switch->OnShown : row.Switch->OffShown)});
+        }
+    }
+    // In the order of the word, from bit 119 down.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.bits->High > b.bits->High; });
+
     std::ostringstream out;
     const auto line = [&out](std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
         out << a << std::string(9 - a.size(), ' ') << b << std::string(9 - b.size(), ' ') << c
             << std::string(15 - c.size(), ' ') << d << '\n';
     };
     line("Bits", "Field", "Setting", "Value");
-    for (const Row& r : rows) line(r.bits, r.field, r.setting, r.value);
-    return out.str();
-}
-
-std::string NewConfigFileText(const TRadioSettings& settings) {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "nrf2401-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder in " + fs::temp_directory_path().string() +
-                                 ": " + std::strerror(errno));
+    for (const Line& l : lines) {
+        const TWordBits& b = *l.bits;
+        const std::string range =
+            b.High == b.Low ? std::to_string(b.High) : std::to_string(b.High) + "-" + std::to_string(b.Low);
+        line(range, b.Name, l.setting, l.value);
     }
-    const fs::path folder(buffer.data());
-    // The folder goes whatever happens; it never holds more than the one file.
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() {
-            std::error_code ignored;
-            fs::remove_all(path, ignored);
-        }
-    } cleanup{folder};
-
-    const fs::path file = folder / "new.nrf";
-    SaveConfiguration(settings, file.string());
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) throw std::runtime_error("cannot read back " + file.string());
-    return text;
+    return out.str();
 }
 
 }  // namespace nrf::cli

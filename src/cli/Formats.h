@@ -13,16 +13,13 @@ namespace nrf::cli {
 // "hex", "c", "bits" or "json"; each ends with a line end.
 std::string WordText(const TConfigWord& word, std::string_view format);
 
-// "rf-channel" for a field that decoding reports on.
-const char* WordFieldSetting(TWordField field) noexcept;
-
+// The decoded settings, one JSON member per setting of the settings table
+// (named as the option, "_" for "-"), and the findings.
 std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded);
-std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded);
 
-// The file a save writes into a new file: the 34 lines, CR LF each.
-// Goes through SaveConfiguration on a private temporary folder, so it is
-// whatever the window's save writes.
-std::string NewConfigFileText(const TRadioSettings& settings);
+// One line per field of the word, from bit 119 down: its bits, the chip's
+// name for it, the setting that sets it, and its value.
+std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded);
 
 // "quoted", with the characters JSON requires escaped.
 std::string JsonString(std::string_view text);

@@ -11,40 +11,17 @@
 #include <vector>
 
 #include "word/RadioSettings.h"
+#include "word/SettingTable.h"
 
 namespace nrf::cli {
-
-enum class TSetting : std::size_t {
-    Ch1Payload,
-    Ch1Address,
-    Ch2Payload,
-    Ch2Address,
-    AddressWidth,
-    RFChannel,
-    Mode,
-    TwoChannel,
-    Crc,
-    Direction,
-    Crystal,
-    Power,
-    Rate,
-};
-inline constexpr std::size_t kSettingCount = 13;
-
-// "ch1-payload", ...: the option's name without its dashes.
-const char* SettingName(TSetting setting) noexcept;
-
-// The allowed words of the choice options, lower case; numbers and
-// addresses return an empty list.
-const std::vector<std::string>& SettingChoices(TSetting setting);
 
 // The option values as given (choices already in their lower-case form).
 struct TSettingArgs {
     std::optional<std::string> File;
     std::array<std::optional<std::string>, kSettingCount> Values;
 
-    std::optional<std::string>& operator[](TSetting s) { return Values[static_cast<std::size_t>(s)]; }
-    const std::optional<std::string>& operator[](TSetting s) const {
+    std::optional<std::string>& operator[](TSettingId s) { return Values[static_cast<std::size_t>(s)]; }
+    const std::optional<std::string>& operator[](TSettingId s) const {
         return Values[static_cast<std::size_t>(s)];
     }
 };
@@ -52,7 +29,7 @@ struct TSettingArgs {
 enum class TOrigin { Default, File, Option };
 
 struct TProblem {
-    TSetting Setting;
+    TSettingId Setting;
     std::string Text;  // "'125' is out of range (0 to 124)"
 };
 
@@ -65,11 +42,11 @@ class TInput {
 
     const TRadioSettings& Settings() const noexcept { return settings_; }
 
-    // "radio.nrf: rf-channel", "--rf-channel" or "rf-channel".
-    std::string Where(TSetting setting) const;
+    // "<file>: <name>", "--<name>" or "<name>", with the option's name.
+    std::string Where(TSettingId setting) const;
 
-    // The setting's value as the user would type it: "125", "C2C2C2C2C2", "1m".
-    std::string Value(TSetting setting) const;
+    // The setting's value as the user would type it: "125", "C2C2C2C2C2", a choice's word.
+    std::string Value(TSettingId setting) const;
 
     // The window's field checks as errors, in the file's order: numbers that
     // do not convert or lie out of range, address bytes that do not convert,
@@ -80,7 +57,9 @@ class TInput {
     std::string Describe(const TProblem& problem) const;
 
    private:
-    std::string MissingHint(TSetting setting) const;
+    std::string MissingHint(TSettingId setting) const;
+    void NumberProblems(TSettingId setting, std::vector<TProblem>& problems) const;
+    void AddressProblems(TSettingId setting, std::vector<TProblem>& problems) const;
 
     TRadioSettings settings_;
     std::optional<std::string> file_;

@@ -18,10 +18,10 @@ namespace nrf {
 // target that exists must be writable (a read-only file is refused with
 // EACCES even though its folder would allow the rename), a folder gives
 // EISDIR and any other non-regular file (device, pipe) EINVAL.
-int WriteFileAtomically(const std::string& path, std::string_view contents);
+[[nodiscard]] int WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Reads the whole regular file into contents (left as it was on failure).
 // A folder gives EISDIR, any other non-regular file EINVAL.
-int ReadWholeFile(const std::string& path, std::string& contents);
+[[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents);
 
 }  // namespace nrf

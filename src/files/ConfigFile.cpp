@@ -1,62 +1,20 @@
 #include "files/ConfigFile.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <string_view>
 #include <utility>
 
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/IniFile.h"
 #include "word/IntConv.h"
+#include "word/SettingTable.h"
 
 namespace nrf {
 
 namespace {
-
-constexpr std::string_view kChannel1 = "RXChannel 1";
-constexpr std::string_view kChannel2 = "RXChannel 2";
-constexpr std::string_view kWidthAndChannel = "Address Width & Channel";
-constexpr std::string_view kMode = "Communication Mode";
-constexpr std::string_view kCrc = "CRC";
-constexpr std::string_view kDirection = "Radio Direction";
-constexpr std::string_view kCrystal = "Crystal Frequency";
-constexpr std::string_view kPower = "Output Power";
-constexpr std::string_view kRate = "Data Rate";
-
-constexpr std::string_view kSections[] = {kChannel1,  kChannel2, kWidthAndChannel, kMode, kCrc,
-                                          kDirection, kCrystal,  kPower,           kRate};
-
-// "Address Width" in the two channel sections holds the address; the width
-// is the key of the same name in "Address Width & Channel". The file format
-// has always been so.
-constexpr std::string_view kPayloadKey = "Payload length";
-constexpr std::string_view kAddressKey = "Address Width";
-constexpr std::string_view kWidthKey = "Address Width";
-constexpr std::string_view kRFChannelKey = "RF Channel";
-
-struct TCrystalKey {
-    std::string_view key;
-    TCrystalFrequency value;
-};
-constexpr TCrystalKey kCrystalKeys[] = {{"4Mhz", TCrystalFrequency::Mhz4},
-                                        {"8Mhz", TCrystalFrequency::Mhz8},
-                                        {"12Mhz", TCrystalFrequency::Mhz12},
-                                        {"16Mhz", TCrystalFrequency::Mhz16},
-                                        {"20Mhz", TCrystalFrequency::Mhz20}};
-
-// The 0 dBm key is saved as "0dbm" and asked for as "0dBm", as the files in
-// circulation have it; names match without regard to case.
-struct TPowerKey {
-    std::string_view saveKey;
-    std::string_view loadKey;
-    TOutputPower value;
-};
-constexpr TPowerKey kPowerKeys[] = {{"-20dBm", "-20dBm", TOutputPower::Minus20dBm},
-                                    {"-10dBm", "-10dBm", TOutputPower::Minus10dBm},
-                                    {"-5dBm", "-5dBm", TOutputPower::Minus5dBm},
-                                    {"0dbm", "0dBm", TOutputPower::Zero_dBm}};
 
 std::string Decimal(std::int32_t value) {
     char buffer[16];
@@ -64,129 +22,122 @@ std::string Decimal(std::int32_t value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Flag(bool on) {
+std::string_view Flag(bool on) {
     return on ? "1" : "0";
 }
 
-std::string JoinAddress(const TAddressTexts& address) {
-    std::string joined;
-    for (const std::string& part : address) joined += part;
-    return joined;
+bool InFile(const TSettingRow& row) {
+    return !row.Section.empty();
 }
 
-// Cut by position: index i takes characters 2i+1 and 2i+2 as far as they
-// exist. A 9-character value gives index 4 one character; a shorter value
-// leaves the later fields short or empty, so a missing key empties all five.
-// Characters after the tenth are ignored.
-TAddressTexts CutAddress(const std::string& value) {
-    TAddressTexts address;
-    for (std::size_t i = 0; i < address.size(); ++i) {
-        const std::size_t at = 2 * i;
-        address[i] = at < value.size() ? value.substr(at, 2) : std::string();
-    }
-    return address;
+// Where only one choice of two is read, its "0" makes the other one.
+const TChoice* OtherOfTwo(const TSettingRow& row, const TChoice& read) {
+    if (row.Choices.size() != 2) return nullptr;
+    const TChoice& other = &row.Choices[0] == &read ? row.Choices[1] : row.Choices[0];
+    return other.LoadKey.empty() ? &other : nullptr;
 }
 
 }  // namespace
 
-void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName) {
-    // All four first, in the order their keys come: a bad one writes nothing.
-    const std::string payload1 = Decimal(StrToInt(settings.RXChannel1PayloadLength));
-    const std::string payload2 = Decimal(StrToInt(settings.RXChannel2PayloadLength));
-    const std::string width = Decimal(StrToInt(settings.AddressWidth));
-    const std::string rfChannel = Decimal(StrToInt(settings.RFChannel));
+std::string ConfigurationText(const TRadioSettings& settings, std::string_view oldText) {
+    // All numbers first, in the order their keys come: a bad one writes nothing.
+    std::array<std::string, kSettingCount> numbers;
+    for (const TSettingRow& row : kSettingTable) {
+        if (row.Kind == TSettingKind::Number && InFile(row))
+            numbers[static_cast<std::size_t>(row.Id)] = Decimal(StrToInt(settings.Text(row.Id)));
+    }
 
+    TIniFile ini(oldText);
+    const auto write = [&ini](const TSettingRow& row, std::string_view key, std::string_view value) {
+        // Only a value holding a line break cannot be written.
+        if (!ini.WriteString(row.Section, key, value)) {
+            throw EConfigValueError(std::string(row.Name) + ": '" + std::string(value) +
+                                    "' cannot be written to a configuration file");
+        }
+    };
+    for (const TSettingRow& row : kSettingTable) {
+        if (!InFile(row)) continue;
+        switch (row.Kind) {
+            case TSettingKind::Number:
+                write(row, row.Key, numbers[static_cast<std::size_t>(row.Id)]);
+                break;
+            case TSettingKind::Address:
+                write(row, row.Key, settings.Text(row.Id));
+                break;
+            case TSettingKind::Choice: {
+                if (row.Switch != nullptr) write(row, row.Switch->Key, Flag(SwitchedOn(settings, row.Id)));
+                const int value = ChoiceValue(settings, row.Id);
+                for (const TChoice& c : row.Choices) {
+                    if (!c.SaveKey.empty()) write(row, c.SaveKey, Flag(c.Value == value));
+                }
+                break;
+            }
+        }
+    }
+    return ini.Text();
+}
+
+bool LoadConfigurationText(std::string_view text, TRadioSettings& settings) {
+    const TIniFile ini(text);
+
+    bool any = false;
+    for (const TSettingRow& row : kSettingTable) any = any || (InFile(row) && ini.SectionExists(row.Section));
+    if (!any) return false;
+
+    // Work on a copy: settings change all at once or not at all.
+    TRadioSettings s = settings;
+    const auto read = [&ini](const TSettingRow& row, std::string_view key) {
+        return ini.ReadString(row.Section, key, "");
+    };
+    // The texts whatever their values, a missing key as empty; then the
+    // choices, which change only on an exact "1" or "0". Within a setting the
+    // later key wins.
+    for (const TSettingRow& row : kSettingTable) {
+        if (!InFile(row)) continue;
+        if (row.Kind != TSettingKind::Choice) {
+            s.SetText(row.Id, read(row, row.Key));
+            continue;
+        }
+        if (row.Switch != nullptr) {
+            const std::string value = read(row, row.Switch->Key);
+            if (value == "1") SetSwitchedOn(s, row.Id, true);
+            if (value == "0") SetSwitchedOn(s, row.Id, false);
+        }
+        for (const TChoice& c : row.Choices) {
+            if (c.LoadKey.empty()) continue;
+            const std::string value = read(row, c.LoadKey);
+            if (value == "1") SetChoiceValue(s, row.Id, c.Value);
+            if (value == "0") {
+                if (const TChoice* other = OtherOfTwo(row, c)) SetChoiceValue(s, row.Id, other->Value);
+            }
+        }
+    }
+    settings = std::move(s);
+    return true;
+}
+
+void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName) {
+    // A number that does not convert is reported before the file is read.
+    for (const TSettingRow& row : kSettingTable) {
+        if (row.Kind == TSettingKind::Number && InFile(row)) StrToInt(settings.Text(row.Id));
+    }
     // The keys go into the file as it is now, with everything else in it kept.
     std::string old;
     if (const int err = ReadWholeFile(fileName, old); err != 0 && err != ENOENT)
         throw EIniWriteError(fileName, err);
-    TIniFile ini(old);
-
-    bool ok = true;
-    const auto write = [&](std::string_view section, std::string_view key, const std::string& value) {
-        ok = ini.WriteString(section, key, value) && ok;
-    };
-    write(kChannel1, kPayloadKey, payload1);
-    write(kChannel1, kAddressKey, JoinAddress(settings.RXChannel1Address));
-    write(kChannel2, kPayloadKey, payload2);
-    write(kChannel2, kAddressKey, JoinAddress(settings.RXChannel2Address));
-    write(kWidthAndChannel, kWidthKey, width);
-    write(kWidthAndChannel, kRFChannelKey, rfChannel);
-    write(kMode, "Shockburst", Flag(settings.Shockburst));
-    write(kMode, "Direct Mode", Flag(!settings.Shockburst));
-    write(kMode, "2 Channel Mode", Flag(settings.TwoChannelReceiver));
-    write(kCrc, "CRCOnOff", Flag(settings.CRCOnOff));
-    write(kCrc, "8 Bit", Flag(!settings.CRC16Bit));
-    write(kCrc, "16 Bit", Flag(settings.CRC16Bit));
-    write(kDirection, "RX", Flag(settings.RX));
-    write(kDirection, "TX", Flag(!settings.RX));
-    for (const auto& c : kCrystalKeys) write(kCrystal, c.key, Flag(settings.CrystalFrequency == c.value));
-    for (const auto& p : kPowerKeys) write(kPower, p.saveKey, Flag(settings.OutputPower == p.value));
-    write(kRate, "250 kbps", Flag(settings.DataRate == TDataRate::Kbps250));
-    write(kRate, "1 Mbps", Flag(settings.DataRate == TDataRate::Mbps1));
-    // Only an address holding a line break cannot be written.
-    if (!ok) throw EIniWriteError(fileName, EINVAL);
-
-    if (const int err = WriteFileAtomically(fileName, ini.Text()); err != 0)
-        throw EIniWriteError(fileName, err);
+    std::string text;
+    try {
+        text = ConfigurationText(settings, old);
+    } catch (const EConfigValueError&) {
+        throw EIniWriteError(fileName, EINVAL);
+    }
+    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EIniWriteError(fileName, err);
 }
 
 void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
     std::string text;
     if (const int err = ReadWholeFile(fileName, text); err != 0) throw ELoadError::CannotRead(fileName, err);
-    const TIniFile ini(text);
-
-    bool any = false;
-    for (std::string_view section : kSections) any = any || ini.SectionExists(section);
-    if (!any) throw ELoadError::NotAConfiguration(fileName);
-
-    // Work on a copy: settings change all at once or not at all.
-    TRadioSettings s = settings;
-    const auto read = [&](std::string_view section, std::string_view key) {
-        return ini.ReadString(section, key, "");
-    };
-
-    s.RXChannel1PayloadLength = read(kChannel1, kPayloadKey);
-    s.RXChannel1Address = CutAddress(read(kChannel1, kAddressKey));
-    s.RXChannel2PayloadLength = read(kChannel2, kPayloadKey);
-    s.RXChannel2Address = CutAddress(read(kChannel2, kAddressKey));
-    s.AddressWidth = read(kWidthAndChannel, kWidthKey);
-    s.RFChannel = read(kWidthAndChannel, kRFChannelKey);
-
-    // Exact "1"/"0" only; any other value or a missing key changes nothing.
-    // Within a group the later key wins. "Direct Mode" and "1 Mbps" are
-    // written for people reading the file but never read back.
-    const auto choice = [&](std::string_view section, std::string_view key, auto onOne, auto onZero) {
-        const std::string value = read(section, key);
-        if (value == "1") onOne();
-        if (value == "0") onZero();
-    };
-    const auto nothing = [] {};
-
-    choice(
-        kMode, "Shockburst", [&] { s.Shockburst = true; }, [&] { s.Shockburst = false; });
-    choice(
-        kMode, "2 Channel Mode", [&] { s.TwoChannelReceiver = true; }, [&] { s.TwoChannelReceiver = false; });
-    choice(
-        kCrc, "CRCOnOff", [&] { s.CRCOnOff = true; }, [&] { s.CRCOnOff = false; });
-    choice(
-        kCrc, "8 Bit", [&] { s.CRC16Bit = false; }, nothing);
-    choice(
-        kCrc, "16 Bit", [&] { s.CRC16Bit = true; }, nothing);
-    choice(
-        kDirection, "RX", [&] { s.RX = true; }, nothing);
-    choice(
-        kDirection, "TX", [&] { s.RX = false; }, nothing);
-    for (const auto& c : kCrystalKeys)
-        choice(
-            kCrystal, c.key, [&] { s.CrystalFrequency = c.value; }, nothing);
-    for (const auto& p : kPowerKeys)
-        choice(
-            kPower, p.loadKey, [&] { s.OutputPower = p.value; }, nothing);
-    choice(
-        kRate, "250 kbps", [&] { s.DataRate = TDataRate::Kbps250; }, [&] { s.DataRate = TDataRate::Mbps1; });
-
-    settings = std::move(s);
+    if (!LoadConfigurationText(text, settings)) throw ELoadError::NotAConfiguration(fileName);
 }
 
 }  // namespace nrf

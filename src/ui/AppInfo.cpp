@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "Version.h"
+
 namespace nrf::ui {
 
 QString VersionLabelText(const char* version) {

@@ -530,7 +530,7 @@ void TForm1::Checkforupdates1Click() {
     platform_.OpenUrl(QUrl(WebsiteUrl()));
 }
 
-void TForm1::NumberFieldChange(TLimitedEdit* field, TNumberField kind) {
+void TForm1::NumberFieldChange(TLimitedEdit* field, TSettingId kind) {
     if (CheckNumberField(kind, ToCore(field->text())) != TFieldCheck::OutOfRange) return;
     platform_.ShowError(kWindowCaption, QString::fromLatin1(FieldLimit(kind).Message));
     field->SetText(QStringLiteral("0"));  // runs this check again, on "0"
@@ -541,25 +541,25 @@ void TForm1::NumberFieldExit(TLimitedEdit* field) {
 }
 
 void TForm1::RXChannel1PayloadLengthChange() {
-    NumberFieldChange(RXChannel1PayloadLength, TNumberField::RXChannel1PayloadLength);
+    NumberFieldChange(RXChannel1PayloadLength, TSettingId::Ch1Payload);
 }
 void TForm1::RXChannel1PayloadLengthExit() {
     NumberFieldExit(RXChannel1PayloadLength);
 }
 void TForm1::RXChannel2PayloadLengthChange() {
-    NumberFieldChange(RXChannel2PayloadLength, TNumberField::RXChannel2PayloadLength);
+    NumberFieldChange(RXChannel2PayloadLength, TSettingId::Ch2Payload);
 }
 void TForm1::RXChannel2PayloadLengthExit() {
     NumberFieldExit(RXChannel2PayloadLength);
 }
 void TForm1::AddressWidthChange() {
-    NumberFieldChange(AddressWidth, TNumberField::AddressWidth);
+    NumberFieldChange(AddressWidth, TSettingId::AddressWidth);
 }
 void TForm1::AddressWidthExit() {
     NumberFieldExit(AddressWidth);
 }
 void TForm1::RFChannelChange() {
-    NumberFieldChange(RFChannel, TNumberField::RFChannel);
+    NumberFieldChange(RFChannel, TSettingId::RFChannel);
 }
 void TForm1::RFChannelExit() {
     NumberFieldExit(RFChannel);

@@ -144,7 +144,7 @@ class TForm1 : public QMainWindow {
     template <class Handler>
     void Run(Handler&& handler);
 
-    void NumberFieldChange(TLimitedEdit* field, TNumberField kind);
+    void NumberFieldChange(TLimitedEdit* field, TSettingId kind);
     void NumberFieldExit(TLimitedEdit* field);
 
     IPlatform& platform_;

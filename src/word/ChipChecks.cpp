@@ -13,14 +13,14 @@ namespace nrf {
 namespace {
 
 constexpr int kPacketBits = 256;  // address + payload + CRC of one ShockBurst packet
-constexpr int kLastChannel = 124;
+constexpr int kLastChannel = FieldLimit(TSettingId::RFChannel).Max;
 constexpr int kChannel2Offset = 8;  // channel 2 listens 8 MHz above channel 1
 
 // The value when it converts and passes its field check, else nothing.
-std::optional<int> Number(TNumberField field, const std::string& text) {
+std::optional<int> Number(TSettingId number, const std::string& text) {
     const auto value = TryStrToInt(text);
     if (!value) return std::nullopt;
-    const TFieldLimit& limit = FieldLimit(field);
+    const TFieldLimit& limit = FieldLimit(number);
     if (*value < limit.Min || *value > limit.Max) return std::nullopt;
     return *value;
 }
@@ -46,49 +46,49 @@ class Checker {
     explicit Checker(const TRadioSettings& s) : s_(s) {}
 
     std::vector<TChipFinding> Run() {
-        const auto width = Number(TNumberField::AddressWidth, s_.AddressWidth);
-        const auto channel = Number(TNumberField::RFChannel, s_.RFChannel);
-        const auto payload1 = Number(TNumberField::RXChannel1PayloadLength, s_.RXChannel1PayloadLength);
-        const auto payload2 = Number(TNumberField::RXChannel2PayloadLength, s_.RXChannel2PayloadLength);
+        const auto width = Number(TSettingId::AddressWidth, s_.AddressWidth);
+        const auto channel = Number(TSettingId::RFChannel, s_.RFChannel);
+        const auto payload1 = Number(TSettingId::Ch1Payload, s_.RXChannel1PayloadLength);
+        const auto payload2 = Number(TSettingId::Ch2Payload, s_.RXChannel2PayloadLength);
 
         if (s_.Shockburst) {
             const int crcBits = s_.CRCOnOff ? (s_.CRC16Bit ? 16 : 8) : 0;
-            Packet(TChipSetting::RXChannel1PayloadLength, payload1, width, crcBits);
+            Packet(TSettingId::Ch1Payload, payload1, width, crcBits);
             if (s_.TwoChannelReceiver)
-                Packet(TChipSetting::RXChannel2PayloadLength, payload2, width, crcBits);
+                Packet(TSettingId::Ch2Payload, payload2, width, crcBits);
         }
         if (s_.DataRate == TDataRate::Mbps1 && s_.CrystalFrequency != TCrystalFrequency::Mhz16) {
-            Warn(TChipSetting::DataRate, "needs a 16 MHz crystal, not " +
+            Warn(TSettingId::Rate, "needs a 16 MHz crystal, not " +
                                              std::to_string(static_cast<int>(s_.CrystalFrequency)) + " MHz");
         }
         if (s_.TwoChannelReceiver && channel && *channel + kChannel2Offset > kLastChannel) {
-            Warn(TChipSetting::RFChannel, "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +
+            Warn(TSettingId::RFChannel, "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +
                                               ", above 124 (two-channel receive listens 8 MHz higher)");
         }
         if (s_.Shockburst) {
             if (width && *width == 0)
-                Warn(TChipSetting::AddressWidth, "leaves ShockBurst without an address");
+                Warn(TSettingId::AddressWidth, "leaves ShockBurst without an address");
             if (payload1 && *payload1 == 0) {
-                Warn(TChipSetting::RXChannel1PayloadLength, "leaves the ShockBurst payload empty");
+                Warn(TSettingId::Ch1Payload, "leaves the ShockBurst payload empty");
             }
             if (s_.TwoChannelReceiver && payload2 && *payload2 == 0) {
-                Warn(TChipSetting::RXChannel2PayloadLength, "leaves the ShockBurst payload empty");
+                Warn(TSettingId::Ch2Payload, "leaves the ShockBurst payload empty");
             }
             if (width && *width > 0) {
-                Address(TChipSetting::RXChannel1Address, s_.RXChannel1Address, *width);
+                Address(TSettingId::Ch1Address, s_.RXChannel1Address, *width);
                 if (s_.TwoChannelReceiver)
-                    Address(TChipSetting::RXChannel2Address, s_.RXChannel2Address, *width);
+                    Address(TSettingId::Ch2Address, s_.RXChannel2Address, *width);
             }
         }
         return std::move(findings_);
     }
 
    private:
-    void Warn(TChipSetting setting, std::string message) {
+    void Warn(TSettingId setting, std::string message) {
         findings_.push_back({TChipSeverity::Warning, setting, std::move(message)});
     }
 
-    void Packet(TChipSetting setting, std::optional<int> payload, std::optional<int> width, int crcBits) {
+    void Packet(TSettingId setting, std::optional<int> payload, std::optional<int> width, int crcBits) {
         if (!payload || !width) return;
         const int payloadBits = *payload * 8;
         const int addressBits = *width * 8;
@@ -104,7 +104,7 @@ class Checker {
 
     // The address is the low `width` bytes: indexes 5 - width to 4, sent
     // first to last right after the preamble.
-    void Address(TChipSetting setting, const TAddressTexts& texts, int width) {
+    void Address(TSettingId setting, const TAddressTexts& texts, int width) {
         const auto bytes = AddressBytes(texts);
         if (!bytes) return;
         const auto first = static_cast<std::size_t>(5 - width);

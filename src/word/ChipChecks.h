@@ -6,24 +6,15 @@
 #include <vector>
 
 #include "word/RadioSettings.h"
+#include "word/SettingTable.h"
 
 namespace nrf {
 
 enum class TChipSeverity { Error, Warning };
 
-enum class TChipSetting {
-    RXChannel1PayloadLength,
-    RXChannel1Address,
-    RXChannel2PayloadLength,
-    RXChannel2Address,
-    AddressWidth,
-    RFChannel,
-    DataRate,
-};
-
 struct TChipFinding {
     TChipSeverity Severity;
-    TChipSetting Setting;  // the setting to change
+    TSettingId Setting;    // the setting to change
     std::string Message;   // reads on from the setting's value: "'30' <Message>"
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "word/IntConv.h"
+#include "word/SettingTable.h"
 
 namespace nrf {
 
@@ -44,25 +45,25 @@ constexpr BinaryDigitTable kBinary;
 // Multiplication in unsigned arithmetic: the low bits wrap, nothing overflows.
 std::uint32_t TimesEight(std::int32_t value) { return static_cast<std::uint32_t>(value) * 8u; }
 
-std::uint8_t CrystalCode(TCrystalFrequency f) {
-    switch (f) {
-        case TCrystalFrequency::Mhz4: return 0b000;
-        case TCrystalFrequency::Mhz8: return 0b001;
-        case TCrystalFrequency::Mhz12: return 0b010;
-        case TCrystalFrequency::Mhz16: return 0b011;
-        case TCrystalFrequency::Mhz20: return 0b100;
+// The word codes of a choice setting indexed by value + 20, from the settings
+// table at compile time: one load per code, as a switch would compile to.
+// The values run from -20 (dBm) to 20 (MHz).
+constexpr int kLowestValue = -20;
+using TCodesByValue = std::array<std::uint8_t, 41>;
+consteval TCodesByValue CodesByValue(TSettingId id) {
+    TCodesByValue codes{};
+    for (const TChoice& c : Setting(id).Choices) {
+        if (c.Value < kLowestValue || c.Value - kLowestValue >= static_cast<int>(codes.size())) throw "value off the table";
+        codes[static_cast<std::size_t>(c.Value - kLowestValue)] = static_cast<std::uint8_t>(c.Code);
     }
-    return 0b011;
+    return codes;
 }
+constexpr TCodesByValue kRateCodes = CodesByValue(TSettingId::Rate);
+constexpr TCodesByValue kCrystalCodes = CodesByValue(TSettingId::Crystal);
+constexpr TCodesByValue kPowerCodes = CodesByValue(TSettingId::Power);
 
-std::uint8_t PowerCode(TOutputPower p) {
-    switch (p) {
-        case TOutputPower::Minus20dBm: return 0b00;
-        case TOutputPower::Minus10dBm: return 0b01;
-        case TOutputPower::Minus5dBm: return 0b10;
-        case TOutputPower::Zero_dBm: return 0b11;
-    }
-    return 0b11;
+unsigned Code(const TCodesByValue& codes, int value) noexcept {
+    return codes[static_cast<std::size_t>(value - kLowestValue)];
 }
 
 }  // namespace
@@ -75,11 +76,13 @@ TConfigWord BuildConfigWord(const TRadioSettings& s) {
     const auto rfChannel = static_cast<std::uint32_t>(StrToInt(s.RFChannel));
     bytes[14] = static_cast<std::uint8_t>(((rfChannel & 0x7Fu) << 1) | (s.RX ? 1u : 0u));
 
-    bytes[13] = static_cast<std::uint8_t>((s.TwoChannelReceiver ? 0x80u : 0u) | (s.Shockburst ? 0x40u : 0u) |
-                                          // 250 kbps sets bit 13, 1 Mbps clears it; stored words rely on it.
-                                          (s.DataRate == TDataRate::Kbps250 ? 0x20u : 0u) |
-                                          (static_cast<unsigned>(CrystalCode(s.CrystalFrequency)) << 2) |
-                                          PowerCode(s.OutputPower));
+    // The codes of the rate (250 kbps sets bit 13), crystal and power are
+    // those of the settings table.
+    bytes[13] = static_cast<std::uint8_t>(
+        (s.TwoChannelReceiver ? 0x80u : 0u) | (s.Shockburst ? 0x40u : 0u) |
+        (Code(kRateCodes, static_cast<int>(s.DataRate)) << 5) |
+        (Code(kCrystalCodes, static_cast<int>(s.CrystalFrequency)) << 2) |
+        Code(kPowerCodes, static_cast<int>(s.OutputPower)));
 
     const std::uint32_t widthBits = TimesEight(StrToInt(s.AddressWidth));
     bytes[12] = static_cast<std::uint8_t>(((widthBits & 0x3Fu) << 2) | (s.CRC16Bit ? 2u : 0u) |

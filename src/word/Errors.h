@@ -24,4 +24,11 @@ private:
     std::string text_;
 };
 
+// A text that is none of a choice setting's words.
+// Message: "'<text>' is not a <name> (<word>, <word>, ...)".
+class ESettingTextError : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace nrf

@@ -128,6 +128,15 @@ TWordBytes ParseWordText(std::string_view text) {
     return bytes;
 }
 
+unsigned WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept {
+    unsigned value = 0;
+    for (int bit = field.High; bit >= field.Low; --bit) {
+        const std::size_t at = static_cast<std::size_t>(119 - bit);  // bit 119 is the first of byte 0
+        value = (value << 1) | ((static_cast<unsigned>(bytes[at / 8]) >> (7 - at % 8)) & 1u);
+    }
+    return value;
+}
+
 TWordBytes WordBytes(const TConfigWord& word) {
     return ParseWordText(word.ByteCode);
 }
@@ -136,11 +145,11 @@ TDecodedWord DecodeConfigWord(const TWordBytes& bytes) {
     TDecodedWord out;
     TRadioSettings& s = out.Settings;
 
-    auto report = [&out](TWordField field, unsigned raw, std::string message) {
+    auto report = [&out](TSettingId field, unsigned raw, std::string message) {
         out.Findings.push_back({field, raw, std::move(message)});
     };
     // A payload length in bits back to whole bytes; 8 bits hold at most 31.
-    auto payload = [&report](TWordField field, unsigned bits) {
+    auto payload = [&report](TSettingId field, unsigned bits) {
         if (bits % 8 != 0) {
             report(field, bits,
                    std::to_string(bits) + " bits is not a whole number of bytes; decoded as " +
@@ -149,8 +158,8 @@ TDecodedWord DecodeConfigWord(const TWordBytes& bytes) {
         return std::to_string(bits / 8);
     };
 
-    s.RXChannel2PayloadLength = payload(TWordField::RXChannel2PayloadLength, bytes[0]);
-    s.RXChannel1PayloadLength = payload(TWordField::RXChannel1PayloadLength, bytes[1]);
+    s.RXChannel2PayloadLength = payload(TSettingId::Ch2Payload, bytes[0]);
+    s.RXChannel1PayloadLength = payload(TSettingId::Ch1Payload, bytes[1]);
     for (std::size_t i = 0; i < 5; ++i) {
         s.RXChannel2Address[i] = Hex2(bytes[2 + i]);
         s.RXChannel1Address[i] = Hex2(bytes[7 + i]);
@@ -159,11 +168,11 @@ TDecodedWord DecodeConfigWord(const TWordBytes& bytes) {
     const unsigned widthBits = bytes[12] >> 2;
     s.AddressWidth = std::to_string(widthBits / 8);
     if (widthBits % 8 != 0) {
-        report(TWordField::AddressWidth, widthBits,
+        report(TSettingId::AddressWidth, widthBits,
                std::to_string(widthBits) + " bits is not a whole number of bytes; decoded as " +
                    std::to_string(widthBits / 8));
     } else if (widthBits > 40) {
-        report(TWordField::AddressWidth, widthBits,
+        report(TSettingId::AddressWidth, widthBits,
                std::to_string(widthBits) + " bits is more than the 40 bits of an address; decoded as " +
                    std::to_string(widthBits / 8));
     }
@@ -174,28 +183,23 @@ TDecodedWord DecodeConfigWord(const TWordBytes& bytes) {
     s.TwoChannelReceiver = (b13 & 0x80u) != 0;
     s.Shockburst = (b13 & 0x40u) != 0;
     // The tool's own reading of bit 13, the one BuildConfigWord writes.
-    s.DataRate = (b13 & 0x20u) != 0 ? TDataRate::Kbps250 : TDataRate::Mbps1;
+    s.DataRate = static_cast<TDataRate>(ChoiceByCode(TSettingId::Rate, (b13 >> 5) & 1u)->Value);
     const unsigned crystal = (b13 >> 2) & 0x7u;
-    static constexpr TCrystalFrequency kCrystals[5] = {TCrystalFrequency::Mhz4, TCrystalFrequency::Mhz8,
-                                                       TCrystalFrequency::Mhz12, TCrystalFrequency::Mhz16,
-                                                       TCrystalFrequency::Mhz20};
-    if (crystal < 5) {
-        s.CrystalFrequency = kCrystals[crystal];
+    if (const TChoice* c = ChoiceByCode(TSettingId::Crystal, crystal)) {
+        s.CrystalFrequency = static_cast<TCrystalFrequency>(c->Value);
     } else {
         const std::string code{static_cast<char>('0' + ((crystal >> 2) & 1u)),
                                static_cast<char>('0' + ((crystal >> 1) & 1u)),
                                static_cast<char>('0' + (crystal & 1u))};
-        report(TWordField::CrystalFrequency, crystal,
-               "code " + code + " names no crystal frequency; decoded as 16 MHz");
+        report(TSettingId::Crystal, crystal, "code " + code + " names no crystal frequency; decoded as 16 MHz");
     }
-    static constexpr TOutputPower kPowers[4] = {TOutputPower::Minus20dBm, TOutputPower::Minus10dBm,
-                                                TOutputPower::Minus5dBm, TOutputPower::Zero_dBm};
-    s.OutputPower = kPowers[b13 & 0x3u];
+    // Every code of one bit names a rate, and every code of two bits a power.
+    s.OutputPower = static_cast<TOutputPower>(ChoiceByCode(TSettingId::Power, b13 & 0x3u)->Value);
 
     const unsigned channel = bytes[14] >> 1;
     s.RFChannel = std::to_string(channel);
     if (channel > 124) {
-        report(TWordField::RFChannel, channel,
+        report(TSettingId::RFChannel, channel,
                std::to_string(channel) + " is above 124, the chip's last channel");
     }
     s.RX = (bytes[14] & 0x01u) != 0;

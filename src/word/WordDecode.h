@@ -12,6 +12,7 @@
 #include "word/ConfigWord.h"
 #include "word/Errors.h"
 #include "word/RadioSettings.h"
+#include "word/SettingTable.h"
 
 namespace nrf {
 
@@ -34,20 +35,18 @@ TWordBytes ParseWordText(std::string_view text);
 // The bytes of a built word, read back from its ByteCode.
 TWordBytes WordBytes(const TConfigWord& word);
 
-// The fields whose bits a window can never produce.
-enum class TWordField {
-    RXChannel2PayloadLength,  // DATA2_W not a multiple of 8
-    RXChannel1PayloadLength,  // DATA1_W not a multiple of 8
-    AddressWidth,             // ADDR_W not a multiple of 8, or above 40
-    CrystalFrequency,         // XO_F 101..111
-    RFChannel,                // RF_CH 125..127
-};
-
+// Bits of a field that a window can never produce. Field is the setting
+// whose bits they are: a payload length or the address width that is not a
+// multiple of 8 bits, a width above 40 bits, a crystal code 101 to 111, an RF
+// channel 125 to 127.
 struct TDecodeFinding {
-    TWordField Field;
+    TSettingId Field;
     unsigned Raw;         // the field's bits as a number
     std::string Message;  // what is wrong and what the settings got instead
 };
+
+// The bits High..Low of the word as a number (at most 32 of them).
+unsigned WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept;
 
 struct TDecodedWord {
     TRadioSettings Settings;

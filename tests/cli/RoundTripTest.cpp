@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "CliTestSupport.h"
+#include "CliRun.h"
+#include "TestSupport.h"
 
 namespace {
 
-using nrf::clitest::Nrf2401;
-using nrf::clitest::TScratch;
+using nrf::test::Nrf2401;
+using nrf::test::TTempDir;
 
 // A random word the window can produce: payloads and width in whole bytes
 // within their ranges, a crystal code that names a frequency, channel <= 124.
@@ -37,7 +38,7 @@ std::string RandomWord(std::mt19937& rng) {
 }
 
 TEST(RoundTrip, DecodeToFileThenWordGivesTheWordBack) {
-    TScratch dir;
+    TTempDir dir;
     const std::string file = dir / "decoded.nrf";
     std::mt19937 rng(1234);
     for (int n = 0; n < 300; ++n) {
@@ -73,7 +74,7 @@ std::vector<std::string> OptionsFromJson(const std::string& json, const std::str
 }
 
 TEST(RoundTrip, DecodeJsonSpeaksTheOptionsLanguage) {
-    TScratch dir;
+    TTempDir dir;
     const std::string crc16 = dir / "crc16.nrf";
     ASSERT_EQ(Nrf2401({"new", "-o", crc16, "--crc", "16"}).Code, 0);
     std::mt19937 rng(99);
@@ -100,7 +101,7 @@ TEST(RoundTrip, EveryPrintedFormDecodes) {
         const std::string word = RandomWord(rng);
         const auto file = Nrf2401({"decode", word}).Out;
         ASSERT_FALSE(file.empty());
-        TScratch dir;
+        TTempDir dir;
         const auto saved = Nrf2401({"decode", word, "-o", dir / "w.nrf"});
         ASSERT_EQ(saved.Code, 0);
         for (const char* format : {"hex", "c", "bits"}) {

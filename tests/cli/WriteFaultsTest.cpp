@@ -9,15 +9,16 @@
 #include <tuple>
 #include <vector>
 
-#include "CliTestSupport.h"
+#include "CliRun.h"
+#include "TestSupport.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
 
 namespace {
 
-using nrf::clitest::Nrf2401;
-using nrf::clitest::ReadFile;
-using nrf::clitest::WriteFile;
+using nrf::test::Nrf2401;
+using nrf::test::ReadBytes;
+using nrf::test::WriteBytes;
 using nrf::test::TFaultInjector;
 using nrf::test::TTempDir;
 using nrf::test::TWriteFault;
@@ -71,7 +72,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     const auto& [fault, existing] = faultCase;
     TTempDir dir;
     const std::string output = dir / command.target;
-    if (existing) WriteFile(output, kOld);
+    if (existing) WriteBytes(output, kOld);
     const Names before = dir.Entries();
     const std::vector<std::string> args = command.args(output);
     {
@@ -84,7 +85,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     }
     EXPECT_EQ(dir.Entries(), before);
     if (existing) {
-        EXPECT_EQ(ReadFile(output), kOld);
+        EXPECT_EQ(ReadBytes(output), kOld);
     }
 
     // The same command without the fault writes the file: the fault alone
@@ -92,7 +93,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     const auto again = Nrf2401(args);
     EXPECT_EQ(again.Code, 0) << again.Err;
     EXPECT_EQ(dir.Entries(), Names{command.target});
-    EXPECT_NE(ReadFile(output), kOld);
+    EXPECT_NE(ReadBytes(output), kOld);
 }
 
 INSTANTIATE_TEST_SUITE_P(

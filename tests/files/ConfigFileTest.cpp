@@ -606,6 +606,50 @@ TEST(SaveConfiguration, AddressWithALineBreakIsNotWritten) {
     EXPECT_EQ(dir.Entries(), Names{});
 }
 
+// ---- The text functions that the file functions wrap ------------------------
+
+TEST(ConfigurationText, IsWhatASaveWrites) {
+    EXPECT_EQ(nrf::ConfigurationText(TRadioSettings{}), Joined(kDefaultLines));
+    EXPECT_EQ(nrf::ConfigurationText(Example()), kExampleFile);
+
+    // Onto an old file: the same bytes as a save onto it.
+    const std::string old = CrLfLines({"; notes", "[Extra]", "a=1", "[CRC]", "16 Bit=1", "Own=2"});
+    TTempDir dir;
+    WriteBytes(dir / "old.nrf", old);
+    nrf::SaveConfiguration(Example(), dir / "old.nrf");
+    EXPECT_EQ(nrf::ConfigurationText(Example(), old), ReadBytes(dir / "old.nrf"));
+}
+
+TEST(ConfigurationText, ErrorsNameTheTextOrTheSetting) {
+    TRadioSettings s;
+    s.AddressWidth = "q";
+    s.RXChannel1Address[2] = "\n[";  // also wrong, but the number comes first
+    try {
+        (void)nrf::ConfigurationText(s);
+        FAIL() << "no error";
+    } catch (const nrf::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'q' is not a valid integer value");
+    }
+    s.AddressWidth = "5";
+    try {
+        (void)nrf::ConfigurationText(s);
+        FAIL() << "no error";
+    } catch (const nrf::EConfigValueError& e) {
+        EXPECT_STREQ(e.what(), "ch1-address: '0000\n[0000' cannot be written to a configuration file");
+    }
+}
+
+TEST(LoadConfigurationText, OverlaysOrRefusesAWholeText) {
+    TRadioSettings s;
+    ASSERT_TRUE(nrf::LoadConfigurationText(kExampleFile, s));
+    EXPECT_EQ(s, Example());
+
+    TRadioSettings untouched = Example();
+    EXPECT_FALSE(nrf::LoadConfigurationText("just some text\r\n", untouched));
+    EXPECT_FALSE(nrf::LoadConfigurationText("", untouched));
+    EXPECT_EQ(untouched, Example());
+}
+
 // ---- Mend: a file that cannot be loaded changes nothing --------------------
 
 TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {

@@ -14,7 +14,7 @@
 namespace {
 
 using nrf::TWordBytes;
-using nrf::TWordField;
+using nrf::TSettingId;
 
 // The design's full example: " 00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8".
 constexpr TWordBytes kFull = {0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12,
@@ -265,7 +265,7 @@ struct FindingCase {
     const char* name;
     std::size_t byte;
     std::uint8_t value;
-    TWordField field;
+    TSettingId field;
     unsigned raw;
     std::string message;
 };
@@ -288,21 +288,21 @@ TEST_P(DecodeFinding, NamesTheFieldTheWindowCannotProduce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DecodeFinding,
-    testing::Values(FindingCase{"Payload2OddBits", 0, 0x0D, TWordField::RXChannel2PayloadLength, 13,
+    testing::Values(FindingCase{"Payload2OddBits", 0, 0x0D, TSettingId::Ch2Payload, 13,
                                 "13 bits is not a whole number of bytes; decoded as 1"},
-                    FindingCase{"Payload1OddBits", 1, 0xFF, TWordField::RXChannel1PayloadLength, 255,
+                    FindingCase{"Payload1OddBits", 1, 0xFF, TSettingId::Ch1Payload, 255,
                                 "255 bits is not a whole number of bytes; decoded as 31"},
-                    FindingCase{"WidthOddBits", 12, 0x27, TWordField::AddressWidth, 9,
+                    FindingCase{"WidthOddBits", 12, 0x27, TSettingId::AddressWidth, 9,
                                 "9 bits is not a whole number of bytes; decoded as 1"},
-                    FindingCase{"Width48Bits", 12, 0xC3, TWordField::AddressWidth, 48,
+                    FindingCase{"Width48Bits", 12, 0xC3, TSettingId::AddressWidth, 48,
                                 "48 bits is more than the 40 bits of an address; decoded as 6"},
-                    FindingCase{"Crystal101", 13, 0x95, TWordField::CrystalFrequency, 5,
+                    FindingCase{"Crystal101", 13, 0x95, TSettingId::Crystal, 5,
                                 "code 101 names no crystal frequency; decoded as 16 MHz"},
-                    FindingCase{"Crystal111", 13, 0x9D, TWordField::CrystalFrequency, 7,
+                    FindingCase{"Crystal111", 13, 0x9D, TSettingId::Crystal, 7,
                                 "code 111 names no crystal frequency; decoded as 16 MHz"},
-                    FindingCase{"Channel125", 14, 0xFA, TWordField::RFChannel, 125,
+                    FindingCase{"Channel125", 14, 0xFA, TSettingId::RFChannel, 125,
                                 "125 is above 124, the chip's last channel"},
-                    FindingCase{"Channel127", 14, 0xFF, TWordField::RFChannel, 127,
+                    FindingCase{"Channel127", 14, 0xFF, TSettingId::RFChannel, 127,
                                 "127 is above 124, the chip's last channel"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -311,21 +311,21 @@ TEST(DecodeConfigWord, ReportsEveryBadFieldAndStillDecodesTheRest) {
                               0x34, 0x56, 0x78, 0x9A, 0xFF, 0xF5, 0xFF};
     const auto d = nrf::DecodeConfigWord(bytes);
     ASSERT_EQ(d.Findings.size(), 5u);
-    EXPECT_EQ(d.Findings[0].Field, TWordField::RXChannel2PayloadLength);
-    EXPECT_EQ(d.Findings[1].Field, TWordField::RXChannel1PayloadLength);
-    EXPECT_EQ(d.Findings[2].Field, TWordField::AddressWidth);
-    EXPECT_EQ(d.Findings[3].Field, TWordField::CrystalFrequency);
-    EXPECT_EQ(d.Findings[4].Field, TWordField::RFChannel);
+    EXPECT_EQ(d.Findings[0].Field, TSettingId::Ch2Payload);
+    EXPECT_EQ(d.Findings[1].Field, TSettingId::Ch1Payload);
+    EXPECT_EQ(d.Findings[2].Field, TSettingId::AddressWidth);
+    EXPECT_EQ(d.Findings[3].Field, TSettingId::Crystal);
+    EXPECT_EQ(d.Findings[4].Field, TSettingId::RFChannel);
     EXPECT_EQ(d.Settings.RXChannel1Address[0], "12");
     EXPECT_EQ(d.Settings.CrystalFrequency, nrf::TCrystalFrequency::Mhz16);
     EXPECT_EQ(d.Settings.RFChannel, "127");
 }
 
 bool FieldsInRange(const nrf::TRadioSettings& s) {
-    using F = nrf::TNumberField;
-    return nrf::CheckNumberField(F::RXChannel1PayloadLength, s.RXChannel1PayloadLength) ==
+    using F = nrf::TSettingId;
+    return nrf::CheckNumberField(F::Ch1Payload, s.RXChannel1PayloadLength) ==
                nrf::TFieldCheck::InRange &&
-           nrf::CheckNumberField(F::RXChannel2PayloadLength, s.RXChannel2PayloadLength) ==
+           nrf::CheckNumberField(F::Ch2Payload, s.RXChannel2PayloadLength) ==
                nrf::TFieldCheck::InRange &&
            nrf::CheckNumberField(F::AddressWidth, s.AddressWidth) == nrf::TFieldCheck::InRange &&
            nrf::CheckNumberField(F::RFChannel, s.RFChannel) == nrf::TFieldCheck::InRange;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using nrf::TChipSetting;
+using nrf::TSettingId;
 using nrf::TChipSeverity;
 using nrf::TRadioSettings;
 
@@ -28,7 +28,7 @@ TRadioSettings Good() {
 
 struct Expected {
     TChipSeverity severity;
-    TChipSetting setting;
+    TSettingId setting;
     std::string message;
 };
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                 s.RXChannel1PayloadLength = "26";
                 s.CRCOnOff = s.CRC16Bit = true;
             },
-            {{E, TChipSetting::RXChannel1PayloadLength,
+            {{E, TSettingId::Ch1Payload,
               "does not fit a ShockBurst packet: 208 payload + 40 address + 16 CRC bits = 264, more than 256 "
               "(25 bytes fit)"}}},
         RuleCase{
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                 s.RXChannel1PayloadLength = "27";
                 s.CRCOnOff = true;
             },
-            {{E, TChipSetting::RXChannel1PayloadLength,
+            {{E, TSettingId::Ch1Payload,
               "does not fit a ShockBurst packet: 216 payload + 40 address + 8 CRC bits = 264, more than 256 "
               "(26 bytes fit)"}}},
         RuleCase{"PacketIgnoresCrcLengthWhenCrcOff",
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                 s.CRCOnOff = true;
                 s.TwoChannelReceiver = true;
             },
-            {{E, TChipSetting::RXChannel2PayloadLength,
+            {{E, TSettingId::Ch2Payload,
               "does not fit a ShockBurst packet: 248 payload + 40 address + 8 CRC bits = 296, more than 256 "
               "(26 bytes fit)"}}},
         RuleCase{"PacketRuleSkipsOutOfRangePayload",
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.DataRate = nrf::TDataRate::Mbps1;
                      s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
                  },
-                 {{W, TChipSetting::DataRate, "needs a 16 MHz crystal, not 20 MHz"}}},
+                 {{W, TSettingId::Rate, "needs a 16 MHz crystal, not 20 MHz"}}},
         RuleCase{"OneMbpsOnSixteen", [](TRadioSettings& s) { s.DataRate = nrf::TDataRate::Mbps1; }, {}},
         RuleCase{"SlowRateAnyCrystal",
                  [](TRadioSettings& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4; },
@@ -147,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                      s.TwoChannelReceiver = true;
                      s.RFChannel = "117";
                  },
-                 {{W, TChipSetting::RFChannel,
+                 {{W, TSettingId::RFChannel,
                    "puts channel 2 on 125, above 124 (two-channel receive listens 8 MHz higher)"}}},
         RuleCase{"HighChannelOneChannel", [](TRadioSettings& s) { s.RFChannel = "124"; }, {}},
         RuleCase{"NoAddress",
                  [](TRadioSettings& s) { s.AddressWidth = "0"; },
-                 {{W, TChipSetting::AddressWidth, "leaves ShockBurst without an address"}}},
+                 {{W, TSettingId::AddressWidth, "leaves ShockBurst without an address"}}},
         RuleCase{"NoAddressInDirectMode",
                  [](TRadioSettings& s) {
                      s.AddressWidth = "0";
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         RuleCase{"EmptyPayload1",
                  [](TRadioSettings& s) { s.RXChannel1PayloadLength = "0"; },
-                 {{W, TChipSetting::RXChannel1PayloadLength, "leaves the ShockBurst payload empty"}}},
+                 {{W, TSettingId::Ch1Payload, "leaves the ShockBurst payload empty"}}},
         RuleCase{"EmptyPayload2OnlyWithTwoChannels",
                  [](TRadioSettings& s) { s.RXChannel2PayloadLength = "0"; },
                  {}},
@@ -170,19 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                      s.RXChannel2PayloadLength = "$0";
                      s.TwoChannelReceiver = true;
                  },
-                 {{W, TChipSetting::RXChannel2PayloadLength, "leaves the ShockBurst payload empty"}}},
+                 {{W, TSettingId::Ch2Payload, "leaves the ShockBurst payload empty"}}},
         RuleCase{"EqualAddressBytes",
                  [](TRadioSettings& s) {
                      s.RXChannel1Address = {"c2", "C2", "C2", "C2", "C2"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "has all 5 address bytes equal (C2)"}}},
+                 {{W, TSettingId::Ch1Address, "has all 5 address bytes equal (C2)"}}},
         // Only the low `width` bytes are the address.
         RuleCase{"EqualBytesWithinTheWidth",
                  [](TRadioSettings& s) {
                      s.AddressWidth = "3";
                      s.RXChannel1Address = {"12", "34", "C2", "C2", "C2"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "has all 3 address bytes equal (C2)"}}},
+                 {{W, TSettingId::Ch1Address, "has all 3 address bytes equal (C2)"}}},
         RuleCase{"EqualBytesOutsideTheWidthDoNotCount",
                  [](TRadioSettings& s) {
                      s.AddressWidth = "3";
@@ -193,24 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TRadioSettings& s) {
                      s.RXChannel1Address = {"55", "12", "34", "56", "78"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "continues the preamble's alternating bits (55)"}}},
+                 {{W, TSettingId::Ch1Address, "continues the preamble's alternating bits (55)"}}},
         RuleCase{"AddressContinuesPreambleAA",
                  [](TRadioSettings& s) {
                      s.AddressWidth = "2";
                      s.RXChannel1Address = {"12", "34", "56", "aa", "78"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "continues the preamble's alternating bits (AA)"}}},
+                 {{W, TSettingId::Ch1Address, "continues the preamble's alternating bits (AA)"}}},
         RuleCase{"AllFiftyFivesIsBoth",
                  [](TRadioSettings& s) {
                      s.RXChannel1Address = {"55", "55", "55", "55", "55"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "has all 5 address bytes equal (55)"},
-                  {W, TChipSetting::RXChannel1Address, "continues the preamble's alternating bits (55)"}}},
+                 {{W, TSettingId::Ch1Address, "has all 5 address bytes equal (55)"},
+                  {W, TSettingId::Ch1Address, "continues the preamble's alternating bits (55)"}}},
         RuleCase{"OneLevelChange",
                  [](TRadioSettings& s) {
                      s.RXChannel1Address = {"00", "0F", "FF", "FF", "FF"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "changes level only once in its address bits"}}},
+                 {{W, TSettingId::Ch1Address, "changes level only once in its address bits"}}},
         RuleCase{"TwoLevelChanges",
                  [](TRadioSettings& s) {
                      s.RXChannel1Address = {"00", "0F", "FF", "FF", "FE"};
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.AddressWidth = "1";
                      s.RXChannel1Address = {"12", "34", "56", "78", "FF"};
                  },
-                 {{W, TChipSetting::RXChannel1Address, "never changes level in its address bits"}}},
+                 {{W, TSettingId::Ch1Address, "never changes level in its address bits"}}},
         RuleCase{"Address2OnlyWithTwoChannels",
                  [](TRadioSettings& s) {
                      s.RXChannel2Address = {"00", "00", "00", "00", "00"};
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.TwoChannelReceiver = true;
                      s.RXChannel2Address = {"00", "00", "00", "00", "00"};
                  },
-                 {{W, TChipSetting::RXChannel2Address, "has all 5 address bytes equal (00)"}}},
+                 {{W, TSettingId::Ch2Address, "has all 5 address bytes equal (00)"}}},
         RuleCase{"AddressRulesSkipBadBytes",
                  [](TRadioSettings& s) {
                      s.RXChannel1Address = {"55", "55", "55", "55", "zz"};

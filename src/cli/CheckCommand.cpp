@@ -1,0 +1,27 @@
+// nrf2401 check [FILE] [SETTINGS...] [--strict]
+
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "word/ChipChecks.h"
+
+namespace nrf::cli {
+
+int RunCheck(const TCheckArgs& args, const TStreams& io) {
+    const TInput input(args.Settings);
+    int errors = 0;
+    int warnings = 0;
+    for (const TProblem& p : input.FieldProblems()) {
+        io.Out << "error: " << input.Describe(p) << '\n';
+        ++errors;
+    }
+    for (const TChipFinding& f : CheckChipRules(input.Settings())) {
+        const bool error = f.Severity == TChipSeverity::Error;
+        io.Out << (error ? "error: " : "warning: ") << input.Where(f.Setting) << ": '" << input.Value(f.Setting)
+               << "' " << f.Message << '\n';
+        ++(error ? errors : warnings);
+    }
+    return errors > 0 || (args.Strict && warnings > 0) ? kFailed : kOk;
+}
+
+}  // namespace nrf::cli

@@ -1,0 +1,51 @@
+// nrf2401 decode WORD... [--format nrf|json|table] [-o FILE.nrf]
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/Formats.h"
+#include "files/ConfigFile.h"
+#include "word/SettingTable.h"
+#include "word/WordDecode.h"
+
+namespace nrf::cli {
+
+int RunDecode(const TDecodeArgs& args, const TStreams& io) {
+    if (args.Output && args.Format != "nrf")
+        return UsageError(io.Err, "nrf2401 decode", "--output writes a configuration file and needs --format nrf");
+
+    std::string text;
+    if (args.Word.size() == 1 && args.Word.front() == "-") {
+        text.assign(std::istreambuf_iterator<char>(io.In), std::istreambuf_iterator<char>());
+    } else {
+        for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
+    }
+
+    TWordBytes bytes;
+    try {
+        bytes = ParseWordText(text);
+    } catch (const EWordTextError& e) {
+        io.Err << "nrf2401: not a configuration word: " << e.what() << '\n';
+        return kFailed;
+    }
+    const TDecodedWord decoded = DecodeConfigWord(bytes);
+
+    if (args.Format == "json") {
+        Write(io.Out, DecodeJson(bytes, decoded));
+    } else if (args.Format == "table") {
+        Write(io.Out, DecodeTable(bytes, decoded));
+    } else if (args.Output && *args.Output != "-") {
+        SaveConfiguration(decoded.Settings, *args.Output);
+    } else {
+        Write(io.Out, ConfigurationText(decoded.Settings));
+    }
+    for (const TDecodeFinding& f : decoded.Findings) {
+        io.Err << "nrf2401: " << Setting(f.Field).Name << ": " << f.Message << '\n';
+    }
+    return decoded.Findings.empty() ? kOk : kFailed;
+}
+
+}  // namespace nrf::cli

@@ -1,0 +1,20 @@
+// nrf2401 new [SETTINGS...] -o FILE.nrf
+
+#include "cli/Commands.h"
+#include "files/ConfigFile.h"
+
+namespace nrf::cli {
+
+int RunNew(const TNewArgs& args, const TStreams& io) {
+    const auto input = CheckedInput(args.Settings, io);
+    if (!input) return kFailed;
+    if (args.Output == "-") {
+        Write(io.Out, ConfigurationText(input->Settings()));
+    } else {
+        // Onto an existing file: its other sections and keys stay.
+        SaveConfiguration(input->Settings(), args.Output);
+    }
+    return kOk;
+}
+
+}  // namespace nrf::cli

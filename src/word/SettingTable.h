@@ -1,0 +1,310 @@
+#pragma once
+// The settings table: one row for each setting that the command-line tool,
+// the configuration file and the decode output name. What a setting is - its
+// option name, kind, help text, limits, file keys, choice words and its bits
+// in the word - is written down here once; the tool's options, help, JSON and
+// decode table and the file's keys are loops over these rows. The bit packing
+// itself stays hand-written in BuildConfigWord and DecodeConfigWord.
+//
+// A new setting is a new TSettingId, a new row, and its case in the
+// accessors of SettingTable.cpp (plus its field in TRadioSettings and its bits
+// in the word, if it has new ones).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "word/RadioSettings.h"
+
+namespace nrf {
+
+// One id per setting, in the order of the table: the order of the options in
+// the help, of the members of the JSON output, of the field-check reports
+// and of the keys in the configuration file.
+enum class TSettingId : std::uint8_t {
+    Ch1Payload,
+    Ch1Address,
+    Ch2Payload,
+    Ch2Address,
+    AddressWidth,
+    RFChannel,
+    Mode,
+    TwoChannel,
+    Crc,
+    Direction,
+    Crystal,
+    Power,
+    Rate,
+};
+inline constexpr std::size_t kSettingCount = 13;
+
+enum class TSettingKind : std::uint8_t {
+    Number,   // a decimal text as typed, checked against its limits
+    Address,  // five hex byte texts, index 0 first
+    Choice,   // one of the row's choices
+};
+
+// A number's range, and the window's box text for a value above it.
+struct TFieldLimit {
+    int Min;
+    int Max;
+    const char* Message;
+};
+
+// Bits High down to Low of the word, named as the chip's datasheet names
+// them. Bit 119 is the first bit of the first byte, bit 0 the last.
+struct TWordBits {
+    std::string_view Name;
+    int High;
+    int Low;
+};
+
+struct TChoice {
+    std::string_view Word;  // on the command line and in JSON: "shockburst", "16", "-20"
+    int Value;              // what TRadioSettings holds for it (see ChoiceValue)
+    unsigned Code;          // its bits in the word
+    std::string_view Shown;  // in the decode table: "ShockBurst", "16 MHz"
+    // The configuration file: a save writes SaveKey as "1" for the choice
+    // made and "0" for the others; a load that reads "1" under LoadKey makes
+    // this choice. Where only one choice of two is read, its "0" makes the
+    // other one. An empty key is not written or not read.
+    std::string_view SaveKey;
+    std::string_view LoadKey;
+};
+
+// A choice setting that can be switched off and keeps its choice while it
+// is off: the CRC is off, or on with 8 or 16 bits, and its length stays in
+// the word and the file while it is off.
+struct TSwitch {
+    std::string_view OffWord;   // the choice word that switches it off: "off"
+    std::string_view Key;       // file key: "1" on, "0" off, written and read
+    TWordBits Bit;              // set while on
+    std::string_view OnShown;   // the bit in the decode table
+    std::string_view OffShown;
+    std::string_view KeptName;  // JSON name of the choice kept while off: "crc-length"
+};
+
+struct TSettingRow {
+    TSettingId Id;
+    std::string_view Name;  // the option's name; in JSON with "_" for "-"
+    TSettingKind Kind;
+    std::string_view Help;
+    TFieldLimit Limit{};  // numbers
+    // The configuration file: the section, and for numbers and addresses
+    // their key. A setting with no section is not in the file.
+    std::string_view Section{};
+    std::string_view Key{};
+    std::span<const TChoice> Choices{};  // choices, in the order they are listed
+    const TSwitch* Switch = nullptr;
+    bool JsonNumber = false;  // JSON shows the value as a number, not a text
+    TWordBits Bits{};         // the word field, as the decode table prints it
+    int BitsPerUnit = 1;      // numbers: the word holds the value times this (8: bytes as bits)
+};
+
+namespace settings_detail {
+
+inline constexpr TChoice kMode[] = {
+    {"shockburst", 1, 1, "ShockBurst", "Shockburst", "Shockburst"},
+    {"direct", 0, 0, "Direct Mode", "Direct Mode", ""},  // written for people, never read
+};
+inline constexpr TChoice kTwoChannel[] = {
+    {"on", 1, 1, "on", "2 Channel Mode", "2 Channel Mode"},
+    {"off", 0, 0, "off", "", ""},
+};
+// The CRC's length, kept while the CRC is off.
+inline constexpr TChoice kCrcLength[] = {
+    {"8", 8, 0, "8-bit", "8 Bit", "8 Bit"},
+    {"16", 16, 1, "16-bit", "16 Bit", "16 Bit"},
+};
+inline constexpr TSwitch kCrcSwitch = {"off", "CRCOnOff", {"CRC_EN", 16, 16}, "on", "off", "crc-length"};
+inline constexpr TChoice kDirection[] = {
+    {"rx", 1, 1, "receive", "RX", "RX"},
+    {"tx", 0, 0, "transmit", "TX", "TX"},
+};
+inline constexpr TChoice kCrystal[] = {
+    {"4", 4, 0b000, "4 MHz", "4Mhz", "4Mhz"},     {"8", 8, 0b001, "8 MHz", "8Mhz", "8Mhz"},
+    {"12", 12, 0b010, "12 MHz", "12Mhz", "12Mhz"}, {"16", 16, 0b011, "16 MHz", "16Mhz", "16Mhz"},
+    {"20", 20, 0b100, "20 MHz", "20Mhz", "20Mhz"},
+};
+// The 0 dBm key is saved as "0dbm" and asked for as "0dBm", as the files in
+// circulation have it; key names match without regard to case.
+inline constexpr TChoice kPower[] = {
+    {"-20", -20, 0b00, "-20 dBm", "-20dBm", "-20dBm"},
+    {"-10", -10, 0b01, "-10 dBm", "-10dBm", "-10dBm"},
+    {"-5", -5, 0b10, "-5 dBm", "-5dBm", "-5dBm"},
+    {"0", 0, 0b11, "0 dBm", "0dbm", "0dBm"},
+};
+// 250 kbps sets bit 13 and 1 Mbps clears it: the tool's encoding, which the
+// words and files made with it rely on (the chip reads the bit the other way).
+inline constexpr TChoice kRate[] = {
+    {"250k", static_cast<int>(TDataRate::Kbps250), 1, "250 kbps (bit set)", "250 kbps", "250 kbps"},
+    {"1m", static_cast<int>(TDataRate::Mbps1), 0, "1 Mbps (bit clear)", "1 Mbps", ""},  // never read
+};
+
+}  // namespace settings_detail
+
+// "Address Width" in the two channel sections holds the channel's address;
+// the width is the key of the same name in "Address Width & Channel". The
+// file format has always been so.
+inline constexpr TSettingRow kSettingTable[kSettingCount] = {
+    {.Id = TSettingId::Ch1Payload,
+     .Name = "ch1-payload",
+     .Kind = TSettingKind::Number,
+     .Help = "Payload length of receive channel 1 in bytes, 0 to 31",
+     .Limit = {0, 31, "Payload length is out of range !"},
+     .Section = "RXChannel 1",
+     .Key = "Payload length",
+     .JsonNumber = true,
+     .Bits = {"DATA1_W", 111, 104},
+     .BitsPerUnit = 8},
+    {.Id = TSettingId::Ch1Address,
+     .Name = "ch1-address",
+     .Kind = TSettingKind::Address,
+     .Help = "Address of receive channel 1: 10 hex digits, first byte first",
+     .Section = "RXChannel 1",
+     .Key = "Address Width",
+     .Bits = {"ADDR1", 63, 24}},
+    {.Id = TSettingId::Ch2Payload,
+     .Name = "ch2-payload",
+     .Kind = TSettingKind::Number,
+     .Help = "Payload length of receive channel 2 in bytes, 0 to 31",
+     .Limit = {0, 31, "Payload length is out of range !"},
+     .Section = "RXChannel 2",
+     .Key = "Payload length",
+     .JsonNumber = true,
+     .Bits = {"DATA2_W", 119, 112},
+     .BitsPerUnit = 8},
+    {.Id = TSettingId::Ch2Address,
+     .Name = "ch2-address",
+     .Kind = TSettingKind::Address,
+     .Help = "Address of receive channel 2: 10 hex digits",
+     .Section = "RXChannel 2",
+     .Key = "Address Width",
+     .Bits = {"ADDR2", 103, 64}},
+    {.Id = TSettingId::AddressWidth,
+     .Name = "address-width",
+     .Kind = TSettingKind::Number,
+     .Help = "Address width in bytes, 0 to 5",
+     .Limit = {0, 5, "Address Width is out of range !"},
+     .Section = "Address Width & Channel",
+     .Key = "Address Width",
+     .JsonNumber = true,
+     .Bits = {"ADDR_W", 23, 18},
+     .BitsPerUnit = 8},
+    {.Id = TSettingId::RFChannel,
+     .Name = "rf-channel",
+     .Kind = TSettingKind::Number,
+     .Help = "RF channel, 0 to 124 (2400 + N MHz)",
+     .Limit = {0, 124, "RF Channel is out of range !"},
+     .Section = "Address Width & Channel",
+     .Key = "RF Channel",
+     .JsonNumber = true,
+     .Bits = {"RF_CH", 7, 1}},
+    {.Id = TSettingId::Mode,
+     .Name = "mode",
+     .Kind = TSettingKind::Choice,
+     .Help = "Communication mode",
+     .Section = "Communication Mode",
+     .Choices = settings_detail::kMode,
+     .Bits = {"CM", 14, 14}},
+    {.Id = TSettingId::TwoChannel,
+     .Name = "two-channel",
+     .Kind = TSettingKind::Choice,
+     .Help = "Two-channel receive (channel 2 is 8 MHz above channel 1)",
+     .Section = "Communication Mode",
+     .Choices = settings_detail::kTwoChannel,
+     .Bits = {"RX2_EN", 15, 15}},
+    {.Id = TSettingId::Crc,
+     .Name = "crc",
+     .Kind = TSettingKind::Choice,
+     .Help = "CRC off, or on with 8 or 16 bits",
+     .Section = "CRC",
+     .Choices = settings_detail::kCrcLength,
+     .Switch = &settings_detail::kCrcSwitch,
+     .Bits = {"CRC_L", 17, 17}},
+    {.Id = TSettingId::Direction,
+     .Name = "direction",
+     .Kind = TSettingKind::Choice,
+     .Help = "Radio direction: receive or transmit",
+     .Section = "Radio Direction",
+     .Choices = settings_detail::kDirection,
+     .Bits = {"RXEN", 0, 0}},
+    {.Id = TSettingId::Crystal,
+     .Name = "crystal",
+     .Kind = TSettingKind::Choice,
+     .Help = "Crystal frequency in MHz",
+     .Section = "Crystal Frequency",
+     .Choices = settings_detail::kCrystal,
+     .JsonNumber = true,
+     .Bits = {"XO_F", 12, 10}},
+    {.Id = TSettingId::Power,
+     .Name = "power",
+     .Kind = TSettingKind::Choice,
+     .Help = "Output power in dBm",
+     .Section = "Output Power",
+     .Choices = settings_detail::kPower,
+     .JsonNumber = true,
+     .Bits = {"RF_PWR", 9, 8}},
+    {.Id = TSettingId::Rate,
+     .Name = "rate",
+     .Kind = TSettingKind::Choice,
+     .Help = "Data rate (250k sets bit 13 of the word, 1m clears it)",
+     .Section = "Data Rate",
+     .Choices = settings_detail::kRate,
+     .Bits = {"RFDR_SB", 13, 13}},
+};
+
+constexpr const TSettingRow& Setting(TSettingId id) noexcept {
+    return kSettingTable[static_cast<std::size_t>(id)];
+}
+
+// Each row stands at the place of its id.
+consteval bool RowsInIdOrder() {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        if (static_cast<std::size_t>(kSettingTable[i].Id) != i) return false;
+    }
+    return true;
+}
+static_assert(RowsInIdOrder(), "kSettingTable: each row at the index of its id");
+
+// The choice with this word, value or code in the word, or nullptr.
+constexpr const TChoice* ChoiceByWord(TSettingId id, std::string_view word) noexcept {
+    for (const TChoice& c : Setting(id).Choices) {
+        if (c.Word == word) return &c;
+    }
+    return nullptr;
+}
+constexpr const TChoice* ChoiceByValue(TSettingId id, int value) noexcept {
+    for (const TChoice& c : Setting(id).Choices) {
+        if (c.Value == value) return &c;
+    }
+    return nullptr;
+}
+constexpr const TChoice* ChoiceByCode(TSettingId id, unsigned code) noexcept {
+    for (const TChoice& c : Setting(id).Choices) {
+        if (c.Code == code) return &c;
+    }
+    return nullptr;
+}
+
+// The word code of the value that TRadioSettings holds. Every value of its
+// enum has a choice, so nothing is missing here.
+constexpr unsigned ChoiceCode(TSettingId id, int value) noexcept {
+    const TChoice* c = ChoiceByValue(id, value);
+    return c != nullptr ? c->Code : 0;
+}
+
+// The value of a choice setting as TRadioSettings holds it: the enum's value
+// or 1/0 for a flag; for a switched setting the choice kept while off.
+int ChoiceValue(const TRadioSettings& settings, TSettingId id);
+void SetChoiceValue(TRadioSettings& settings, TSettingId id, int value);
+
+// The five byte texts of an address setting.
+const TAddressTexts& AddressTexts(const TRadioSettings& settings, TSettingId address);
+
+// Whether a setting with a switch is on (a setting without one always is).
+bool SwitchedOn(const TRadioSettings& settings, TSettingId id);
+void SetSwitchedOn(TRadioSettings& settings, TSettingId id, bool on);
+
+}  // namespace nrf

@@ -1,0 +1,201 @@
+// The settings table: its rows agree with the word and the file, and the
+// by-id text accessors of TRadioSettings.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "word/Errors.h"
+#include "word/SettingTable.h"
+
+namespace {
+
+using nrf::kSettingTable;
+using nrf::TRadioSettings;
+using nrf::TSettingId;
+using nrf::TSettingKind;
+using nrf::TSettingRow;
+using nrf::TWordBits;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+TEST(SettingTable, FieldsTileTheWholeWord) {
+    std::array<int, 120> users{};
+    const auto use = [&users](const TWordBits& bits) {
+        ASSERT_LE(bits.Low, bits.High) << bits.Name;
+        ASSERT_GE(bits.Low, 0) << bits.Name;
+        ASSERT_LE(bits.High, 119) << bits.Name;
+        for (int b = bits.Low; b <= bits.High; ++b) ++users[static_cast<std::size_t>(b)];
+    };
+    for (const TSettingRow& row : kSettingTable) {
+        use(row.Bits);
+        if (row.Switch != nullptr) use(row.Switch->Bit);
+    }
+    for (std::size_t b = 0; b < users.size(); ++b) EXPECT_EQ(users[b], 1) << "bit " << b;
+}
+
+TEST(SettingTable, NamesAndFileKeysAreUnique) {
+    std::set<std::string_view> names;
+    std::map<std::string, std::set<std::string>> written;  // section -> keys, as INI matches them
+    std::map<std::string, std::set<std::string>> read;
+    for (const TSettingRow& row : kSettingTable) {
+        EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
+        if (row.Section.empty()) continue;
+        const std::string section = Lower(row.Section);
+        if (row.Kind != TSettingKind::Choice) {
+            EXPECT_TRUE(written[section].insert(Lower(row.Key)).second) << row.Key;
+            EXPECT_TRUE(read[section].insert(Lower(row.Key)).second) << row.Key;
+        }
+        if (row.Switch != nullptr) {
+            EXPECT_TRUE(written[section].insert(Lower(row.Switch->Key)).second) << row.Switch->Key;
+            EXPECT_TRUE(read[section].insert(Lower(row.Switch->Key)).second) << row.Switch->Key;
+        }
+        for (const nrf::TChoice& c : row.Choices) {
+            if (!c.SaveKey.empty()) {
+                EXPECT_TRUE(written[section].insert(Lower(c.SaveKey)).second) << c.SaveKey;
+            }
+            if (!c.LoadKey.empty()) {
+                EXPECT_TRUE(read[section].insert(Lower(c.LoadKey)).second) << c.LoadKey;
+            }
+        }
+    }
+    std::size_t keys = 0;
+    for (const auto& [section, sectionKeys] : written) keys += sectionKeys.size();
+    EXPECT_EQ(written.size(), 9u);  // the file's 9 sections and 25 keys
+    EXPECT_EQ(keys, 25u);
+}
+
+TEST(SettingTable, ChoicesHaveDistinctWordsValuesAndCodesThatFitTheirBits) {
+    for (const TSettingRow& row : kSettingTable) {
+        EXPECT_EQ(row.Choices.empty(), row.Kind != TSettingKind::Choice) << row.Name;
+        std::set<std::string_view> words;
+        std::set<int> values;
+        std::set<unsigned> codes;
+        if (row.Switch != nullptr) words.insert(row.Switch->OffWord);
+        for (const nrf::TChoice& c : row.Choices) {
+            EXPECT_TRUE(words.insert(c.Word).second) << row.Name << " " << c.Word;
+            EXPECT_TRUE(values.insert(c.Value).second) << row.Name << " " << c.Word;
+            EXPECT_TRUE(codes.insert(c.Code).second) << row.Name << " " << c.Word;
+            EXPECT_LT(c.Code, 1u << (row.Bits.High - row.Bits.Low + 1)) << row.Name << " " << c.Word;
+        }
+    }
+}
+
+TEST(SettingTable, EveryValueATRadioSettingsCanHoldHasAChoice) {
+    using nrf::TCrystalFrequency;
+    using nrf::TOutputPower;
+    for (auto f : {TCrystalFrequency::Mhz4, TCrystalFrequency::Mhz8, TCrystalFrequency::Mhz12,
+                   TCrystalFrequency::Mhz16, TCrystalFrequency::Mhz20}) {
+        EXPECT_NE(nrf::ChoiceByValue(TSettingId::Crystal, static_cast<int>(f)), nullptr);
+    }
+    for (auto p : {TOutputPower::Minus20dBm, TOutputPower::Minus10dBm, TOutputPower::Minus5dBm,
+                   TOutputPower::Zero_dBm}) {
+        EXPECT_NE(nrf::ChoiceByValue(TSettingId::Power, static_cast<int>(p)), nullptr);
+    }
+    for (auto r : {nrf::TDataRate::Kbps250, nrf::TDataRate::Mbps1}) {
+        EXPECT_NE(nrf::ChoiceByValue(TSettingId::Rate, static_cast<int>(r)), nullptr);
+    }
+}
+
+// ---- TRadioSettings::Text and SetText --------------------------------------
+
+struct TextCase {
+    const char* name;
+    TSettingId id;
+    std::string text;
+    std::function<void(TRadioSettings&)> expected;  // the defaults changed as SetText must change them
+};
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SettingText, SetsItsFieldAndReadsBack) {
+    TRadioSettings s;
+    s.SetText(GetParam().id, GetParam().text);
+    TRadioSettings expected;
+    GetParam().expected(expected);
+    EXPECT_EQ(s, expected);
+    EXPECT_EQ(s.Text(GetParam().id), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingText,
+    testing::Values(
+        TextCase{"NumberAsTyped", TSettingId::Ch1Payload, "007", [](auto& s) { s.RXChannel1PayloadLength = "007"; }},
+        TextCase{"NumberNotANumber", TSettingId::RFChannel, "abc", [](auto& s) { s.RFChannel = "abc"; }},
+        TextCase{"Width", TSettingId::AddressWidth, "-7", [](auto& s) { s.AddressWidth = "-7"; }},
+        TextCase{"Payload2", TSettingId::Ch2Payload, "", [](auto& s) { s.RXChannel2PayloadLength = ""; }},
+        TextCase{"AddressKeepsCase", TSettingId::Ch2Address, "a1B2c3D4e5",
+                 [](auto& s) { s.RXChannel2Address = {"a1", "B2", "c3", "D4", "e5"}; }},
+        TextCase{"ShortAddressCutByPosition", TSettingId::Ch1Address, "122334455",
+                 [](auto& s) { s.RXChannel1Address = {"12", "23", "34", "45", "5"}; }},
+        TextCase{"EmptyAddress", TSettingId::Ch1Address, "",
+                 [](auto& s) { s.RXChannel1Address = {"", "", "", "", ""}; }},
+        TextCase{"Direct", TSettingId::Mode, "direct", [](auto& s) { s.Shockburst = false; }},
+        TextCase{"TwoChannel", TSettingId::TwoChannel, "on", [](auto& s) { s.TwoChannelReceiver = true; }},
+        TextCase{"Crc8", TSettingId::Crc, "8", [](auto& s) { s.CRCOnOff = true; }},
+        TextCase{"Crc16", TSettingId::Crc, "16",
+                 [](auto& s) {
+                     s.CRCOnOff = true;
+                     s.CRC16Bit = true;
+                 }},
+        TextCase{"Transmit", TSettingId::Direction, "tx", [](auto& s) { s.RX = false; }},
+        TextCase{"Crystal4", TSettingId::Crystal, "4",
+                 [](auto& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4; }},
+        TextCase{"PowerMinus5", TSettingId::Power, "-5",
+                 [](auto& s) { s.OutputPower = nrf::TOutputPower::Minus5dBm; }},
+        TextCase{"Rate1m", TSettingId::Rate, "1m", [](auto& s) { s.DataRate = nrf::TDataRate::Mbps1; }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SettingText, AddressDropsCharactersAfterTheTenth) {
+    TRadioSettings s;
+    s.SetText(TSettingId::Ch1Address, "00112233445566");
+    EXPECT_EQ(s.RXChannel1Address, (nrf::TAddressTexts{"00", "11", "22", "33", "44"}));
+}
+
+TEST(SettingText, CrcOffKeepsTheLength) {
+    TRadioSettings s;
+    s.SetText(TSettingId::Crc, "16");
+    s.SetText(TSettingId::Crc, "off");
+    EXPECT_FALSE(s.CRCOnOff);
+    EXPECT_TRUE(s.CRC16Bit);
+    EXPECT_EQ(s.Text(TSettingId::Crc), "off");
+    EXPECT_EQ(nrf::ChoiceValue(s, TSettingId::Crc), 16);
+}
+
+TEST(SettingText, EveryChoiceWordReadsBack) {
+    for (const TSettingRow& row : kSettingTable) {
+        for (const nrf::TChoice& c : row.Choices) {
+            TRadioSettings s;
+            s.SetText(row.Id, c.Word);
+            EXPECT_EQ(s.Text(row.Id), c.Word) << row.Name;
+            EXPECT_EQ(nrf::ChoiceValue(s, row.Id), c.Value) << row.Name;
+        }
+    }
+}
+
+TEST(SettingText, AWordOffTheRowIsAnErrorAndChangesNothing) {
+    TRadioSettings s;
+    try {
+        s.SetText(TSettingId::Mode, "burst");
+        FAIL() << "no error";
+    } catch (const nrf::ESettingTextError& e) {
+        EXPECT_STREQ(e.what(), "'burst' is not a mode (shockburst, direct)");
+    }
+    EXPECT_THROW(s.SetText(TSettingId::Crc, "32"), nrf::ESettingTextError);
+    EXPECT_THROW(s.SetText(TSettingId::Rate, "1M"), nrf::ESettingTextError);  // words are lower case
+    EXPECT_EQ(s, TRadioSettings{});
+}
+
+}  // namespace
