@@ -52,6 +52,7 @@ std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TR
     switch (row.Kind) {
         case TSettingKind::Number:
             if (row.BitsPerUnit == 8) return Bytes(raw);
+            // The one number counted in ones: the RF channel.
             return std::to_string(raw) + " (" + std::to_string(ChannelMhz(static_cast<int>(raw))) + " MHz)";
         case TSettingKind::Address: {
             std::string spaced;

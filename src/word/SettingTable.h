@@ -288,13 +288,6 @@ constexpr const TChoice* ChoiceByCode(TSettingId id, unsigned code) noexcept {
     return nullptr;
 }
 
-// The word code of the value that TRadioSettings holds. Every value of its
-// enum has a choice, so nothing is missing here.
-constexpr unsigned ChoiceCode(TSettingId id, int value) noexcept {
-    const TChoice* c = ChoiceByValue(id, value);
-    return c != nullptr ? c->Code : 0;
-}
-
 // The value of a choice setting as TRadioSettings holds it: the enum's value
 // or 1/0 for a flag; for a switched setting the choice kept while off.
 int ChoiceValue(const TRadioSettings& settings, TSettingId id);
