@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -98,13 +99,23 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
 
     // The keys go into the file as it is now, with everything else in it kept.
     std::string old;
-    if (const int err = ReadWholeFile(fileName, old); err != 0 && err != ENOENT)
+    if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize); err != 0 && err != ENOENT)
         throw EIniWriteError(fileName, err);
-    TIniFile ini(old);
+    TIniFile ini = [&] {
+        try {
+            return TIniFile(std::move(old));
+        } catch (const std::bad_alloc&) {
+            throw EIniWriteError(fileName, ENOMEM);
+        }
+    }();
 
     bool ok = true;
     const auto write = [&](std::string_view section, std::string_view key, const std::string& value) {
-        ok = ini.WriteString(section, key, value) && ok;
+        try {
+            ok = ini.WriteString(section, key, value) && ok;
+        } catch (const std::bad_alloc&) {
+            throw EIniWriteError(fileName, ENOMEM);
+        }
     };
     write(kChannel1, kPayloadKey, payload1);
     write(kChannel1, kAddressKey, JoinAddress(settings.RXChannel1Address));
@@ -126,6 +137,9 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     write(kRate, "1 Mbps", Flag(settings.DataRate == TDataRate::Mbps1));
     // Only an address holding a line break cannot be written.
     if (!ok) throw EIniWriteError(fileName, EINVAL);
+    // A file just under the cap can grow by the keys it lacked: what the
+    // load would refuse is not written.
+    if (ini.Text().size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, EFBIG);
 
     if (const int err = WriteFileAtomically(fileName, ini.Text()); err != 0)
         throw EIniWriteError(fileName, err);
@@ -133,8 +147,15 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
 
 void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
     std::string text;
-    if (const int err = ReadWholeFile(fileName, text); err != 0) throw ELoadError::CannotRead(fileName, err);
-    const TIniFile ini(text);
+    if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
+        throw ELoadError::CannotRead(fileName, err);
+    const TIniFile ini = [&] {
+        try {
+            return TIniFile(std::move(text));
+        } catch (const std::bad_alloc&) {
+            throw ELoadError::OutOfMemory(fileName);
+        }
+    }();
 
     bool any = false;
     for (std::string_view section : kSections) any = any || ini.SectionExists(section);

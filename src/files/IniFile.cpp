@@ -1,6 +1,7 @@
 #include "files/IniFile.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace nrf {
@@ -11,6 +12,8 @@ namespace nrf {
 //
 // - A line ends at CR LF, LF or a lone CR, so files saved on any system read
 //   alike. Lines that are not written keep their bytes and their own line end.
+// - A UTF-8 byte-order mark (EF BB BF, as Notepad writes it) at the very
+//   start is not part of the first line; it stays in the file.
 // - Blanks (spaces and tabs) around section names, key names and values do
 //   not count: "  RX = 1 " is key "RX" with value "1".
 // - A line whose first non-blank character is "[" opens a section; its name
@@ -25,6 +28,8 @@ namespace nrf {
 // - Repeated names: the first wins. A section name given twice means its
 //   first block only; later blocks are kept but neither read nor written. A
 //   key given twice in a section reads, and is written, at its first line.
+// - Writing a key that exists replaces its value and nothing else: "  rx =
+//   1 " becomes "  rx = 0 ".
 // - A key added to a section goes after the section's last key (or right
 //   after its header), so comments and blank lines ahead of the next section
 //   stay with that section.
@@ -32,9 +37,22 @@ namespace nrf {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char FoldAscii(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+unsigned char FoldAscii(char c) noexcept {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+// Order of names without regard to ASCII letter case: <0, 0 or >0.
+int CompareFolded(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = FoldAscii(a[i]);
+        const unsigned char y = FoldAscii(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool IsBlank(char c) noexcept {
@@ -49,24 +67,13 @@ std::string_view Trim(std::string_view s) noexcept {
 
 enum class TKind { Other, Section, Key };
 
-struct TParsed {
-    TKind kind = TKind::Other;
-    std::string_view name;
-    std::string_view value;
-};
-
-TParsed Parse(std::string_view line) noexcept {
+TKind KindOf(std::string_view line) noexcept {
     const std::string_view body = Trim(line);
-    if (body.empty() || body.front() == ';') return {};
-    if (body.front() == '[') {
-        const std::string_view inner = body.substr(1);
-        return {TKind::Section, Trim(inner.substr(0, inner.find(']'))), {}};
-    }
+    if (body.empty() || body.front() == ';') return TKind::Other;
+    if (body.front() == '[') return TKind::Section;
     const auto eq = body.find('=');
-    if (eq == std::string_view::npos) return {};
-    const std::string_view name = Trim(body.substr(0, eq));
-    if (name.empty()) return {};
-    return {TKind::Key, name, Trim(body.substr(eq + 1))};
+    if (eq == std::string_view::npos || Trim(body.substr(0, eq)).empty()) return TKind::Other;
+    return TKind::Key;
 }
 
 bool HasLineBreak(std::string_view s) noexcept {
@@ -80,65 +87,183 @@ bool IsCleanName(std::string_view s) noexcept {
 }  // namespace
 
 bool SameTextAscii(std::string_view a, std::string_view b) noexcept {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+    return a.size() == b.size() && CompareFolded(a, b) == 0;
 }
 
-TIniFile::TIniFile(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto stop = text.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines_.push_back({std::string(text.substr(start)), {}});
-            break;
+TIniFile::TIniFile(std::string_view text) : TIniFile(std::string(text)) {}
+
+TIniFile::TIniFile(std::string&& text) : text_(std::move(text)) {
+    if (text_.size() > kMaxTextSize) throw std::length_error("INI text too long");
+    BuildIndex();
+}
+
+void TIniFile::BuildIndex() {
+    const std::string_view text = text_;
+    start_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? TOffset(kByteOrderMark.size()) : 0;
+    for (std::size_t at = start_; at < text.size();) {
+        const std::size_t stop = std::min(text.find_first_of("\r\n", at), text.size());
+        const TKind kind = KindOf(text.substr(at, stop - at));
+        if (kind == TKind::Section) {
+            sections_.push_back({TOffset(at), TOffset(keys_.size())});
+        } else if (kind == TKind::Key && !sections_.empty()) {
+            keys_.push_back(TOffset(at));
         }
-        const std::size_t endLength =
-            (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ? 2 : 1;
-        lines_.push_back(
-            {std::string(text.substr(start, stop - start)), std::string(text.substr(stop, endLength))});
-        start = stop + endLength;
+        at = stop + ((stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n') ? 2 : 1);
+    }
+
+    // Equal names keep their file order, so the first block and the first
+    // key of a name come first.
+    sectionOrder_.resize(sections_.size());
+    for (std::size_t i = 0; i < sectionOrder_.size(); ++i) sectionOrder_[i] = TOffset(i);
+    std::sort(sectionOrder_.begin(), sectionOrder_.end(), [this](TOffset a, TOffset b) {
+        const int c = CompareFolded(SectionNameAt(sections_[a].header), SectionNameAt(sections_[b].header));
+        return c != 0 ? c < 0 : a < b;
+    });
+    keyOrder_.resize(keys_.size());
+    for (std::size_t i = 0; i < keyOrder_.size(); ++i) keyOrder_[i] = TOffset(i);
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        std::sort(keyOrder_.begin() + sections_[s].firstKey, keyOrder_.begin() + KeysEnd(TOffset(s)),
+                  [this](TOffset a, TOffset b) {
+                      const int c = CompareFolded(KeyNameAt(keys_[a]), KeyNameAt(keys_[b]));
+                      return c != 0 ? c < 0 : a < b;
+                  });
     }
 }
 
-bool TIniFile::FindSection(std::string_view section, TSection& found) const {
-    const std::size_t n = lines_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const TParsed p = Parse(lines_[i].text);
-        if (p.kind != TKind::Section || !SameTextAscii(p.name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < n && Parse(lines_[end].text).kind != TKind::Section) ++end;
-        found = {i, end};
-        return true;
-    }
-    return false;
+// The accessors below read only as far into a line as they need, so a
+// comparison does not walk a long value.
+
+std::string_view TIniFile::SectionNameAt(TOffset line) const noexcept {
+    const std::string_view text = text_;
+    const std::size_t open = text.find('[', line);  // the line's first non-blank
+    const std::size_t close = std::min(text.find_first_of("]\r\n", open + 1), text.size());
+    return Trim(text.substr(open + 1, close - open - 1));
 }
 
-std::size_t TIniFile::FindKey(const TSection& section, std::string_view key) const {
-    for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        const TParsed p = Parse(lines_[i].text);
-        if (p.kind == TKind::Key && SameTextAscii(p.name, key)) return i;
-    }
-    return lines_.size();
+std::string_view TIniFile::KeyNameAt(TOffset line) const noexcept {
+    const std::string_view text = text_;
+    const std::size_t eq = text.find('=', line);  // before the line's end: it is a key
+    return Trim(text.substr(line, eq - line));
+}
+
+std::string_view TIniFile::ValueAt(TOffset line) const noexcept {
+    const std::string_view text = text_;
+    const std::size_t eq = text.find('=', line);
+    const std::size_t stop = std::min(text.find_first_of("\r\n", eq), text.size());
+    return Trim(text.substr(eq + 1, stop - eq - 1));
+}
+
+TIniFile::TOffset TIniFile::KeysEnd(TOffset section) const noexcept {
+    return section + 1 < sections_.size() ? sections_[section + 1].firstKey : TOffset(keys_.size());
+}
+
+TIniFile::TOffset TIniFile::FindSection(std::string_view section) const noexcept {
+    const auto it = std::lower_bound(sectionOrder_.begin(), sectionOrder_.end(), section,
+                                     [this](TOffset s, std::string_view name) {
+                                         return CompareFolded(SectionNameAt(sections_[s].header), name) < 0;
+                                     });
+    if (it == sectionOrder_.end() || !SameTextAscii(SectionNameAt(sections_[*it].header), section)) return kNone;
+    return *it;
+}
+
+TIniFile::TOffset TIniFile::FindKey(TOffset section, std::string_view key) const noexcept {
+    const auto first = keyOrder_.begin() + sections_[section].firstKey;
+    const auto last = keyOrder_.begin() + KeysEnd(section);
+    const auto it = std::lower_bound(first, last, key, [this](TOffset k, std::string_view name) {
+        return CompareFolded(KeyNameAt(keys_[k]), name) < 0;
+    });
+    if (it == last || !SameTextAscii(KeyNameAt(keys_[*it]), key)) return kNone;
+    return *it;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    TSection s{};
-    if (!FindSection(section, s)) return std::string(def);
-    const std::size_t at = FindKey(s, key);
-    if (at == lines_.size()) return std::string(def);
-    return std::string(Parse(lines_[at].text).value.substr(0, kMaxValueLength));
+    const TOffset s = FindSection(section);
+    if (s == kNone) return std::string(def);
+    const TOffset k = FindKey(s, key);
+    if (k == kNone) return std::string(def);
+    return std::string(ValueAt(keys_[k]).substr(0, kMaxValueLength));
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
-    TSection s{};
-    return FindSection(section, s);
+    return FindSection(section) != kNone;
 }
 
-void TIniFile::Insert(std::size_t at, std::string text) {
-    // The line before may be the file's last line without a line end.
-    if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = kCrLf;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  TLine{std::move(text), std::string(kCrLf)});
+// Lines that start at or after `at` moved by delta bytes.
+void TIniFile::ShiftLinesFrom(TOffset at, std::ptrdiff_t delta) noexcept {
+    const auto move = [delta](TOffset& offset) { offset = TOffset(std::ptrdiff_t(offset) + delta); };
+    auto s = std::lower_bound(sections_.begin(), sections_.end(), at,
+                              [](const TSection& x, TOffset where) { return x.header < where; });
+    for (; s != sections_.end(); ++s) move(s->header);
+    for (auto k = std::lower_bound(keys_.begin(), keys_.end(), at); k != keys_.end(); ++k) move(*k);
+}
+
+void TIniFile::ReplaceValue(TOffset key, std::string_view value) {
+    const TOffset line = keys_[key];
+    const std::string_view old = ValueAt(line);
+    const auto at = static_cast<std::size_t>(old.data() - text_.data());
+    const std::size_t oldSize = old.size();
+    text_.replace(at, oldSize, value);
+    ShiftLinesFrom(line + 1, std::ptrdiff_t(value.size()) - std::ptrdiff_t(oldSize));
+}
+
+void TIniFile::InsertKey(TOffset section, std::string_view key, std::string_view value) {
+    // After the section's last key in the file, or after its header.
+    const TOffset end = KeysEnd(section);
+    const TOffset anchor = end > sections_[section].firstKey ? keys_[end - 1] : sections_[section].header;
+    std::size_t at = text_.find_first_of("\r\n", anchor);
+    std::string line;
+    if (at == std::string::npos) {
+        at = text_.size();
+        line = kCrLf;  // the file's last line had no line end
+    } else {
+        at += (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') ? 2u : 1u;
+    }
+    const TOffset lineStart = TOffset(at + line.size());
+    line.append(key).append("=").append(value).append(kCrLf);
+
+    // Reserve every index entry first: nothing below may fail half-way.
+    keys_.reserve(keys_.size() + 1);
+    keyOrder_.reserve(keyOrder_.size() + 1);
+    text_.insert(at, line);
+    ShiftLinesFrom(TOffset(at), std::ptrdiff_t(line.size()));
+
+    keys_.insert(keys_.begin() + end, lineStart);
+    for (std::size_t s = section + 1; s < sections_.size(); ++s) ++sections_[s].firstKey;
+    for (TOffset& k : keyOrder_) {
+        if (k >= end) ++k;
+    }
+    // A new name of its section and its last key: after every lesser name.
+    const auto first = keyOrder_.begin() + sections_[section].firstKey;
+    const auto last = keyOrder_.begin() + end;
+    const auto place = std::upper_bound(first, last, key, [this](std::string_view name, TOffset k) {
+        return CompareFolded(name, KeyNameAt(keys_[k])) < 0;
+    });
+    keyOrder_.insert(place, end);
+}
+
+void TIniFile::AppendSection(std::string_view section, std::string_view key, std::string_view value) {
+    std::string lines;
+    // The file's last line may have no line end.
+    if (text_.size() > start_ && text_.back() != '\r' && text_.back() != '\n') lines = kCrLf;
+    const TOffset header = TOffset(text_.size() + lines.size());
+    lines.append("[").append(section).append("]").append(kCrLf);
+    const TOffset keyLine = TOffset(text_.size() + lines.size());
+    lines.append(key).append("=").append(value).append(kCrLf);
+
+    sections_.reserve(sections_.size() + 1);
+    sectionOrder_.reserve(sectionOrder_.size() + 1);
+    keys_.reserve(keys_.size() + 1);
+    keyOrder_.reserve(keyOrder_.size() + 1);
+    text_.append(lines);
+
+    const auto place = std::upper_bound(sectionOrder_.begin(), sectionOrder_.end(), section,
+                                        [this](std::string_view name, TOffset s) {
+                                            return CompareFolded(name, SectionNameAt(sections_[s].header)) < 0;
+                                        });
+    sectionOrder_.insert(place, TOffset(sections_.size()));
+    sections_.push_back({header, TOffset(keys_.size())});
+    keyOrder_.push_back(TOffset(keys_.size()));
+    keys_.push_back(keyLine);
 }
 
 bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -147,34 +272,21 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
         key.front() == ';')
         return false;
     if (HasLineBreak(value)) return false;
+    // The most a write adds: a line end, the header and the key's line.
+    if (text_.size() + section.size() + key.size() + value.size() + 10 > kMaxTextSize) return false;
 
-    std::string line;
-    line.reserve(key.size() + 1 + value.size());
-    line.append(key).append("=").append(value);
-
-    TSection s{};
-    if (!FindSection(section, s)) {
-        Insert(lines_.size(), "[" + std::string(section) + "]");
-        Insert(lines_.size(), std::move(line));
+    const TOffset s = FindSection(section);
+    if (s == kNone) {
+        AppendSection(section, key, value);
         return true;
     }
-    const std::size_t at = FindKey(s, key);
-    if (at != lines_.size()) {
-        lines_[at] = TLine{std::move(line), std::string(kCrLf)};
-        return true;
+    const TOffset k = FindKey(s, key);
+    if (k == kNone) {
+        InsertKey(s, key, value);
+    } else {
+        ReplaceValue(k, value);
     }
-    std::size_t after = s.header;
-    for (std::size_t i = s.header + 1; i < s.end; ++i) {
-        if (Parse(lines_[i].text).kind == TKind::Key) after = i;
-    }
-    Insert(after + 1, std::move(line));
     return true;
-}
-
-std::string TIniFile::Text() const {
-    std::string out;
-    for (const TLine& l : lines_) out.append(l.text).append(l.end);
-    return out;
 }
 
 }  // namespace nrf
