@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
 
-#include <istream>
-#include <iterator>
 #include <ostream>
 
 #include "cli/Formats.h"
+#include "cli/TerminalText.h"
+#include "cli/WordInput.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
@@ -23,7 +23,7 @@ constexpr int kFailed = 1;
 std::optional<TInput> CheckedInput(const TSettingArgs& args, const TStreams& io) {
     TInput input(args);
     const std::vector<TProblem> problems = input.FieldProblems();
-    for (const TProblem& p : problems) io.Err << "nrf2401: " << input.Describe(p) << '\n';
+    for (const TProblem& p : problems) io.Err << "nrf2401: " << TerminalText(input.Describe(p)) << '\n';
     if (!problems.empty()) return std::nullopt;
     return input;
 }
@@ -73,7 +73,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     try {
         WriteIncludeFile(args.Output, input->Settings(), cCode, word.ChannelByte);
     } catch (const EInOutError& e) {
-        io.Err << "nrf2401: " << args.Output << ": " << e.what() << '\n';
+        io.Err << "nrf2401: " << TerminalText(args.Output) << ": " << e.what() << '\n';
         return kFailed;
     }
     return kOk;
@@ -81,17 +81,16 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
 
 int RunDecode(const TDecodeArgs& args, const TStreams& io) {
     std::string text;
-    if (args.Word.size() == 1 && args.Word.front() == "-") {
-        text.assign(std::istreambuf_iterator<char>(io.In), std::istreambuf_iterator<char>());
-    } else {
-        for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
-    }
-
     TWordBytes bytes;
     try {
+        if (args.Word.size() == 1 && args.Word.front() == "-") {
+            text = ReadWordText(io.In);
+        } else {
+            for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
+        }
         bytes = ParseWordText(text);
     } catch (const EWordTextError& e) {
-        io.Err << "nrf2401: not a configuration word: " << e.what() << '\n';
+        io.Err << "nrf2401: not a configuration word: " << TerminalText(e.what()) << '\n';
         return kFailed;
     }
     const TDecodedWord decoded = DecodeConfigWord(bytes);
@@ -106,7 +105,7 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
         Write(io.Out, NewConfigFileText(decoded.Settings));
     }
     for (const TDecodeFinding& f : decoded.Findings) {
-        io.Err << "nrf2401: " << WordFieldSetting(f.Field) << ": " << f.Message << '\n';
+        io.Err << "nrf2401: " << WordFieldSetting(f.Field) << ": " << TerminalText(f.Message) << '\n';
     }
     return decoded.Findings.empty() ? kOk : kFailed;
 }
@@ -116,14 +115,14 @@ int RunCheck(const TCheckArgs& args, const TStreams& io) {
     int errors = 0;
     int warnings = 0;
     for (const TProblem& p : input.FieldProblems()) {
-        io.Out << "error: " << input.Describe(p) << '\n';
+        io.Out << "error: " << TerminalText(input.Describe(p)) << '\n';
         ++errors;
     }
     for (const TChipFinding& f : CheckChipRules(input.Settings())) {
         const TSetting setting = FromChip(f.Setting);
         const bool error = f.Severity == TChipSeverity::Error;
-        io.Out << (error ? "error: " : "warning: ") << input.Where(setting) << ": '" << input.Value(setting)
-               << "' " << f.Message << '\n';
+        io.Out << (error ? "error: " : "warning: ") << TerminalText(input.Where(setting)) << ": '"
+               << TerminalText(input.Value(setting)) << "' " << f.Message << '\n';
         ++(error ? errors : warnings);
     }
     return errors > 0 || (args.Strict && warnings > 0) ? kFailed : kOk;

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <iostream>
+#include <new>
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "word/Errors.h"
 
 namespace nrf::cli {
@@ -81,7 +83,7 @@ void AddSettings(CLI::App& command, TSettingOptions& bind, bool withFile) {
 int UsageError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err) {
     std::string command = "nrf2401";
     for (const CLI::App* sub : app.get_subcommands()) command += " " + sub->get_name();
-    err << "nrf2401: " << e.what() << "\nRun '" << command << " --help' for more information.\n";
+    err << "nrf2401: " << TerminalText(e.what()) << "\nRun '" << command << " --help' for more information.\n";
     return kUsage;
 }
 
@@ -153,7 +155,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     };
     if (args.empty() || (args.front()[0] != '-' && !isCommand(args.front()))) {
         io.Err << "nrf2401: "
-               << (args.empty() ? "a command is required" : "'" + args.front() + "' is not a command")
+               << (args.empty() ? "a command is required" : "'" + TerminalText(args.front()) + "' is not a command")
                << " (word, header, decode, check or new)\nRun 'nrf2401 --help' for more information.\n";
         return kUsage;
     }
@@ -201,11 +203,16 @@ int RunNrf2401(const std::vector<std::string>& args, std::istream& in, std::ostr
         code = Run(args, io);
     } catch (const Error& e) {
         // The core's own errors carry what the user must see: conversion,
-        // load and write errors, each naming its text or file.
-        err << "nrf2401: " << e.what() << '\n';
+        // load and write errors, each naming its text or file, which may
+        // hold anything.
+        err << "nrf2401: " << TerminalText(e.what()) << '\n';
+        code = kFailed;
+    } catch (const std::bad_alloc&) {
+        // Loads and saves name their file themselves; this is the rest.
+        err << "nrf2401: Out of memory\n";
         code = kFailed;
     } catch (const std::exception& e) {
-        err << "nrf2401: " << e.what() << '\n';
+        err << "nrf2401: " << TerminalText(e.what()) << '\n';
         code = kFailed;
     }
     out.flush();
