@@ -198,7 +198,7 @@ int WriteFileAtomically(const std::string& path, std::string_view contents) {
     return 0;
 }
 
-int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize) {
+int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize, std::size_t spare) {
     const TFileSystem& fs = CurrentFileSystem();
     if (path.empty()) return ENOENT;
     // O_NONBLOCK: opening a pipe must not wait for a writer; no effect on
@@ -222,7 +222,11 @@ int ReadWholeFile(const std::string& path, std::string& contents, std::size_t ma
     std::string data;
     std::size_t have = 0;
     try {
-        if (err == 0) data.resize(std::min(static_cast<std::size_t>(info.st_size), maxSize) + 1);
+        if (err == 0) {
+            const std::size_t expected = std::min(static_cast<std::size_t>(info.st_size), maxSize) + 1;
+            data.reserve(expected + spare);  // exact: the string is empty
+            data.resize(expected);
+        }
         while (err == 0) {
             if (have == data.size()) {
                 if (have > maxSize) {

@@ -38,7 +38,8 @@ int WriteFileAtomically(const std::string& path, std::string_view contents);
 // A folder gives EISDIR, any other non-regular file EINVAL, and a file of
 // more than maxSize bytes EFBIG, at once from its size when the system
 // knows it, so a huge file costs nothing to refuse. Memory beyond the file's
-// own size is never taken; ENOMEM when even that cannot be had.
-int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize);
+// own size and `spare` bytes of room for the caller to add is never taken;
+// ENOMEM when even that cannot be had.
+int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize, std::size_t spare = 0);
 
 }  // namespace nrf

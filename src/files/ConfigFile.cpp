@@ -98,8 +98,11 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     const std::string rfChannel = Decimal(StrToInt(settings.RFChannel));
 
     // The keys go into the file as it is now, with everything else in it kept.
+    // With room for the keys a save adds, so the text need not move.
+    constexpr std::size_t kRoomForTheKeys = 4096;
     std::string old;
-    if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize); err != 0 && err != ENOENT)
+    if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize, kRoomForTheKeys);
+        err != 0 && err != ENOENT)
         throw EIniWriteError(fileName, err);
     TIniFile ini = [&] {
         try {

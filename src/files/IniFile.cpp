@@ -100,27 +100,41 @@ TIniFile::TIniFile(std::string&& text) : text_(std::move(text)) {
 void TIniFile::BuildIndex() {
     const std::string_view text = text_;
     start_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? TOffset(kByteOrderMark.size()) : 0;
-    for (std::size_t at = start_; at < text.size();) {
-        const std::size_t stop = std::min(text.find_first_of("\r\n", at), text.size());
-        const TKind kind = KindOf(text.substr(at, stop - at));
-        if (kind == TKind::Section) {
-            sections_.push_back({TOffset(at), TOffset(keys_.size())});
-        } else if (kind == TKind::Key && !sections_.empty()) {
-            keys_.push_back(TOffset(at));
+    const auto eachLine = [&](auto&& visit) {
+        bool inSection = false;
+        for (std::size_t at = start_; at < text.size();) {
+            const std::size_t stop = std::min(text.find_first_of("\r\n", at), text.size());
+            const TKind kind = KindOf(text.substr(at, stop - at));
+            inSection = inSection || kind == TKind::Section;
+            if (kind == TKind::Section || (kind == TKind::Key && inSection)) visit(kind, TOffset(at));
+            at = stop + ((stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n') ? 2 : 1);
         }
-        at = stop + ((stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n') ? 2 : 1);
-    }
+    };
+    // Counted first, so that each table is allocated once, at its size
+    // and with room for what a save adds.
+    std::size_t sections = 0;
+    std::size_t keys = 0;
+    eachLine([&](TKind kind, TOffset) { ++(kind == TKind::Section ? sections : keys); });
+    sections_.reserve(sections + kSpareEntries);
+    sectionOrder_.reserve(sections + kSpareEntries);
+    keys_.reserve(keys + kSpareEntries);
+    keyOrder_.reserve(keys + kSpareEntries);
+    eachLine([&](TKind kind, TOffset at) {
+        if (kind == TKind::Section) {
+            sections_.push_back({at, TOffset(keys_.size())});
+        } else {
+            keys_.push_back(at);
+        }
+    });
 
     // Equal names keep their file order, so the first block and the first
     // key of a name come first.
-    sectionOrder_.resize(sections_.size());
-    for (std::size_t i = 0; i < sectionOrder_.size(); ++i) sectionOrder_[i] = TOffset(i);
+    for (std::size_t i = 0; i < sections_.size(); ++i) sectionOrder_.push_back(TOffset(i));
     std::sort(sectionOrder_.begin(), sectionOrder_.end(), [this](TOffset a, TOffset b) {
         const int c = CompareFolded(SectionNameAt(sections_[a].header), SectionNameAt(sections_[b].header));
         return c != 0 ? c < 0 : a < b;
     });
-    keyOrder_.resize(keys_.size());
-    for (std::size_t i = 0; i < keyOrder_.size(); ++i) keyOrder_[i] = TOffset(i);
+    for (std::size_t i = 0; i < keys_.size(); ++i) keyOrder_.push_back(TOffset(i));
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         std::sort(keyOrder_.begin() + sections_[s].firstKey, keyOrder_.begin() + KeysEnd(TOffset(s)),
                   [this](TOffset a, TOffset b) {
@@ -188,6 +202,28 @@ bool TIniFile::SectionExists(std::string_view section) const {
     return FindSection(section) != kNone;
 }
 
+// Room for `more` bytes, with some to spare: a save makes a few dozen
+// small writes, and the text's own doubling would take twice the file.
+void TIniFile::MakeRoom(std::size_t more) {
+    if (text_.capacity() - text_.size() >= more) return;
+    // A new string, not reserve(): that at least doubles the capacity.
+    std::string roomier;
+    roomier.reserve(text_.size() + more + text_.size() / 64 + 1024);
+    roomier.append(text_);
+    text_.swap(roomier);
+}
+
+namespace {
+
+// Room for one more entry, and some to spare, so that a run of writes does
+// not move the table each time.
+template <class T>
+void RoomForOneMore(std::vector<T>& table) {
+    if (table.size() == table.capacity()) table.reserve(table.size() + table.size() / 8 + 64);
+}
+
+}  // namespace
+
 // Lines that start at or after `at` moved by delta bytes.
 void TIniFile::ShiftLinesFrom(TOffset at, std::ptrdiff_t delta) noexcept {
     const auto move = [delta](TOffset& offset) { offset = TOffset(std::ptrdiff_t(offset) + delta); };
@@ -202,6 +238,7 @@ void TIniFile::ReplaceValue(TOffset key, std::string_view value) {
     const std::string_view old = ValueAt(line);
     const auto at = static_cast<std::size_t>(old.data() - text_.data());
     const std::size_t oldSize = old.size();
+    if (value.size() > oldSize) MakeRoom(value.size() - oldSize);
     text_.replace(at, oldSize, value);
     ShiftLinesFrom(line + 1, std::ptrdiff_t(value.size()) - std::ptrdiff_t(oldSize));
 }
@@ -221,9 +258,10 @@ void TIniFile::InsertKey(TOffset section, std::string_view key, std::string_view
     const TOffset lineStart = TOffset(at + line.size());
     line.append(key).append("=").append(value).append(kCrLf);
 
-    // Reserve every index entry first: nothing below may fail half-way.
-    keys_.reserve(keys_.size() + 1);
-    keyOrder_.reserve(keyOrder_.size() + 1);
+    // Room for everything first: nothing below may fail half-way.
+    MakeRoom(line.size());
+    RoomForOneMore(keys_);
+    RoomForOneMore(keyOrder_);
     text_.insert(at, line);
     ShiftLinesFrom(TOffset(at), std::ptrdiff_t(line.size()));
 
@@ -250,10 +288,11 @@ void TIniFile::AppendSection(std::string_view section, std::string_view key, std
     const TOffset keyLine = TOffset(text_.size() + lines.size());
     lines.append(key).append("=").append(value).append(kCrLf);
 
-    sections_.reserve(sections_.size() + 1);
-    sectionOrder_.reserve(sectionOrder_.size() + 1);
-    keys_.reserve(keys_.size() + 1);
-    keyOrder_.reserve(keyOrder_.size() + 1);
+    MakeRoom(lines.size());
+    RoomForOneMore(sections_);
+    RoomForOneMore(sectionOrder_);
+    RoomForOneMore(keys_);
+    RoomForOneMore(keyOrder_);
     text_.append(lines);
 
     const auto place = std::upper_bound(sectionOrder_.begin(), sectionOrder_.end(), section,

@@ -53,6 +53,8 @@ class TIniFile {
    private:
     using TOffset = std::uint32_t;
     static constexpr TOffset kNone = UINT32_MAX;
+    // Entries each table is built with room for: more than a save adds.
+    static constexpr std::size_t kSpareEntries = 64;
 
     struct TSection {
         TOffset header;    // where its "[name]" line starts
@@ -67,6 +69,7 @@ class TIniFile {
     TOffset FindSection(std::string_view section) const noexcept;           // index or kNone
     TOffset FindKey(TOffset section, std::string_view key) const noexcept;  // index into keys_ or kNone
     void ShiftLinesFrom(TOffset at, std::ptrdiff_t delta) noexcept;
+    void MakeRoom(std::size_t more);
 
     void ReplaceValue(TOffset key, std::string_view value);
     void InsertKey(TOffset section, std::string_view key, std::string_view value);
