@@ -76,8 +76,26 @@ TKind KindOf(std::string_view line) noexcept {
     return TKind::Key;
 }
 
+bool IsLineBreak(char c) noexcept {
+    return c == '\r' || c == '\n';
+}
+
+// Where the line that holds `at` ends (its CR or LF, or the text's end).
+// A plain loop: find_first_of tests each character against a set, many
+// times slower on the long lines a hostile file is made of.
+std::size_t LineEnd(std::string_view text, std::size_t at) noexcept {
+    while (at < text.size() && !IsLineBreak(text[at])) ++at;
+    return at;
+}
+
+// The first `c` from `at` on, or the line's end.
+std::size_t FindInLine(std::string_view text, std::size_t at, char c) noexcept {
+    while (at < text.size() && text[at] != c && !IsLineBreak(text[at])) ++at;
+    return at;
+}
+
 bool HasLineBreak(std::string_view s) noexcept {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    return LineEnd(s, 0) != s.size();
 }
 
 bool IsCleanName(std::string_view s) noexcept {
@@ -97,13 +115,64 @@ TIniFile::TIniFile(std::string&& text) : text_(std::move(text)) {
     BuildIndex();
 }
 
+namespace {
+
+// FNV-1a over the folded name: names that match hash alike.
+std::uint32_t FoldedHash(std::string_view name) noexcept {
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) h = (h ^ FoldAscii(c)) * 16777619u;
+    return h;
+}
+
+// The order of the name index: by hash, then by name, then by place in the
+// file. Names are compared only where hashes meet, so building the index
+// costs integer comparisons even for a file of a hundred thousand sections.
+int CompareEntries(std::uint32_t hashA, std::string_view nameA, std::uint32_t hashB,
+                   std::string_view nameB) noexcept {
+    if (hashA != hashB) return hashA < hashB ? -1 : 1;
+    return CompareFolded(nameA, nameB);
+}
+
+// Sorts the entries [first, last) of an order table (each an index of its
+// name in [base, base + count)) into the index order.
+template <class Iterator, class NameOf>
+void SortByName(Iterator first, Iterator last, std::size_t base, NameOf nameOf) {
+    const auto count = static_cast<std::size_t>(last - first);
+    std::vector<std::uint32_t> hashes(count);
+    for (std::size_t i = 0; i < count; ++i) hashes[i] = FoldedHash(nameOf(base + i));
+    const auto hashOf = [&](std::uint32_t e) { return hashes[e - base]; };
+    std::sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
+        return hashOf(a) != hashOf(b) ? hashOf(a) < hashOf(b) : a < b;
+    });
+    // A run of one hash is almost always one name (repeated sections or
+    // keys), already in file order; only a run that mixes names is sorted by
+    // them.
+    for (Iterator run = first; run != last;) {
+        Iterator end = run + 1;
+        bool mixed = false;
+        while (end != last && hashOf(*end) == hashOf(*run)) {
+            mixed = mixed || !SameTextAscii(nameOf(*end), nameOf(*run));
+            ++end;
+        }
+        if (mixed) {
+            std::sort(run, end, [&](std::uint32_t a, std::uint32_t b) {
+                const int c = CompareFolded(nameOf(a), nameOf(b));
+                return c != 0 ? c < 0 : a < b;
+            });
+        }
+        run = end;
+    }
+}
+
+}  // namespace
+
 void TIniFile::BuildIndex() {
     const std::string_view text = text_;
     start_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? TOffset(kByteOrderMark.size()) : 0;
     const auto eachLine = [&](auto&& visit) {
         bool inSection = false;
         for (std::size_t at = start_; at < text.size();) {
-            const std::size_t stop = std::min(text.find_first_of("\r\n", at), text.size());
+            const std::size_t stop = LineEnd(text, at);
             const TKind kind = KindOf(text.substr(at, stop - at));
             inSection = inSection || kind == TKind::Section;
             if (kind == TKind::Section || (kind == TKind::Key && inSection)) visit(kind, TOffset(at));
@@ -119,28 +188,18 @@ void TIniFile::BuildIndex() {
     sectionOrder_.reserve(sections + kSpareEntries);
     keys_.reserve(keys + kSpareEntries);
     keyOrder_.reserve(keys + kSpareEntries);
-    eachLine([&](TKind kind, TOffset at) {
-        if (kind == TKind::Section) {
-            sections_.push_back({at, TOffset(keys_.size())});
-        } else {
-            keys_.push_back(at);
-        }
-    });
+    eachLine([&](TKind kind, TOffset at) { (kind == TKind::Section ? sections_ : keys_).push_back(at); });
 
     // Equal names keep their file order, so the first block and the first
     // key of a name come first.
     for (std::size_t i = 0; i < sections_.size(); ++i) sectionOrder_.push_back(TOffset(i));
-    std::sort(sectionOrder_.begin(), sectionOrder_.end(), [this](TOffset a, TOffset b) {
-        const int c = CompareFolded(SectionNameAt(sections_[a].header), SectionNameAt(sections_[b].header));
-        return c != 0 ? c < 0 : a < b;
-    });
+    SortByName(sectionOrder_.begin(), sectionOrder_.end(), 0,
+               [this](std::size_t s) { return SectionNameAt(sections_[s]); });
     for (std::size_t i = 0; i < keys_.size(); ++i) keyOrder_.push_back(TOffset(i));
     for (std::size_t s = 0; s < sections_.size(); ++s) {
-        std::sort(keyOrder_.begin() + sections_[s].firstKey, keyOrder_.begin() + KeysEnd(TOffset(s)),
-                  [this](TOffset a, TOffset b) {
-                      const int c = CompareFolded(KeyNameAt(keys_[a]), KeyNameAt(keys_[b]));
-                      return c != 0 ? c < 0 : a < b;
-                  });
+        const TOffset first = KeysBegin(TOffset(s));
+        SortByName(keyOrder_.begin() + first, keyOrder_.begin() + KeysEnd(TOffset(s)), first,
+                   [this](std::size_t k) { return KeyNameAt(keys_[k]); });
     }
 }
 
@@ -150,7 +209,7 @@ void TIniFile::BuildIndex() {
 std::string_view TIniFile::SectionNameAt(TOffset line) const noexcept {
     const std::string_view text = text_;
     const std::size_t open = text.find('[', line);  // the line's first non-blank
-    const std::size_t close = std::min(text.find_first_of("]\r\n", open + 1), text.size());
+    const std::size_t close = FindInLine(text, open + 1, ']');
     return Trim(text.substr(open + 1, close - open - 1));
 }
 
@@ -163,28 +222,38 @@ std::string_view TIniFile::KeyNameAt(TOffset line) const noexcept {
 std::string_view TIniFile::ValueAt(TOffset line) const noexcept {
     const std::string_view text = text_;
     const std::size_t eq = text.find('=', line);
-    const std::size_t stop = std::min(text.find_first_of("\r\n", eq), text.size());
+    const std::size_t stop = LineEnd(text, eq);
     return Trim(text.substr(eq + 1, stop - eq - 1));
 }
 
+// A section's keys are the key lines between its header and the next one.
+TIniFile::TOffset TIniFile::KeysBegin(TOffset section) const noexcept {
+    return TOffset(std::lower_bound(keys_.begin(), keys_.end(), sections_[section]) - keys_.begin());
+}
+
 TIniFile::TOffset TIniFile::KeysEnd(TOffset section) const noexcept {
-    return section + 1 < sections_.size() ? sections_[section + 1].firstKey : TOffset(keys_.size());
+    if (section + 1 == sections_.size()) return TOffset(keys_.size());
+    return TOffset(std::lower_bound(keys_.begin(), keys_.end(), sections_[section + 1]) - keys_.begin());
 }
 
 TIniFile::TOffset TIniFile::FindSection(std::string_view section) const noexcept {
+    const std::uint32_t hash = FoldedHash(section);
     const auto it = std::lower_bound(sectionOrder_.begin(), sectionOrder_.end(), section,
-                                     [this](TOffset s, std::string_view name) {
-                                         return CompareFolded(SectionNameAt(sections_[s].header), name) < 0;
+                                     [&](TOffset s, std::string_view name) {
+                                         const std::string_view own = SectionNameAt(sections_[s]);
+                                         return CompareEntries(FoldedHash(own), own, hash, name) < 0;
                                      });
-    if (it == sectionOrder_.end() || !SameTextAscii(SectionNameAt(sections_[*it].header), section)) return kNone;
+    if (it == sectionOrder_.end() || !SameTextAscii(SectionNameAt(sections_[*it]), section)) return kNone;
     return *it;
 }
 
 TIniFile::TOffset TIniFile::FindKey(TOffset section, std::string_view key) const noexcept {
-    const auto first = keyOrder_.begin() + sections_[section].firstKey;
+    const std::uint32_t hash = FoldedHash(key);
+    const auto first = keyOrder_.begin() + KeysBegin(section);
     const auto last = keyOrder_.begin() + KeysEnd(section);
-    const auto it = std::lower_bound(first, last, key, [this](TOffset k, std::string_view name) {
-        return CompareFolded(KeyNameAt(keys_[k]), name) < 0;
+    const auto it = std::lower_bound(first, last, key, [&](TOffset k, std::string_view name) {
+        const std::string_view own = KeyNameAt(keys_[k]);
+        return CompareEntries(FoldedHash(own), own, hash, name) < 0;
     });
     if (it == last || !SameTextAscii(KeyNameAt(keys_[*it]), key)) return kNone;
     return *it;
@@ -227,9 +296,7 @@ void RoomForOneMore(std::vector<T>& table) {
 // Lines that start at or after `at` moved by delta bytes.
 void TIniFile::ShiftLinesFrom(TOffset at, std::ptrdiff_t delta) noexcept {
     const auto move = [delta](TOffset& offset) { offset = TOffset(std::ptrdiff_t(offset) + delta); };
-    auto s = std::lower_bound(sections_.begin(), sections_.end(), at,
-                              [](const TSection& x, TOffset where) { return x.header < where; });
-    for (; s != sections_.end(); ++s) move(s->header);
+    for (auto s = std::lower_bound(sections_.begin(), sections_.end(), at); s != sections_.end(); ++s) move(*s);
     for (auto k = std::lower_bound(keys_.begin(), keys_.end(), at); k != keys_.end(); ++k) move(*k);
 }
 
@@ -245,12 +312,12 @@ void TIniFile::ReplaceValue(TOffset key, std::string_view value) {
 
 void TIniFile::InsertKey(TOffset section, std::string_view key, std::string_view value) {
     // After the section's last key in the file, or after its header.
+    const TOffset begin = KeysBegin(section);
     const TOffset end = KeysEnd(section);
-    const TOffset anchor = end > sections_[section].firstKey ? keys_[end - 1] : sections_[section].header;
-    std::size_t at = text_.find_first_of("\r\n", anchor);
+    const TOffset anchor = end > begin ? keys_[end - 1] : sections_[section];
+    std::size_t at = LineEnd(text_, anchor);
     std::string line;
-    if (at == std::string::npos) {
-        at = text_.size();
+    if (at == text_.size()) {
         line = kCrLf;  // the file's last line had no line end
     } else {
         at += (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') ? 2u : 1u;
@@ -266,16 +333,16 @@ void TIniFile::InsertKey(TOffset section, std::string_view key, std::string_view
     ShiftLinesFrom(TOffset(at), std::ptrdiff_t(line.size()));
 
     keys_.insert(keys_.begin() + end, lineStart);
-    for (std::size_t s = section + 1; s < sections_.size(); ++s) ++sections_[s].firstKey;
     for (TOffset& k : keyOrder_) {
         if (k >= end) ++k;
     }
-    // A new name of its section and its last key: after every lesser name.
-    const auto first = keyOrder_.begin() + sections_[section].firstKey;
-    const auto last = keyOrder_.begin() + end;
-    const auto place = std::upper_bound(first, last, key, [this](std::string_view name, TOffset k) {
-        return CompareFolded(name, KeyNameAt(keys_[k])) < 0;
-    });
+    // A new name of its section and its last key: after every lesser entry.
+    const std::uint32_t hash = FoldedHash(key);
+    const auto place = std::upper_bound(keyOrder_.begin() + begin, keyOrder_.begin() + end, key,
+                                        [&](std::string_view name, TOffset k) {
+                                            const std::string_view own = KeyNameAt(keys_[k]);
+                                            return CompareEntries(hash, name, FoldedHash(own), own) < 0;
+                                        });
     keyOrder_.insert(place, end);
 }
 
@@ -295,12 +362,14 @@ void TIniFile::AppendSection(std::string_view section, std::string_view key, std
     RoomForOneMore(keyOrder_);
     text_.append(lines);
 
+    const std::uint32_t hash = FoldedHash(section);
     const auto place = std::upper_bound(sectionOrder_.begin(), sectionOrder_.end(), section,
-                                        [this](std::string_view name, TOffset s) {
-                                            return CompareFolded(name, SectionNameAt(sections_[s].header)) < 0;
+                                        [&](std::string_view name, TOffset s) {
+                                            const std::string_view own = SectionNameAt(sections_[s]);
+                                            return CompareEntries(hash, name, FoldedHash(own), own) < 0;
                                         });
     sectionOrder_.insert(place, TOffset(sections_.size()));
-    sections_.push_back({header, TOffset(keys_.size())});
+    sections_.push_back(header);
     keyOrder_.push_back(TOffset(keys_.size()));
     keys_.push_back(keyLine);
 }

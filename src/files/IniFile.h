@@ -6,8 +6,9 @@
 //
 // The document is the file's bytes in one buffer plus an index of where its
 // section and key lines start (4 bytes per line for the line, 4 for its
-// place in name order), built once: a lookup is a binary search, and a
-// document costs its own size and a little more.
+// place in name order; blank lines and comments cost nothing), built once:
+// a lookup is a binary search, and a document costs its own size and a
+// little more.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,15 +57,11 @@ class TIniFile {
     // Entries each table is built with room for: more than a save adds.
     static constexpr std::size_t kSpareEntries = 64;
 
-    struct TSection {
-        TOffset header;    // where its "[name]" line starts
-        TOffset firstKey;  // its keys are keys_[firstKey] up to the next section's firstKey
-    };
-
     void BuildIndex();
     std::string_view SectionNameAt(TOffset line) const noexcept;
     std::string_view KeyNameAt(TOffset line) const noexcept;
     std::string_view ValueAt(TOffset line) const noexcept;
+    TOffset KeysBegin(TOffset section) const noexcept;  // index into keys_
     TOffset KeysEnd(TOffset section) const noexcept;
     TOffset FindSection(std::string_view section) const noexcept;           // index or kNone
     TOffset FindKey(TOffset section, std::string_view key) const noexcept;  // index into keys_ or kNone
@@ -77,10 +74,12 @@ class TIniFile {
 
     std::string text_;
     TOffset start_ = 0;                   // 3 after a UTF-8 byte-order mark
-    std::vector<TSection> sections_;      // every "[name]" line, in file order
+    std::vector<TOffset> sections_;       // where every "[name]" line starts, in file order
     std::vector<TOffset> keys_;           // every key line after the first section, in file order
-    std::vector<TOffset> sectionOrder_;   // sections_ by name (ASCII case folded), then file order
-    std::vector<TOffset> keyOrder_;       // for each section's span of keys_: by name, then file order
+    // sections_ by name (ASCII case folded; by its hash first), then file
+    // order; keyOrder_ likewise for each section's span of keys_.
+    std::vector<TOffset> sectionOrder_;
+    std::vector<TOffset> keyOrder_;
 };
 
 // ASCII-only, locale-independent case-insensitive equality.

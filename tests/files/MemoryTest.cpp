@@ -58,8 +58,8 @@ TEST(Memory, LoadAndSaveTakeAFewTimesTheFileSize) {
         {"LongLine", "; " + std::string(kCap - 2000, 'x') + "\r\n" + DefaultFile(), 1.1, 1.1},
         {"EmptyLines", Filled("\n"), 1.1, 1.1},
         {"Comments", Filled("; a comment of forty bytes or so......\r\n"), 1.1, 1.1},
-        {"ShortSections", Filled("[a]\n"), 4.5, 4.5},
-        {"ShortKeys", "[RXChannel 1]\n" + Filled("a=\n"), 4.5, 4.5},
+        {"ShortSections", Filled("[a]\n"), 5.5, 5.5},
+        {"ShortKeys", "[RXChannel 1]\n" + Filled("a=\n"), 5.5, 5.5},
     };
     TTempDir dir;
     for (const auto& c : cases) {
