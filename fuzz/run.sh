@@ -16,8 +16,8 @@ for target in "$build_dir"/fuzz/fuzz_*; do
     mkdir -p "$work/$name"
     [ -d "$here/corpus/$name" ] && cp -r "$here/corpus/$name/." "$work/$name/"
     # The load target may grow its inputs past the 1 MiB size cap of a
-    # configuration file (1048576 bytes), so that files at and just beyond
-    # it are tried too.
+    # configuration file (1048576 bytes), so that large files are tried
+    # whole; config_load_cap makes files right at the cap from small inputs.
     options=()
     [ "$name" = config_load ] && options=(-max_len=1052672)
     echo "-- $name: ${seconds} s"
