@@ -1,43 +1,24 @@
 // Loading a configuration file made of arbitrary bytes must not crash, and
 // a file saved from what was loaded must load back to the same settings
-// (numbers by value, since a save writes them in plain decimal).
-
-#include <unistd.h>
+// (numbers by value, since a save writes them in plain decimal). A file is
+// refused as too large exactly when it is above the size cap (fuzz/run.sh
+// lets inputs grow past it; config_load_cap works right at it).
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 
+#include "WorkFolder.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "word/IntConv.h"
 
 namespace {
 
-const std::string& WorkFolder() {
-    static const std::string folder = [] {
-        // tmpfs when there is one: the save syncs its file, which is slow on disk.
-        std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm/nrf-fuzz-XXXXXX" : "/tmp/nrf-fuzz-XXXXXX";
-        if (!mkdtemp(templ.data())) std::abort();
-        // Cleaned up at exit from a plain copy: the string is gone by then.
-        static char copy[64];
-        templ.copy(copy, sizeof copy - 1);
-        std::atexit([] {
-            for (const char* name : {"/input.nrf", "/saved.nrf"}) unlink((std::string(copy) + name).c_str());
-            rmdir(copy);
-        });
-        return templ;
-    }();
-    return folder;
-}
-
-void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) std::abort();
-}
+using nrf::fuzz::WorkFolder;
+using nrf::fuzz::WriteBytes;
 
 // A value saved with blanks at its ends reads back trimmed, as INI values do.
 std::string TrimmedEnd(std::string s) {
@@ -79,8 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nrf::TRadioSettings loaded;
     try {
         nrf::LoadConfiguration(input, loaded);
-    } catch (const nrf::ELoadError&) {
-        return 0;  // not a configuration file: reported, nothing to compare
+    } catch (const nrf::ELoadError& e) {
+        // Not a configuration file, or too large: reported, nothing to
+        // compare. Too large exactly when above the cap.
+        const bool tooLarge = std::strstr(e.what(), " is too large ") != nullptr;
+        if (tooLarge != (size > nrf::kMaxConfigurationFileSize)) std::abort();
+        return 0;
     }
 
     unlink(saved.c_str());

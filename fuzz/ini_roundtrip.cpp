@@ -1,5 +1,6 @@
 // The INI access: a key written into any document reads back unchanged,
-// and every other key of the document reads as before.
+// and every other key of the document reads as before. Writing a key that
+// exists changes bytes of its own line only.
 // Input: section, key and value separated by NUL bytes, then the document.
 
 #include <cstddef>
@@ -71,6 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!after.WriteString(section, key, value)) {
         if (after.Text() != before.Text()) std::abort();  // a refused write changes nothing
         return 0;
+    }
+    // No value holds a line break, so this marks a missing key.
+    const bool existed = before.ReadString(section, key, "\n") != "\n";
+    if (existed) {
+        const std::string& a = before.Text();
+        const std::string& b = after.Text();
+        std::size_t head = 0;
+        while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+        std::size_t tail = 0;
+        while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+            ++tail;
+        const auto changed = [&](const std::string& t) { return std::string_view(t).substr(head, t.size() - head - tail); };
+        if (changed(a).find_first_of("\r\n") != std::string_view::npos) std::abort();
+        if (changed(b).find_first_of("\r\n") != std::string_view::npos) std::abort();
     }
     const nrf::TIniFile reread(after.Text());
     if (reread.ReadString(section, key, "<missing>") != value) std::abort();

@@ -15,8 +15,13 @@ for target in "$build_dir"/fuzz/fuzz_*; do
     name=$(basename "$target"); name=${name#fuzz_}
     mkdir -p "$work/$name"
     [ -d "$here/corpus/$name" ] && cp -r "$here/corpus/$name/." "$work/$name/"
+    # The load target may grow its inputs past the 1 MiB size cap of a
+    # configuration file (1048576 bytes), so that large files are tried
+    # whole; config_load_cap makes files right at the cap from small inputs.
+    options=()
+    [ "$name" = config_load ] && options=(-max_len=1052672)
     echo "-- $name: ${seconds} s"
-    if ! (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 \
+    if ! (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
             -artifact_prefix="$work/$name-" "$work/$name" >"$work/$name.log" 2>&1); then
         echo "FAILED: $name"; tail -n 60 "$work/$name.log"; status=1
         mkdir -p "$build_dir/fuzz-artifacts"; cp "$work/$name-"* "$build_dir/fuzz-artifacts/" 2>/dev/null || true

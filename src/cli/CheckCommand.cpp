@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "word/ChipChecks.h"
 
 namespace nrf::cli {
@@ -12,12 +13,12 @@ int RunCheck(const TCheckArgs& args, const TStreams& io) {
     int errors = 0;
     int warnings = 0;
     for (const TProblem& p : input.FieldProblems()) {
-        io.Out << "error: " << input.Describe(p) << '\n';
+        io.Out << "error: " << TerminalText(input.Describe(p)) << '\n';
         ++errors;
     }
     for (const TChipFinding& f : CheckChipRules(input.Settings())) {
         const bool error = f.Severity == TChipSeverity::Error;
-        io.Out << (error ? "error: " : "warning: ") << input.Where(f.Setting) << ": '" << input.Value(f.Setting)
+        io.Out << (error ? "error: " : "warning: ") << TerminalText(input.Where(f.Setting)) << ": '" << TerminalText(input.Value(f.Setting))
                << "' " << f.Message << '\n';
         ++(error ? errors : warnings);
     }

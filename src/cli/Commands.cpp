@@ -3,12 +3,14 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/TerminalText.h"
+
 namespace nrf::cli {
 
 std::optional<TInput> CheckedInput(const TSettingArgs& args, const TStreams& io) {
     TInput input(args);
     const std::vector<TProblem> problems = input.FieldProblems();
-    for (const TProblem& p : problems) io.Err << "nrf2401: " << input.Describe(p) << '\n';
+    for (const TProblem& p : problems) io.Err << "nrf2401: " << TerminalText(input.Describe(p)) << '\n';
     if (!problems.empty()) return std::nullopt;
     return input;
 }

@@ -1,12 +1,12 @@
 // nrf2401 decode WORD... [--format nrf|json|table] [-o FILE.nrf]
 
-#include <istream>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Formats.h"
+#include "cli/TerminalText.h"
+#include "cli/WordInput.h"
 #include "files/ConfigFile.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"
@@ -18,17 +18,16 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
         return UsageError(io.Err, "nrf2401 decode", "--output writes a configuration file and needs --format nrf");
 
     std::string text;
-    if (args.Word.size() == 1 && args.Word.front() == "-") {
-        text.assign(std::istreambuf_iterator<char>(io.In), std::istreambuf_iterator<char>());
-    } else {
-        for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
-    }
-
     TWordBytes bytes;
     try {
+        if (args.Word.size() == 1 && args.Word.front() == "-") {
+            text = ReadWordText(io.In);
+        } else {
+            for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
+        }
         bytes = ParseWordText(text);
     } catch (const EWordTextError& e) {
-        io.Err << "nrf2401: not a configuration word: " << e.what() << '\n';
+        io.Err << "nrf2401: not a configuration word: " << TerminalText(e.what()) << '\n';
         return kFailed;
     }
     const TDecodedWord decoded = DecodeConfigWord(bytes);
@@ -43,7 +42,7 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
         Write(io.Out, ConfigurationText(decoded.Settings));
     }
     for (const TDecodeFinding& f : decoded.Findings) {
-        io.Err << "nrf2401: " << Setting(f.Field).Name << ": " << f.Message << '\n';
+        io.Err << "nrf2401: " << Setting(f.Field).Name << ": " << TerminalText(f.Message) << '\n';
     }
     return decoded.Findings.empty() ? kOk : kFailed;
 }

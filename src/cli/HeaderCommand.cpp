@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
 #include "word/ConfigWord.h"
@@ -21,7 +22,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     try {
         WriteIncludeFile(args.Output, input->Settings(), cCode, word.ChannelByte);
     } catch (const EInOutError& e) {
-        io.Err << "nrf2401: " << args.Output << ": " << e.what() << '\n';
+        io.Err << "nrf2401: " << TerminalText(args.Output) << ": " << e.what() << '\n';
         return kFailed;
     }
     return kOk;

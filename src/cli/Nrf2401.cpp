@@ -4,9 +4,11 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "Version.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
 
@@ -168,7 +170,7 @@ void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
 int ParseError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err) {
     std::string command = "nrf2401";
     for (const CLI::App* sub : app.get_subcommands()) command += " " + sub->get_name();
-    return UsageError(err, command, e.what());
+    return UsageError(err, command, TerminalText(e.what()));
 }
 
 int Run(const std::vector<std::string>& args, const TStreams& io) {
@@ -196,7 +198,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     };
     if (args.empty() || (args.front()[0] != '-' && !isCommand(args.front()))) {
         return UsageError(io.Err, "nrf2401",
-                          (args.empty() ? "a command is required" : "'" + args.front() + "' is not a command") +
+                          (args.empty() ? "a command is required" : "'" + TerminalText(args.front()) + "' is not a command") +
                               std::string(" (word, header, decode, check or new)"));
     }
 
@@ -222,11 +224,16 @@ int RunNrf2401(const std::vector<std::string>& args, std::istream& in, std::ostr
         code = Run(args, io);
     } catch (const Error& e) {
         // The core's own errors carry what the user must see: conversion,
-        // load and write errors, each naming its text or file.
-        err << "nrf2401: " << e.what() << '\n';
+        // load and write errors, each naming its text or file, which may
+        // hold anything.
+        err << "nrf2401: " << TerminalText(e.what()) << '\n';
+        code = kFailed;
+    } catch (const std::bad_alloc&) {
+        // Loads and saves name their file themselves; this is the rest.
+        err << "nrf2401: Out of memory\n";
         code = kFailed;
     } catch (const std::exception& e) {
-        err << "nrf2401: " << e.what() << '\n';
+        err << "nrf2401: " << TerminalText(e.what()) << '\n';
         code = kFailed;
     }
     out.flush();

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <new>
+#include <string_view>
 #include <utility>
 
 #include "files/AtomicFile.h"
@@ -37,9 +39,8 @@ const TChoice* OtherOfTwo(const TSettingRow& row, const TChoice& read) {
     return other.LoadKey.empty() ? &other : nullptr;
 }
 
-}  // namespace
-
-std::string ConfigurationText(const TRadioSettings& settings, std::string_view oldText) {
+// Writes the keys into the document.
+void WriteKeys(const TRadioSettings& settings, TIniFile& ini) {
     // All numbers first, in the order their keys come: a bad one writes nothing.
     std::array<std::string, kSettingCount> numbers;
     for (const TSettingRow& row : kSettingTable) {
@@ -47,7 +48,6 @@ std::string ConfigurationText(const TRadioSettings& settings, std::string_view o
             numbers[static_cast<std::size_t>(row.Id)] = Decimal(StrToInt(settings.Text(row.Id)));
     }
 
-    TIniFile ini(oldText);
     const auto write = [&ini](const TSettingRow& row, std::string_view key, std::string_view value) {
         // Only a value holding a line break cannot be written.
         if (!ini.WriteString(row.Section, key, value)) {
@@ -74,11 +74,10 @@ std::string ConfigurationText(const TRadioSettings& settings, std::string_view o
             }
         }
     }
-    return ini.Text();
 }
-
-bool LoadConfigurationText(std::string_view text, TRadioSettings& settings) {
-    const TIniFile ini(text);
+// Overlays settings with the document's values; false when it holds none
+// of the nine sections.
+bool ReadKeys(const TIniFile& ini, TRadioSettings& settings) {
 
     bool any = false;
     for (const TSettingRow& row : kSettingTable) any = any || (InFile(row) && ini.SectionExists(row.Section));
@@ -116,28 +115,67 @@ bool LoadConfigurationText(std::string_view text, TRadioSettings& settings) {
     return true;
 }
 
+}  // namespace
+
+std::string ConfigurationText(const TRadioSettings& settings, std::string_view oldText) {
+    TIniFile ini(oldText);
+    WriteKeys(settings, ini);
+    return ini.Text();
+}
+
+bool LoadConfigurationText(std::string_view text, TRadioSettings& settings) {
+    const TIniFile ini(text);
+    return ReadKeys(ini, settings);
+}
+
 void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName) {
     // A number that does not convert is reported before the file is read.
     for (const TSettingRow& row : kSettingTable) {
         if (row.Kind == TSettingKind::Number && InFile(row)) StrToInt(settings.Text(row.Id));
     }
     // The keys go into the file as it is now, with everything else in it kept.
+    // With room for the keys a save adds, so the text need not move.
+    constexpr std::size_t kRoomForTheKeys = 4096;
     std::string old;
-    if (const int err = ReadWholeFile(fileName, old); err != 0 && err != ENOENT)
+    if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize, kRoomForTheKeys);
+        err != 0 && err != ENOENT)
         throw EIniWriteError(fileName, err);
-    std::string text;
+    // The old text moves into the document: a save costs the file's size
+    // once, not twice.
+    TIniFile ini = [&] {
+        try {
+            return TIniFile(std::move(old));
+        } catch (const std::bad_alloc&) {
+            throw EIniWriteError(fileName, ENOMEM);
+        }
+    }();
     try {
-        text = ConfigurationText(settings, old);
+        WriteKeys(settings, ini);
     } catch (const EConfigValueError&) {
         throw EIniWriteError(fileName, EINVAL);
+    } catch (const std::bad_alloc&) {
+        throw EIniWriteError(fileName, ENOMEM);
     }
-    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EIniWriteError(fileName, err);
+    // A file just under the cap can grow by the keys it lacked: what the
+    // load would refuse is not written.
+    if (ini.Text().size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, EFBIG);
+    if (const int err = WriteFileAtomically(fileName, ini.Text()); err != 0)
+        throw EIniWriteError(fileName, err);
 }
 
 void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
     std::string text;
-    if (const int err = ReadWholeFile(fileName, text); err != 0) throw ELoadError::CannotRead(fileName, err);
-    if (!LoadConfigurationText(text, settings)) throw ELoadError::NotAConfiguration(fileName);
+    if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
+        throw ELoadError::CannotRead(fileName, err);
+    // The text moves into the document: a load costs the file's size once.
+    bool isConfiguration = false;
+    try {
+        const TIniFile ini(std::move(text));
+        isConfiguration = ReadKeys(ini, settings);
+    } catch (const std::bad_alloc&) {
+        throw ELoadError::OutOfMemory(fileName);
+    }
+    if (!isConfiguration) throw ELoadError::NotAConfiguration(fileName);
 }
 
 }  // namespace nrf

@@ -31,6 +31,9 @@ int MappedCode(int err, TFileAccess access) noexcept {
         case EACCES:
         case EPERM:
         case EROFS:
+        // Every random temporary name was taken: something in the folder
+        // keeps us from making a file there.
+        case EEXIST:
             return kAccessDenied;
         case ENOSPC:
         case EDQUOT:
@@ -91,7 +94,17 @@ EIniWriteError::EIniWriteError(const std::string& fileName, int err)
     : Error("Unable to write to " + fileName), fileName_(fileName), errno_(err) {}
 
 ELoadError ELoadError::CannotRead(const std::string& fileName, int err) {
+    if (err == EFBIG) return TooLarge(fileName);
+    if (err == ENOMEM) return OutOfMemory(fileName);
     return ELoadError(fileName + ": " + InOutMessageFromErrno(err, TFileAccess::Read));
+}
+
+ELoadError ELoadError::TooLarge(const std::string& fileName) {
+    return ELoadError(fileName + " is too large to be an nRF2401 configuration file");
+}
+
+ELoadError ELoadError::OutOfMemory(const std::string& fileName) {
+    return ELoadError(fileName + ": Out of memory");
 }
 
 ELoadError ELoadError::NotAConfiguration(const std::string& fileName) {

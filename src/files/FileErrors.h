@@ -58,8 +58,13 @@ class ELoadError : public Error {
    public:
     using Error::Error;
 
-    // "<file>: File not found", "<file>: File access denied", ...
+    // "<file>: File not found", "<file>: File access denied", ...; EFBIG
+    // and ENOMEM give the two messages below.
     static ELoadError CannotRead(const std::string& fileName, int err);
+    // "<file> is too large to be an nRF2401 configuration file"
+    static ELoadError TooLarge(const std::string& fileName);
+    // "<file>: Out of memory"
+    static ELoadError OutOfMemory(const std::string& fileName);
     // "<file> is not an nRF2401 configuration file"
     static ELoadError NotAConfiguration(const std::string& fileName);
 };

@@ -1,6 +1,7 @@
 #include "files/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,10 +30,17 @@ int RealAccess(const char* path, int mode) {
 char* RealRealPath(const char* path, char* resolved) {
     return ::realpath(path, resolved);
 }
+int RealReserve(int fd, off_t length) {
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+}
+ssize_t RealGetRandom(void* buffer, std::size_t count) {
+    return ::getrandom(buffer, count, 0);
+}
 
 constexpr TFileSystem kReal{
     RealOpen, ::read,   ::write,  ::fsync,    ::close,     ::rename,   ::fchmod,
     ::unlink, RealStat, RealLstat, ::readlink, RealFstat, RealAccess, RealRealPath,
+    ::fchown, ::ftruncate, RealReserve, RealGetRandom,
 };
 
 TFileSystem& Current() noexcept {

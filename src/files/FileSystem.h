@@ -37,6 +37,24 @@ struct TFileSystem {
     int (*Fstat)(int fd, struct stat* info);
     int (*Access)(const char* path, int mode);            // effective ids, as open() checks
     char* (*RealPath)(const char* path, char* resolved);  // resolved == nullptr: malloc'd result
+    // Gives the file this owner and group (a replacement keeps the old
+    // file's). EPERM where the process may not: another user's file, or a
+    // group the user is not in.
+    int (*Fchown)(int fd, uid_t owner, gid_t group);
+    // Cuts (or extends) the file to length bytes; an in-place write ends
+    // with it.
+    int (*Ftruncate)(int fd, off_t length);
+    // Reserves disk space for the file's first length bytes without
+    // changing its size or content (Linux fallocate with
+    // FALLOC_FL_KEEP_SIZE), so that a full disk shows before an in-place
+    // write changes a byte. EOPNOTSUPP where the file system cannot; callers
+    // then go on without.
+    int (*Reserve)(int fd, off_t length);
+    // Fills buffer with random bytes from the kernel (getrandom with no
+    // flags: blocks only until the pool is first ready, early at boot). The
+    // temporary files' names come from it, so that no other user can
+    // foresee and take them.
+    ssize_t (*GetRandom)(void* buffer, std::size_t count);
 };
 
 // The plain POSIX calls.

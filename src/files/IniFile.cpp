@@ -1,6 +1,7 @@
 #include "files/IniFile.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace nrf {
@@ -11,6 +12,8 @@ namespace nrf {
 //
 // - A line ends at CR LF, LF or a lone CR, so files saved on any system read
 //   alike. Lines that are not written keep their bytes and their own line end.
+// - A UTF-8 byte-order mark (EF BB BF, as Notepad writes it) at the very
+//   start is not part of the first line; it stays in the file.
 // - Blanks (spaces and tabs) around section names, key names and values do
 //   not count: "  RX = 1 " is key "RX" with value "1".
 // - A line whose first non-blank character is "[" opens a section; its name
@@ -25,6 +28,8 @@ namespace nrf {
 // - Repeated names: the first wins. A section name given twice means its
 //   first block only; later blocks are kept but neither read nor written. A
 //   key given twice in a section reads, and is written, at its first line.
+// - Writing a key that exists replaces its value and nothing else: "  rx =
+//   1 " becomes "  rx = 0 ".
 // - A key added to a section goes after the section's last key (or right
 //   after its header), so comments and blank lines ahead of the next section
 //   stay with that section.
@@ -32,9 +37,22 @@ namespace nrf {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char FoldAscii(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+unsigned char FoldAscii(char c) noexcept {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+// Order of names without regard to ASCII letter case: <0, 0 or >0.
+int CompareFolded(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = FoldAscii(a[i]);
+        const unsigned char y = FoldAscii(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool IsBlank(char c) noexcept {
@@ -49,28 +67,35 @@ std::string_view Trim(std::string_view s) noexcept {
 
 enum class TKind { Other, Section, Key };
 
-struct TParsed {
-    TKind kind = TKind::Other;
-    std::string_view name;
-    std::string_view value;
-};
-
-TParsed Parse(std::string_view line) noexcept {
+TKind KindOf(std::string_view line) noexcept {
     const std::string_view body = Trim(line);
-    if (body.empty() || body.front() == ';') return {};
-    if (body.front() == '[') {
-        const std::string_view inner = body.substr(1);
-        return {TKind::Section, Trim(inner.substr(0, inner.find(']'))), {}};
-    }
+    if (body.empty() || body.front() == ';') return TKind::Other;
+    if (body.front() == '[') return TKind::Section;
     const auto eq = body.find('=');
-    if (eq == std::string_view::npos) return {};
-    const std::string_view name = Trim(body.substr(0, eq));
-    if (name.empty()) return {};
-    return {TKind::Key, name, Trim(body.substr(eq + 1))};
+    if (eq == std::string_view::npos || Trim(body.substr(0, eq)).empty()) return TKind::Other;
+    return TKind::Key;
+}
+
+bool IsLineBreak(char c) noexcept {
+    return c == '\r' || c == '\n';
+}
+
+// Where the line that holds `at` ends (its CR or LF, or the text's end).
+// A plain loop: find_first_of tests each character against a set, many
+// times slower on the long lines a hostile file is made of.
+std::size_t LineEnd(std::string_view text, std::size_t at) noexcept {
+    while (at < text.size() && !IsLineBreak(text[at])) ++at;
+    return at;
+}
+
+// The first `c` from `at` on, or the line's end.
+std::size_t FindInLine(std::string_view text, std::size_t at, char c) noexcept {
+    while (at < text.size() && text[at] != c && !IsLineBreak(text[at])) ++at;
+    return at;
 }
 
 bool HasLineBreak(std::string_view s) noexcept {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    return LineEnd(s, 0) != s.size();
 }
 
 bool IsCleanName(std::string_view s) noexcept {
@@ -80,65 +105,273 @@ bool IsCleanName(std::string_view s) noexcept {
 }  // namespace
 
 bool SameTextAscii(std::string_view a, std::string_view b) noexcept {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+    return a.size() == b.size() && CompareFolded(a, b) == 0;
 }
 
-TIniFile::TIniFile(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto stop = text.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines_.push_back({std::string(text.substr(start)), {}});
-            break;
+TIniFile::TIniFile(std::string_view text) : TIniFile(std::string(text)) {}
+
+TIniFile::TIniFile(std::string&& text) : text_(std::move(text)) {
+    if (text_.size() > kMaxTextSize) throw std::length_error("INI text too long");
+    BuildIndex();
+}
+
+namespace {
+
+// FNV-1a over the folded name: names that match hash alike.
+std::uint32_t FoldedHash(std::string_view name) noexcept {
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) h = (h ^ FoldAscii(c)) * 16777619u;
+    return h;
+}
+
+// The order of the name index: by hash, then by name, then by place in the
+// file. Names are compared only where hashes meet, so building the index
+// costs integer comparisons even for a file of a hundred thousand sections.
+int CompareEntries(std::uint32_t hashA, std::string_view nameA, std::uint32_t hashB,
+                   std::string_view nameB) noexcept {
+    if (hashA != hashB) return hashA < hashB ? -1 : 1;
+    return CompareFolded(nameA, nameB);
+}
+
+// Sorts the entries [first, last) of an order table (each an index of its
+// name in [base, base + count)) into the index order.
+template <class Iterator, class NameOf>
+void SortByName(Iterator first, Iterator last, std::size_t base, NameOf nameOf) {
+    const auto count = static_cast<std::size_t>(last - first);
+    std::vector<std::uint32_t> hashes(count);
+    for (std::size_t i = 0; i < count; ++i) hashes[i] = FoldedHash(nameOf(base + i));
+    const auto hashOf = [&](std::uint32_t e) { return hashes[e - base]; };
+    std::sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
+        return hashOf(a) != hashOf(b) ? hashOf(a) < hashOf(b) : a < b;
+    });
+    // A run of one hash is almost always one name (repeated sections or
+    // keys), already in file order; only a run that mixes names is sorted by
+    // them.
+    for (Iterator run = first; run != last;) {
+        Iterator end = run + 1;
+        bool mixed = false;
+        while (end != last && hashOf(*end) == hashOf(*run)) {
+            mixed = mixed || !SameTextAscii(nameOf(*end), nameOf(*run));
+            ++end;
         }
-        const std::size_t endLength =
-            (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ? 2 : 1;
-        lines_.push_back(
-            {std::string(text.substr(start, stop - start)), std::string(text.substr(stop, endLength))});
-        start = stop + endLength;
+        if (mixed) {
+            std::sort(run, end, [&](std::uint32_t a, std::uint32_t b) {
+                const int c = CompareFolded(nameOf(a), nameOf(b));
+                return c != 0 ? c < 0 : a < b;
+            });
+        }
+        run = end;
     }
 }
 
-bool TIniFile::FindSection(std::string_view section, TSection& found) const {
-    const std::size_t n = lines_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const TParsed p = Parse(lines_[i].text);
-        if (p.kind != TKind::Section || !SameTextAscii(p.name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < n && Parse(lines_[end].text).kind != TKind::Section) ++end;
-        found = {i, end};
-        return true;
+}  // namespace
+
+void TIniFile::BuildIndex() {
+    const std::string_view text = text_;
+    start_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? TOffset(kByteOrderMark.size()) : 0;
+    const auto eachLine = [&](auto&& visit) {
+        bool inSection = false;
+        for (std::size_t at = start_; at < text.size();) {
+            const std::size_t stop = LineEnd(text, at);
+            const TKind kind = KindOf(text.substr(at, stop - at));
+            inSection = inSection || kind == TKind::Section;
+            if (kind == TKind::Section || (kind == TKind::Key && inSection)) visit(kind, TOffset(at));
+            at = stop + ((stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n') ? 2 : 1);
+        }
+    };
+    // Counted first, so that each table is allocated once, at its size
+    // and with room for what a save adds.
+    std::size_t sections = 0;
+    std::size_t keys = 0;
+    eachLine([&](TKind kind, TOffset) { ++(kind == TKind::Section ? sections : keys); });
+    sections_.reserve(sections + kSpareEntries);
+    sectionOrder_.reserve(sections + kSpareEntries);
+    keys_.reserve(keys + kSpareEntries);
+    keyOrder_.reserve(keys + kSpareEntries);
+    eachLine([&](TKind kind, TOffset at) { (kind == TKind::Section ? sections_ : keys_).push_back(at); });
+
+    // Equal names keep their file order, so the first block and the first
+    // key of a name come first.
+    for (std::size_t i = 0; i < sections_.size(); ++i) sectionOrder_.push_back(TOffset(i));
+    SortByName(sectionOrder_.begin(), sectionOrder_.end(), 0,
+               [this](std::size_t s) { return SectionNameAt(sections_[s]); });
+    for (std::size_t i = 0; i < keys_.size(); ++i) keyOrder_.push_back(TOffset(i));
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const TOffset first = KeysBegin(TOffset(s));
+        SortByName(keyOrder_.begin() + first, keyOrder_.begin() + KeysEnd(TOffset(s)), first,
+                   [this](std::size_t k) { return KeyNameAt(keys_[k]); });
     }
-    return false;
 }
 
-std::size_t TIniFile::FindKey(const TSection& section, std::string_view key) const {
-    for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        const TParsed p = Parse(lines_[i].text);
-        if (p.kind == TKind::Key && SameTextAscii(p.name, key)) return i;
-    }
-    return lines_.size();
+// The accessors below read only as far into a line as they need, so a
+// comparison does not walk a long value.
+
+std::string_view TIniFile::SectionNameAt(TOffset line) const noexcept {
+    const std::string_view text = text_;
+    const std::size_t open = text.find('[', line);  // the line's first non-blank
+    const std::size_t close = FindInLine(text, open + 1, ']');
+    return Trim(text.substr(open + 1, close - open - 1));
+}
+
+std::string_view TIniFile::KeyNameAt(TOffset line) const noexcept {
+    const std::string_view text = text_;
+    const std::size_t eq = text.find('=', line);  // before the line's end: it is a key
+    return Trim(text.substr(line, eq - line));
+}
+
+std::string_view TIniFile::ValueAt(TOffset line) const noexcept {
+    const std::string_view text = text_;
+    const std::size_t eq = text.find('=', line);
+    const std::size_t stop = LineEnd(text, eq);
+    return Trim(text.substr(eq + 1, stop - eq - 1));
+}
+
+// A section's keys are the key lines between its header and the next one.
+TIniFile::TOffset TIniFile::KeysBegin(TOffset section) const noexcept {
+    return TOffset(std::lower_bound(keys_.begin(), keys_.end(), sections_[section]) - keys_.begin());
+}
+
+TIniFile::TOffset TIniFile::KeysEnd(TOffset section) const noexcept {
+    if (section + 1 == sections_.size()) return TOffset(keys_.size());
+    return TOffset(std::lower_bound(keys_.begin(), keys_.end(), sections_[section + 1]) - keys_.begin());
+}
+
+TIniFile::TOffset TIniFile::FindSection(std::string_view section) const noexcept {
+    const std::uint32_t hash = FoldedHash(section);
+    const auto it = std::lower_bound(sectionOrder_.begin(), sectionOrder_.end(), section,
+                                     [&](TOffset s, std::string_view name) {
+                                         const std::string_view own = SectionNameAt(sections_[s]);
+                                         return CompareEntries(FoldedHash(own), own, hash, name) < 0;
+                                     });
+    if (it == sectionOrder_.end() || !SameTextAscii(SectionNameAt(sections_[*it]), section)) return kNone;
+    return *it;
+}
+
+TIniFile::TOffset TIniFile::FindKey(TOffset section, std::string_view key) const noexcept {
+    const std::uint32_t hash = FoldedHash(key);
+    const auto first = keyOrder_.begin() + KeysBegin(section);
+    const auto last = keyOrder_.begin() + KeysEnd(section);
+    const auto it = std::lower_bound(first, last, key, [&](TOffset k, std::string_view name) {
+        const std::string_view own = KeyNameAt(keys_[k]);
+        return CompareEntries(FoldedHash(own), own, hash, name) < 0;
+    });
+    if (it == last || !SameTextAscii(KeyNameAt(keys_[*it]), key)) return kNone;
+    return *it;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    TSection s{};
-    if (!FindSection(section, s)) return std::string(def);
-    const std::size_t at = FindKey(s, key);
-    if (at == lines_.size()) return std::string(def);
-    return std::string(Parse(lines_[at].text).value.substr(0, kMaxValueLength));
+    const TOffset s = FindSection(section);
+    if (s == kNone) return std::string(def);
+    const TOffset k = FindKey(s, key);
+    if (k == kNone) return std::string(def);
+    return std::string(ValueAt(keys_[k]).substr(0, kMaxValueLength));
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
-    TSection s{};
-    return FindSection(section, s);
+    return FindSection(section) != kNone;
 }
 
-void TIniFile::Insert(std::size_t at, std::string text) {
-    // The line before may be the file's last line without a line end.
-    if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = kCrLf;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  TLine{std::move(text), std::string(kCrLf)});
+// Room for `more` bytes, with some to spare: a save makes a few dozen
+// small writes, and the text's own doubling would take twice the file.
+void TIniFile::MakeRoom(std::size_t more) {
+    if (text_.capacity() - text_.size() >= more) return;
+    // A new string, not reserve(): that at least doubles the capacity.
+    std::string roomier;
+    roomier.reserve(text_.size() + more + text_.size() / 64 + 1024);
+    roomier.append(text_);
+    text_.swap(roomier);
+}
+
+namespace {
+
+// Room for one more entry, and some to spare, so that a run of writes does
+// not move the table each time.
+template <class T>
+void RoomForOneMore(std::vector<T>& table) {
+    if (table.size() == table.capacity()) table.reserve(table.size() + table.size() / 8 + 64);
+}
+
+}  // namespace
+
+// Lines that start at or after `at` moved by delta bytes.
+void TIniFile::ShiftLinesFrom(TOffset at, std::ptrdiff_t delta) noexcept {
+    const auto move = [delta](TOffset& offset) { offset = TOffset(std::ptrdiff_t(offset) + delta); };
+    for (auto s = std::lower_bound(sections_.begin(), sections_.end(), at); s != sections_.end(); ++s) move(*s);
+    for (auto k = std::lower_bound(keys_.begin(), keys_.end(), at); k != keys_.end(); ++k) move(*k);
+}
+
+void TIniFile::ReplaceValue(TOffset key, std::string_view value) {
+    const TOffset line = keys_[key];
+    const std::string_view old = ValueAt(line);
+    const auto at = static_cast<std::size_t>(old.data() - text_.data());
+    const std::size_t oldSize = old.size();
+    if (value.size() > oldSize) MakeRoom(value.size() - oldSize);
+    text_.replace(at, oldSize, value);
+    ShiftLinesFrom(line + 1, std::ptrdiff_t(value.size()) - std::ptrdiff_t(oldSize));
+}
+
+void TIniFile::InsertKey(TOffset section, std::string_view key, std::string_view value) {
+    // After the section's last key in the file, or after its header.
+    const TOffset begin = KeysBegin(section);
+    const TOffset end = KeysEnd(section);
+    const TOffset anchor = end > begin ? keys_[end - 1] : sections_[section];
+    std::size_t at = LineEnd(text_, anchor);
+    std::string line;
+    if (at == text_.size()) {
+        line = kCrLf;  // the file's last line had no line end
+    } else {
+        at += (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') ? 2u : 1u;
+    }
+    const TOffset lineStart = TOffset(at + line.size());
+    line.append(key).append("=").append(value).append(kCrLf);
+
+    // Room for everything first: nothing below may fail half-way.
+    MakeRoom(line.size());
+    RoomForOneMore(keys_);
+    RoomForOneMore(keyOrder_);
+    text_.insert(at, line);
+    ShiftLinesFrom(TOffset(at), std::ptrdiff_t(line.size()));
+
+    keys_.insert(keys_.begin() + end, lineStart);
+    for (TOffset& k : keyOrder_) {
+        if (k >= end) ++k;
+    }
+    // A new name of its section and its last key: after every lesser entry.
+    const std::uint32_t hash = FoldedHash(key);
+    const auto place = std::upper_bound(keyOrder_.begin() + begin, keyOrder_.begin() + end, key,
+                                        [&](std::string_view name, TOffset k) {
+                                            const std::string_view own = KeyNameAt(keys_[k]);
+                                            return CompareEntries(hash, name, FoldedHash(own), own) < 0;
+                                        });
+    keyOrder_.insert(place, end);
+}
+
+void TIniFile::AppendSection(std::string_view section, std::string_view key, std::string_view value) {
+    std::string lines;
+    // The file's last line may have no line end.
+    if (text_.size() > start_ && text_.back() != '\r' && text_.back() != '\n') lines = kCrLf;
+    const TOffset header = TOffset(text_.size() + lines.size());
+    lines.append("[").append(section).append("]").append(kCrLf);
+    const TOffset keyLine = TOffset(text_.size() + lines.size());
+    lines.append(key).append("=").append(value).append(kCrLf);
+
+    MakeRoom(lines.size());
+    RoomForOneMore(sections_);
+    RoomForOneMore(sectionOrder_);
+    RoomForOneMore(keys_);
+    RoomForOneMore(keyOrder_);
+    text_.append(lines);
+
+    const std::uint32_t hash = FoldedHash(section);
+    const auto place = std::upper_bound(sectionOrder_.begin(), sectionOrder_.end(), section,
+                                        [&](std::string_view name, TOffset s) {
+                                            const std::string_view own = SectionNameAt(sections_[s]);
+                                            return CompareEntries(hash, name, FoldedHash(own), own) < 0;
+                                        });
+    sectionOrder_.insert(place, TOffset(sections_.size()));
+    sections_.push_back(header);
+    keyOrder_.push_back(TOffset(keys_.size()));
+    keys_.push_back(keyLine);
 }
 
 bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -147,34 +380,21 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
         key.front() == ';')
         return false;
     if (HasLineBreak(value)) return false;
+    // The most a write adds: a line end, the header and the key's line.
+    if (text_.size() + section.size() + key.size() + value.size() + 10 > kMaxTextSize) return false;
 
-    std::string line;
-    line.reserve(key.size() + 1 + value.size());
-    line.append(key).append("=").append(value);
-
-    TSection s{};
-    if (!FindSection(section, s)) {
-        Insert(lines_.size(), "[" + std::string(section) + "]");
-        Insert(lines_.size(), std::move(line));
+    const TOffset s = FindSection(section);
+    if (s == kNone) {
+        AppendSection(section, key, value);
         return true;
     }
-    const std::size_t at = FindKey(s, key);
-    if (at != lines_.size()) {
-        lines_[at] = TLine{std::move(line), std::string(kCrLf)};
-        return true;
+    const TOffset k = FindKey(s, key);
+    if (k == kNone) {
+        InsertKey(s, key, value);
+    } else {
+        ReplaceValue(k, value);
     }
-    std::size_t after = s.header;
-    for (std::size_t i = s.header + 1; i < s.end; ++i) {
-        if (Parse(lines_[i].text).kind == TKind::Key) after = i;
-    }
-    Insert(after + 1, std::move(line));
     return true;
-}
-
-std::string TIniFile::Text() const {
-    std::string out;
-    for (const TLine& l : lines_) out.append(l.text).append(l.end);
-    return out;
 }
 
 }  // namespace nrf

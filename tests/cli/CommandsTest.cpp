@@ -466,19 +466,24 @@ TEST(Decode, ReportsEachFieldTheWindowCannotProduce) {
 // A file name is bytes to the tool: blanks, UTF-8 letters and bytes that are
 // no UTF-8 at all reach the system unchanged when a configuration file is
 // loaded or saved and when the include file is written, and a message names
-// the file as given.
+// the file as given, with the bytes that are no UTF-8 shown as escapes.
 TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
     const struct {
         const char* name;
         std::string folder;
         std::string file;
+        std::string shownFolder;  // as messages show them
+        std::string shownFile;
     } cases[] = {
-        {"Blanks", "with blanks", "radio file.nrf"},
-        {"BlanksAtTheEnds", " padded ", " radio.nrf "},
+        {"Blanks", "with blanks", "radio file.nrf", "with blanks", "radio file.nrf"},
+        {"BlanksAtTheEnds", " padded ", " radio.nrf ", " padded ", " radio.nrf "},
         {"Utf8", "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC",
          "r\xC3\xA0"
+         "dio \xE2\x82\xAC.nrf",
+         "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC",
+         "r\xC3\xA0"
          "dio \xE2\x82\xAC.nrf"},
-        {"NotUtf8", "latin \xE9t\xE9", "\xFF\xFE.nrf"},
+        {"NotUtf8", "latin \xE9t\xE9", "\xFF\xFE.nrf", "latin \\xE9t\\xE9", "\\xFF\\xFE.nrf"},
     };
     const std::string word = "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05";
     for (const auto& c : cases) {
@@ -500,9 +505,10 @@ TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
         EXPECT_EQ(ReadBytes(decoded), ReadBytes(nrf)) << c.name;
 
         const std::string missing = folder + "/missing " + c.file;
-        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: " + missing + ": File not found\n") << c.name;
+        const std::string shown = Path(c.shownFolder) + "/missing " + c.shownFile;
+        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: " + shown + ": File not found\n") << c.name;
         EXPECT_EQ(Nrf2401({"header", "-o", missing + "/x.h"}).Err,
-                  "nrf2401: " + missing + "/x.h: Invalid filename\n")
+                  "nrf2401: " + shown + "/x.h: Invalid filename\n")
             << c.name;
     }
 }
@@ -624,6 +630,8 @@ class ExitCodes : public testing::TestWithParam<ExitCase> {
         wide.replace(wide.find("RF Channel=100"), 14, "RF Channel=\xEF\xBC\x91\xEF\xBC\x92");
         WriteBytes(dir / "wide.nrf", wide);
         std::filesystem::create_directory(dir / "folder");
+        WriteBytes(dir / "huge.nrf", kDesignNrf);
+        std::filesystem::resize_file(dir / "huge.nrf", std::uintmax_t{128} << 20);  // sparse: no disk taken
         std::filesystem::create_symlink("design.nrf", dir / "link.nrf");
         std::filesystem::create_symlink("loop.nrf", dir / "loop.nrf");
         std::filesystem::create_symlink("nowhere.nrf", dir / "dangling.nrf");
@@ -736,6 +744,14 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: {dir}/dangling.nrf: File not found\n"},
         ExitCase{"ReadThroughALink", {"word", "{dir}/link.nrf"}, 0, "", false},
+        ExitCase{"HugeFile",
+                 {"check", "{dir}/huge.nrf"},
+                 1,
+                 "nrf2401: {dir}/huge.nrf is too large to be an nRF2401 configuration file\n"},
+        ExitCase{"SaveOntoAHugeFile",
+                 {"new", "-o", "{dir}/huge.nrf"},
+                 1,
+                 "nrf2401: Unable to write to {dir}/huge.nrf\n"},
         // The field checks as errors, naming file, setting and value: 1.
         ExitCase{"BadFile",
                  {"word", "{dir}/bad.nrf"},

@@ -7,8 +7,12 @@
 #   disk-full  as root, existing and new files on a tmpfs that is full.
 # Each write must exit with status 1 and the system's message, keep the old
 # file byte for byte and leave no temporary file in the folder.
+#   ownership  saves onto files of other users, with special mode bits and
+#              with several hard links, as root and as nobody: each must
+#              succeed and leave owner, group, permission bits (without
+#              set-user-ID, set-group-ID and sticky) and links as expected.
 #
-# usage: system_faults.sh NRF2401 read-only|disk-full
+# usage: system_faults.sh NRF2401 read-only|disk-full|ownership
 #
 # Exit status 77 (the test's SKIP_RETURN_CODE) when the situation cannot be
 # made: not root, or switching user or mounting refused (a container
@@ -17,7 +21,7 @@
 set -u
 
 if [ $# -ne 2 ]; then
-    echo "usage: $0 NRF2401 read-only|disk-full" >&2
+    echo "usage: $0 NRF2401 read-only|disk-full|ownership" >&2
     exit 2
 fi
 tool=$1
@@ -131,7 +135,71 @@ make_file() {
     prepare chmod "$3" "$1"
 }
 
+# owned RUNNER COMMAND PATH WANT INODE: COMMAND -o PATH run by RUNNER
+# writes the file, which then shows WANT as "owner:group mode links" (stat
+# -c '%u:%g %a %h'); INODE is "same" when it must have been written in
+# place, "new" when replaced. Every other name of the file (found by its
+# inode in the folder) shows the same content.
+owned() {
+    runner=$1 command=$2 path=$3 want=$4 inode=$5
+    what="$command -o $path ($runner)"
+    failed_before=$failures
+    old=$(cat "$path")
+    old_inode=$(stat -c %i "$path")
+    ls -A "$(dirname "$path")" >"$work/log/before"
+    if ! "$runner" "$nrf2401" "$command" -o "$path" </dev/null >"$work/log/out" 2>"$work/log/err" ||
+        [ -s "$work/log/err" ]; then
+        fail "$what: did not write: $(cat "$work/log/err")"
+        return
+    fi
+    [ "$(cat "$path")" != "$old" ] || fail "$what: the content did not change"
+    got=$(stat -c '%u:%g %a %h' "$path")
+    [ "$got" = "$want" ] || fail "$what: owner, group, mode and links $got, expected $want"
+    case $inode in
+    same) [ "$(stat -c %i "$path")" = "$old_inode" ] || fail "$what: replaced, not written in place" ;;
+    new) [ "$(stat -c %i "$path")" != "$old_inode" ] || fail "$what: written in place, not replaced" ;;
+    esac
+    ls -A "$(dirname "$path")" >"$work/log/after"
+    cmp -s "$work/log/before" "$work/log/after" || fail "$what: the folder changed"
+    find "$(dirname "$path")" -maxdepth 1 -inum "$(stat -c %i "$path")" | while read -r name; do
+        cmp -s "$name" "$path" || echo "FAIL: $what: $name kept other content"
+    done | grep . && failures=$((failures + 1))
+    [ "$failures" = "$failed_before" ] && echo "kept: $what: $got, inode $inode"
+}
+
 case $mode in
+ownership)
+    as_nobody true || skip "setpriv cannot switch to nobody here"
+    shared="$work/shared" # anyone may write here, as in /tmp
+    prepare mkdir "$shared"
+    prepare chmod 1777 "$shared"
+    # Root saves a user's private file: it stays the user's and readable
+    # to them (the "sudo make" case).
+    make_file "$shared/users.nrf" 65534:65534 600
+    make_file "$shared/users.h" 65534:65534 600
+    owned as_root new "$shared/users.nrf" "65534:65534 600 1" new
+    owned as_root header "$shared/users.h" "65534:65534 600 1" new
+    as_nobody cat "$shared/users.nrf" >/dev/null || fail "nobody cannot read their own file after root saved it"
+    # Set-user-ID, set-group-ID and sticky bits are not carried over.
+    make_file "$shared/special.nrf" 65534:65534 7755
+    owned as_root new "$shared/special.nrf" "65534:65534 755 1" new
+    make_file "$shared/mine-special.h" 65534:65534 6775
+    owned as_nobody header "$shared/mine-special.h" "65534:65534 775 1" new
+    # Several hard links: written in place, every name sees the new content.
+    make_file "$shared/linked.nrf" 0:0 644
+    prepare ln "$shared/linked.nrf" "$shared/other-name.nrf"
+    owned as_root new "$shared/linked.nrf" "0:0 644 2" same
+    make_file "$shared/nobody-linked.h" 65534:65534 640
+    prepare ln "$shared/nobody-linked.h" "$shared/nobody-other.h"
+    owned as_nobody header "$shared/nobody-linked.h" "65534:65534 640 2" same
+    # nobody may write root's file but not give a new file to root: written
+    # in place, root keeps it.
+    make_file "$shared/roots.nrf" 0:0 666
+    owned as_nobody new "$shared/roots.nrf" "0:0 666 1" same
+    # nobody's own file in a group nobody is not in: the group stays.
+    make_file "$shared/group.h" 65534:0 664
+    owned as_nobody header "$shared/group.h" "65534:0 664 1" same
+    ;;
 read-only)
     as_nobody true || skip "setpriv cannot switch to nobody here"
     open="$work/open"     # nobody may write here
@@ -169,6 +237,12 @@ disk-full)
     mounted=$full
     make_file "$full/old.h" 0:0 644
     make_file "$full/old.nrf" 0:0 644
+    # Written in place (several links) and grown past its one block of
+    # 4 KiB: the space is reserved before a byte changes, so a full disk
+    # leaves it whole too.
+    make_file "$full/linked.nrf" 0:0 644
+    head -c 4000 /dev/zero | tr '\0' x >>"$full/linked.nrf" || skip "cannot prepare linked.nrf"
+    prepare ln "$full/linked.nrf" "$full/linked-too.nrf"
     # Every block taken; the filler's write ends with "No space left".
     dd if=/dev/zero of="$full/filler" bs=4096 2>/dev/null
     if printf x 2>/dev/null >"$full/probe"; then
@@ -180,16 +254,17 @@ disk-full)
     cases="header $full/old.h Disk full
 new $full/old.nrf -
 header $full/new.h Disk full
-new $full/new.nrf -"
+new $full/new.nrf -
+new $full/linked.nrf -"
     each try as_root
     rm "$full/filler"
     each works as_root
     ;;
 *)
-    echo "unknown mode '$mode': read-only or disk-full" >&2
+    echo "unknown mode '$mode': read-only, disk-full or ownership" >&2
     exit 2
     ;;
 esac
 
 [ "$failures" = 0 ] || exit 1
-echo "every write refused as expected"
+echo "every write went as expected"

@@ -1,13 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
@@ -22,10 +26,17 @@ using nrf::test::TStep;
 using nrf::test::TTempDir;
 using Names = std::set<std::string>;
 
-mode_t ModeOf(const std::string& path) {
+// Files read by these tests are small; the cap itself has tests of its own.
+constexpr std::size_t kLimit = 1 << 20;
+
+struct stat StatOf(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
+    return info;
+}
+
+mode_t ModeOf(const std::string& path) {
+    return StatOf(path).st_mode & 07777;
 }
 
 TEST(WriteFileAtomically, CreatesTheFileWithTheUmaskMode) {
@@ -47,6 +58,128 @@ TEST(WriteFileAtomically, ReplacesAllOfALongerFileAndKeepsItsMode) {
     EXPECT_EQ(nrf::test::ReadBytes(path), "short");
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(dir.Entries(), Names{"old.nrf"});
+}
+
+// Set-user-ID and set-group-ID on a file anyone may have edited would hand
+// the owner's rights to its new content; sticky means nothing on a file.
+TEST(WriteFileAtomically, DropsSetUserIdSetGroupIdAndStickyBits) {
+    TTempDir dir;
+    for (const mode_t mode : {04755u, 02750u, 01644u, 07777u}) {
+        const std::string path = dir / "special";
+        nrf::test::WriteBytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+        EXPECT_EQ(ModeOf(path), mode & 0777) << std::oct << mode;
+        EXPECT_EQ(nrf::test::ReadBytes(path), "new");
+    }
+}
+
+// Root saving a user's file (sudo make) leaves it the user's. Needs root to
+// give the file away in the first place; system_faults.sh tries it between
+// real users.
+TEST(WriteFileAtomically, KeepsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file away";
+    TTempDir dir;
+    const std::string path = dir / "theirs.nrf";
+    nrf::test::WriteBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    const ino_t inode = StatOf(path).st_ino;
+    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_gid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_NE(after.st_ino, inode) << "replaced, not written in place";
+    EXPECT_EQ(nrf::test::ReadBytes(path), "new");
+}
+
+// A file with several names is written in place, so every name shows the
+// new content; the inode, its links and its mode stay.
+TEST(WriteFileAtomically, WritesAHardLinkedFileInPlace) {
+    TTempDir dir;
+    const struct {
+        const char* name;
+        std::string old;
+        std::string next;
+    } cases[] = {{"Longer", "old", "new and longer"}, {"Shorter", std::string(5000, 'o'), "short"},
+                 {"Empty", "old", ""}};
+    for (const auto& c : cases) {
+        const std::string a = dir / "a.nrf";
+        const std::string b = dir / "b.nrf";
+        nrf::test::WriteBytes(a, c.old);
+        ASSERT_EQ(::chmod(a.c_str(), 0640), 0);
+        ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+        const ino_t inode = StatOf(a).st_ino;
+        EXPECT_EQ(WriteFileAtomically(a, c.next), 0) << c.name;
+        EXPECT_EQ(nrf::test::ReadBytes(a), c.next) << c.name;
+        EXPECT_EQ(nrf::test::ReadBytes(b), c.next) << c.name;
+        EXPECT_EQ(StatOf(a).st_ino, inode) << c.name;
+        EXPECT_EQ(StatOf(a).st_nlink, 2u) << c.name;
+        EXPECT_EQ(ModeOf(b), 0640u) << c.name;
+        EXPECT_EQ(dir.Entries(), (Names{"a.nrf", "b.nrf"})) << c.name;
+        ASSERT_EQ(::unlink(a.c_str()), 0);
+        ASSERT_EQ(::unlink(b.c_str()), 0);
+    }
+}
+
+// A user who may write another user's file, but not give a new file that
+// owner (fchown refused), writes it in place: the owner keeps the file.
+TEST(WriteFileAtomically, WritesInPlaceWhenTheOwnerCannotBeKept) {
+    TTempDir dir;
+    const std::string path = dir / "theirs.nrf";
+    nrf::test::WriteBytes(path, "old content, longer than the new");
+    const ino_t inode = StatOf(path).st_ino;
+    TFaultInjector notOurs(TStep::Fchown, EPERM);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(notOurs.Hits(), 1);
+    EXPECT_EQ(nrf::test::ReadBytes(path), "new");
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(dir.Entries(), Names{"theirs.nrf"});
+}
+
+// A file system without space reservation still gets its in-place write.
+TEST(WriteFileAtomically, InPlaceWithoutSpaceReservation) {
+    TTempDir dir;
+    nrf::test::WriteBytes(dir / "a", "old");
+    ASSERT_EQ(::link((dir / "a").c_str(), (dir / "b").c_str()), 0);
+    TFaultInjector unsupported(TStep::Reserve, EOPNOTSUPP);
+    EXPECT_EQ(WriteFileAtomically(dir / "a", "new and longer"), 0);
+    EXPECT_EQ(unsupported.Hits(), 1);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "b"), "new and longer");
+}
+
+// Names another user cannot foresee: ".<name>.<16 random hex digits>.tmp".
+TEST(WriteFileAtomically, TemporaryNamesAreRandom) {
+    static std::vector<std::string> created;
+    created.clear();
+    nrf::TFileSystem watching = nrf::CurrentFileSystem();
+    watching.Open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) != 0) created.emplace_back(std::strrchr(path, '/') + 1);
+        return nrf::RealFileSystem().Open(path, flags, mode);
+    };
+    TTempDir dir;
+    {
+        nrf::TFileSystemOverride guard(watching);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "x"), 0);
+    }
+    ASSERT_EQ(created.size(), 3u);
+    const std::regex pattern(R"(\.radio\.nrf\.[0-9a-f]{16}\.tmp)");
+    for (const std::string& name : created) EXPECT_TRUE(std::regex_match(name, pattern)) << name;
+    EXPECT_EQ(Names(created.begin(), created.end()).size(), 3u) << "a name came twice";
+    EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
+}
+
+// Taken names are tried again with new random names, a bounded number of
+// times: then the save gives up with EEXIST (shown as "File access denied").
+TEST(WriteFileAtomically, GivesUpWhenEveryTemporaryNameIsTaken) {
+    TTempDir dir;
+    nrf::test::WriteBytes(dir / "f", "old");
+    TFaultInjector taken(TStep::OpenCreate, EEXIST);
+    EXPECT_EQ(WriteFileAtomically(dir / "f", "new"), EEXIST);
+    EXPECT_EQ(taken.Hits(), 16);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "old");
+    EXPECT_EQ(dir.Entries(), Names{"f"});
 }
 
 TEST(WriteFileAtomically, WritesEmptyContent) {
@@ -184,11 +317,61 @@ INSTANTIATE_TEST_SUITE_P(
          Fault{TStep::OpenCreate, EACCES, false}, Fault{TStep::OpenCreate, EMFILE, false},
          Fault{TStep::Fchmod, EPERM, true}, Fault{TStep::Write, ENOSPC, false},
          Fault{TStep::Write, EDQUOT, false}, Fault{TStep::Fsync, EIO, false}, Fault{TStep::Close, EIO, false},
-         Fault{TStep::Rename, EXDEV, false}, Fault{TStep::Rename, EBUSY, false}})),
+         Fault{TStep::Rename, EXDEV, false}, Fault{TStep::Rename, EBUSY, false},
+         Fault{TStep::GetRandom, ENOSYS, false}, Fault{TStep::Fchown, EIO, true},
+         Fault{TStep::Fchown, EROFS, true}})),
     [](const auto& row) {
         const Fault f = std::get<0>(row.param);
         return nrf::test::FaultName(f.step, f.err, std::get<1>(row.param) ? "existing" : "new");
     });
+
+// The in-place write of a hard-linked file: a fault before the first byte
+// is written leaves the file as it was (a full disk shows at the
+// reservation); a fault after it is still reported, and the file then holds
+// the new bytes, perhaps followed by old ones. Links stay, no file is made.
+struct InPlaceFault {
+    TStep step;
+    int err;
+    bool beforeWriting;
+};
+
+void PrintTo(const InPlaceFault& f, std::ostream* os) {
+    *os << nrf::test::StepName(f.step) << " fails with " << f.err;
+}
+
+class WriteInPlaceFault : public ::testing::TestWithParam<InPlaceFault> {};
+
+TEST_P(WriteInPlaceFault, ReportedAndTheLinksStay) {
+    const InPlaceFault fault = GetParam();
+    TTempDir dir;
+    const std::string old = "old content\r\n";
+    const std::string next = "new content, longer than the old\r\n";
+    nrf::test::WriteBytes(dir / "a", old);
+    ASSERT_EQ(::link((dir / "a").c_str(), (dir / "b").c_str()), 0);
+
+    TFaultInjector injector(fault.step, fault.err);
+    EXPECT_EQ(WriteFileAtomically(dir / "a", next), fault.err);
+    EXPECT_GT(injector.Hits(), 0) << "fault never reached";
+    EXPECT_EQ(dir.Entries(), (Names{"a", "b"}));
+    EXPECT_EQ(StatOf(dir / "a").st_nlink, 2u);
+    const std::string now = nrf::test::ReadBytes(dir / "b");
+    if (fault.beforeWriting) {
+        EXPECT_EQ(now, old);
+    } else {
+        EXPECT_EQ(now.substr(0, next.size()), next);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, WriteInPlaceFault,
+                         ::testing::Values(InPlaceFault{TStep::OpenWrite, EACCES, true},
+                                           InPlaceFault{TStep::Fstat, EIO, true},
+                                           InPlaceFault{TStep::Reserve, ENOSPC, true},
+                                           InPlaceFault{TStep::Reserve, EDQUOT, true},
+                                           InPlaceFault{TStep::Write, ENOSPC, true},
+                                           InPlaceFault{TStep::Ftruncate, EIO, false},
+                                           InPlaceFault{TStep::Fsync, EIO, false},
+                                           InPlaceFault{TStep::Close, EIO, false}),
+                         [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "linked"); });
 
 // ---- Reading ---------------------------------------------------------------
 
@@ -198,8 +381,75 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     for (int i = 0; i < 40000; ++i) big += static_cast<char>(i % 251);
     nrf::test::WriteBytes(dir / "big", big);
     std::string got = "previous";
-    EXPECT_EQ(ReadWholeFile(dir / "big", got), 0);
+    EXPECT_EQ(ReadWholeFile(dir / "big", got, kLimit), 0);
     EXPECT_EQ(got, big);
+}
+
+// Up to the limit a file is read; one byte more is EFBIG. A huge file is
+// refused from its size alone: not one read.
+TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
+    TTempDir dir;
+    const struct {
+        const char* name;
+        off_t size;
+        int err;
+    } cases[] = {{"AtTheLimit", 4096, 0}, {"OneByteMore", 4097, EFBIG}, {"Huge", off_t{128} << 20, EFBIG}};
+    for (const auto& c : cases) {
+        // Sparse: 128 MiB cost no disk.
+        nrf::test::WriteBytes(dir / "f", "");
+        ASSERT_EQ(::truncate((dir / "f").c_str(), c.size), 0);
+        std::optional<TFaultInjector> noRead;
+        if (c.err != 0) noRead.emplace(TStep::Read, EIO);
+        std::string got = "previous";
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, 4096), c.err) << c.name;
+        EXPECT_EQ(got, c.err == 0 ? std::string(4096, '\0') : "previous") << c.name;
+        if (noRead) {
+            EXPECT_EQ(noRead->Hits(), 0) << c.name << ": read before refusing";
+        }
+    }
+}
+
+// A file whose size the system does not tell (st_size 0, as /proc files) or
+// that grows while it is read is read only one byte past the limit.
+TEST(ReadWholeFile, ReadsNoFurtherThanOneBytePastTheLimit) {
+    static std::size_t bytesRead;
+    static off_t reportedSize;
+    nrf::TFileSystem lying = nrf::CurrentFileSystem();
+    lying.Fstat = [](int fd, struct stat* info) {
+        const int result = nrf::RealFileSystem().Fstat(fd, info);
+        info->st_size = reportedSize;
+        return result;
+    };
+    lying.Read = [](int fd, void* buffer, std::size_t count) {
+        const ssize_t n = nrf::RealFileSystem().Read(fd, buffer, count);
+        if (n > 0) bytesRead += static_cast<std::size_t>(n);
+        return n;
+    };
+    TTempDir dir;
+    const std::size_t limit = 100000;
+    const struct {
+        const char* name;
+        std::size_t real;
+        off_t reported;
+        int err;
+    } cases[] = {{"NoSizeUnderTheLimit", 30000, 0, 0},
+                 {"NoSizeAtTheLimit", limit, 0, 0},
+                 {"NoSizeAboveTheLimit", 3 * limit, 0, EFBIG},
+                 {"GrownSinceItsSize", 3 * limit, 10, EFBIG}};
+    for (const auto& c : cases) {
+        nrf::test::WriteBytes(dir / "f", std::string(c.real, 'x'));
+        bytesRead = 0;
+        reportedSize = c.reported;
+        std::string got;
+        {
+            nrf::TFileSystemOverride guard(lying);
+            EXPECT_EQ(ReadWholeFile(dir / "f", got, limit), c.err) << c.name;
+        }
+        EXPECT_LE(bytesRead, limit + 1) << c.name;
+        if (c.err == 0) {
+            EXPECT_EQ(got.size(), c.real) << c.name;
+        }
+    }
 }
 
 TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
@@ -217,7 +467,7 @@ TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
                  {"", ENOENT}};
     for (const auto& row : table) {
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got), row.err) << row.path;
+        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), row.err) << row.path;
         EXPECT_EQ(got, "previous");
     }
 }
@@ -229,7 +479,7 @@ TEST(ReadWholeFile, InjectedFailures) {
          {std::pair{TStep::OpenRead, EACCES}, std::pair{TStep::Fstat, EIO}, std::pair{TStep::Read, EIO}}) {
         TFaultInjector injector(step, err);
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got), err) << nrf::test::StepName(step);
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, kLimit), err) << nrf::test::StepName(step);
         EXPECT_EQ(got, "previous");
         EXPECT_GT(injector.Hits(), 0);
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -170,7 +171,7 @@ TEST(SaveConfiguration, KeepsWhatElseTheFileHolds) {
                "owner=me\r\n"
                "\r\n"
                "[crc]\n"       // other case, LF line ends
-               "16 bit = 1\n"  // replaced where it stands
+               "16 bit = 1\n"  // its value replaced where it stands
                "Note=keep\n"
                "CRCOnOff=1\n"
                "\n"
@@ -184,9 +185,9 @@ TEST(SaveConfiguration, KeepsWhatElseTheFileHolds) {
               "owner=me\r\n"
               "\r\n"
               "[crc]\n"
-              "16 Bit=0\r\n"
+              "16 bit = 0\n"
               "Note=keep\n"
-              "CRCOnOff=0\r\n"
+              "CRCOnOff=0\n"
               "8 Bit=1\r\n"
               "\n"
               "[Data Rate]\r\n"
@@ -221,6 +222,124 @@ TEST(SaveConfiguration, KeepsWhatElseTheFileHolds) {
                              "0dbm=1"}));
     EXPECT_EQ(Loaded(path), TRadioSettings{});
     EXPECT_EQ(dir.Entries(), Names{"mine.nrf"});
+}
+
+// A file tidied by hand: a byte-order mark, names in other letter cases,
+// blanks and tabs around names and values, a header with a note after it,
+// every kind of line end, a value with no line end. A save changes the
+// values and nothing else: each key keeps its spelling and its blanks, each
+// line its line end; the keys the file lacks are added with CR LF.
+TEST(SaveConfiguration, WritesOnlyTheValuesOfAHandWrittenFile) {
+    TTempDir dir;
+    const std::string path = dir / "hand.nrf";
+    const std::string before =
+        "\xEF\xBB\xBF; edited by hand\r\n"
+        "  [ rxchannel 1 ]  old note\r\n"
+        "PAYLOAD LENGTH   =   07   \r\n"
+        "\taddress width=c2c2c2c2c2\n"
+        "[RXCHANNEL 2]\r"
+        "payload Length=\r"
+        "  Address WIDTH =  \t\r\n"
+        "[address width & channel]\n"
+        "rf channel = 0x02\n"
+        "address width= 5\n"
+        "[Communication MODE]\r\n"
+        "SHOCKBURST =1\r\n"
+        "direct mode= 0\r\n"
+        "2 channel mode =0\r\n"
+        "[crc]\r\n"
+        "crconoff\t=\t0\r\n"
+        "16 BIT=0\r\n"
+        "8 bit=1\r\n"
+        "[radio direction]\r\n"
+        "rx=1\r\n"
+        "tx=0\r\n"
+        "[CRYSTAL FREQUENCY]\r\n"
+        "16MHZ=1\r\n"
+        "[output power]\r\n"
+        "0DBM = 1\r\n"
+        "[data rate]\r\n"
+        "250 KBPS=1";
+    WriteBytes(path, before);
+    nrf::SaveConfiguration(Example(), path);
+    EXPECT_EQ(ReadBytes(path),
+              "\xEF\xBB\xBF; edited by hand\r\n"
+              "  [ rxchannel 1 ]  old note\r\n"
+              "PAYLOAD LENGTH   =   0   \r\n"
+              "\taddress width=C2C2C2C2C2\n"
+              "[RXCHANNEL 2]\r"
+              "payload Length=0\r"
+              "  Address WIDTH =  \t0000000000\r\n"
+              "[address width & channel]\n"
+              "rf channel = 2\n"
+              "address width= 0\n"
+              "[Communication MODE]\r\n"
+              "SHOCKBURST =0\r\n"
+              "direct mode= 1\r\n"
+              "2 channel mode =1\r\n"
+              "[crc]\r\n"
+              "crconoff\t=\t1\r\n"
+              "16 BIT=1\r\n"
+              "8 bit=0\r\n"
+              "[radio direction]\r\n"
+              "rx=0\r\n"
+              "tx=1\r\n"
+              "[CRYSTAL FREQUENCY]\r\n"
+              "16MHZ=0\r\n"
+              "4Mhz=0\r\n"
+              "8Mhz=0\r\n"
+              "12Mhz=0\r\n"
+              "20Mhz=1\r\n"
+              "[output power]\r\n"
+              "0DBM = 0\r\n"
+              "-20dBm=0\r\n"
+              "-10dBm=1\r\n"
+              "-5dBm=0\r\n"
+              "[data rate]\r\n"
+              "250 KBPS=0\r\n"
+              "1 Mbps=1\r\n");
+    EXPECT_EQ(Loaded(path), Example());
+    // Saved again: the same bytes.
+    const std::string once = ReadBytes(path);
+    nrf::SaveConfiguration(Example(), path);
+    EXPECT_EQ(ReadBytes(path), once);
+}
+
+// Notepad puts a byte-order mark before the first section. It is not part
+// of the first line, so "[RXChannel 1]" counts; a save keeps the mark and
+// writes into that section instead of adding a second one. A UTF-16 file
+// (as Notepad's "Unicode") is no configuration file.
+TEST(LoadConfiguration, ByteOrderMark) {
+    TTempDir dir;
+    const std::string bom = "\xEF\xBB\xBF";
+    WriteBytes(dir / "bom.nrf", bom + kExampleFile);
+    EXPECT_EQ(Loaded(dir / "bom.nrf"), Example());
+    nrf::SaveConfiguration(TRadioSettings{}, dir / "bom.nrf");
+    EXPECT_EQ(ReadBytes(dir / "bom.nrf"), bom + Joined(kDefaultLines));
+
+    WriteBytes(dir / "bom-only.nrf", bom);
+    nrf::SaveConfiguration(Example(), dir / "bom-only.nrf");
+    EXPECT_EQ(ReadBytes(dir / "bom-only.nrf"), bom + kExampleFile);
+
+    // A mark anywhere else is part of its line: this is no section header.
+    WriteBytes(dir / "inner.nrf", "[Data Rate]\r\n" + bom + "[RXChannel 1]\r\nPayload length=5\r\n");
+    EXPECT_EQ(Loaded(dir / "inner.nrf").RXChannel1PayloadLength, "");
+
+    for (const bool bigEndian : {false, true}) {
+        std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : kExampleFile) {
+            utf16 += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        WriteBytes(dir / "utf16.nrf", utf16);
+        TRadioSettings s = Example();
+        try {
+            nrf::LoadConfiguration(dir / "utf16.nrf", s);
+            ADD_FAILURE() << "UTF-16 loaded, big endian: " << bigEndian;
+        } catch (const nrf::ELoadError& e) {
+            EXPECT_EQ(e.what(), dir / "utf16.nrf is not an nRF2401 configuration file");
+        }
+        EXPECT_EQ(s, Example());
+    }
 }
 
 TEST(SaveConfiguration, SavingTwiceGivesTheSameBytes) {
@@ -569,7 +688,10 @@ INSTANTIATE_TEST_SUITE_P(EachStep, SaveConfigurationFault,
                                            WriteFault{TStep::OpenCreate, EACCES},
                                            WriteFault{TStep::Fchmod, EPERM}, WriteFault{TStep::Write, ENOSPC},
                                            WriteFault{TStep::Fsync, EIO}, WriteFault{TStep::Close, EIO},
-                                           WriteFault{TStep::Rename, EXDEV}),
+                                           WriteFault{TStep::Rename, EXDEV},
+                                           WriteFault{TStep::GetRandom, ENOSYS},
+                                           WriteFault{TStep::OpenCreate, EEXIST},  // every name taken
+                                           WriteFault{TStep::Fchown, EIO}),
                          [](const auto& row) {
                              return nrf::test::FaultName(row.param.step, row.param.err, "existing");
                          });
@@ -723,8 +845,8 @@ TEST(LoadConfiguration, FileWithSomeSectionsLoadsAsDesigned) {
 
 // The example file with its line ends replaced: CR LF, LF only, CR only and
 // a mix, with and without a line end after the last line. Each loads as the
-// example. A save onto it rewrites every key line, with CR LF, where it
-// stands; the section lines keep their own line ends.
+// example. A save onto it replaces the values where they stand; every line
+// keeps its own line end.
 TEST(LoadConfiguration, AnyLineEnds) {
     const struct {
         const char* name;
@@ -747,7 +869,7 @@ TEST(LoadConfiguration, AnyLineEnds) {
             const bool last = i + 1 == example.size();
             const std::string end = last && !c.lastLineEnded ? "" : c.ends[i % c.ends.size()];
             text += example[i] + end;
-            saved += kDefaultLines[i] + (kDefaultLines[i].front() == '[' ? end : "\r\n");
+            saved += kDefaultLines[i] + end;
         }
         const std::string path = dir / (std::string(c.name) + ".nrf");
         WriteBytes(path, text);
@@ -757,8 +879,6 @@ TEST(LoadConfiguration, AnyLineEnds) {
         EXPECT_EQ(Loaded(path, Example()), TRadioSettings{}) << c.name;
     }
 }
-
-constexpr std::size_t kMiB = 1024 * 1024;
 
 // Bytes from a fixed seed: the same "random" file on every run.
 std::string RandomBytes(std::size_t size) {
@@ -771,28 +891,35 @@ std::string RandomBytes(std::size_t size) {
     return bytes;
 }
 
-// The whole file is read into memory, whatever its size: a huge file loads
-// (or is refused) like any other.
+constexpr std::size_t kCap = nrf::kMaxConfigurationFileSize;
+
+// The example after filler lines that bring the file to `size` bytes.
+std::string ExampleOfSize(std::size_t size, const std::string& fillerLine) {
+    std::string text;
+    text.reserve(size);
+    while (text.size() + fillerLine.size() + kExampleFile.size() + 4 <= size) text += fillerLine;
+    text += "; " + std::string(size - text.size() - kExampleFile.size() - 4, '-') + "\r\n";
+    return text + kExampleFile;
+}
+
+// Files up to the cap load, however their bytes are laid out: long lines,
+// many short lines, thousands of sections, binary bytes.
 TEST(LoadConfiguration, HugeFiles) {
     const struct {
         const char* name;
         std::string text;
         bool isConfiguration;  // else ELoadError "... is not an nRF2401 configuration file"
     } cases[] = {
-        {"OneLineOf32MiBBeforeTheSections", "; " + std::string(32 * kMiB, 'y') + "\r\n" + kExampleFile, true},
-        {"LinesFilling16MiBBeforeTheSections",
-         [] {
-             std::string lines;
-             const std::string line = "note " + std::string(57, '-') + "\r\n";  // 64 bytes
-             while (lines.size() < 16 * kMiB) lines += line;
-             return lines + kExampleFile;
-         }(),
-         true},
-        {"SectionsThen16MiBOfRandomBytes", kExampleFile + RandomBytes(16 * kMiB), true},
-        {"RandomBytes32MiB", RandomBytes(32 * kMiB), false},
+        {"OneLineBeforeTheSections", ExampleOfSize(kCap, "; note\r\n"), true},
+        {"EmptyLinesBeforeTheSections", ExampleOfSize(kCap, "\n"), true},
+        {"ManySectionsBeforeTheSections", ExampleOfSize(kCap, "[a]\n"), true},
+        {"ManyKeysBeforeTheSections", "[many]\n" + ExampleOfSize(kCap - 7, "a=\n"), true},
+        {"SectionsThenRandomBytes", kExampleFile + RandomBytes(kCap - kExampleFile.size()), true},
+        {"RandomBytes", RandomBytes(kCap), false},
     };
     TTempDir dir;
     for (const auto& c : cases) {
+        ASSERT_EQ(c.text.size(), kCap) << c.name;
         WriteBytes(dir / "huge.nrf", c.text);
         TRadioSettings s;
         try {
@@ -804,6 +931,59 @@ TEST(LoadConfiguration, HugeFiles) {
             EXPECT_EQ(e.what(), dir / "huge.nrf is not an nRF2401 configuration file") << c.name;
             EXPECT_EQ(s, TRadioSettings{}) << c.name;
         }
+    }
+}
+
+// A file above the cap is refused, named, and nothing changes; a huge one
+// at once, from its size, without a byte read.
+TEST(LoadConfiguration, RefusesFilesAboveTheCap) {
+    TTempDir dir;
+    const std::string path = dir / "big.nrf";
+    const std::string message = path + " is too large to be an nRF2401 configuration file";
+    for (const std::size_t size : {kCap + 1, std::size_t{128} << 20}) {
+        if (size == kCap + 1) {
+            WriteBytes(path, ExampleOfSize(size, "; note\r\n"));
+        } else {
+            WriteBytes(path, kExampleFile);
+            ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);  // sparse: no disk taken
+        }
+        TFaultInjector noRead(TStep::Read, EIO);
+        TRadioSettings s;
+        try {
+            nrf::LoadConfiguration(path, s);
+            ADD_FAILURE() << size << " bytes loaded";
+        } catch (const nrf::ELoadError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_EQ(s, TRadioSettings{});
+        EXPECT_EQ(noRead.Hits(), 0) << size;
+    }
+}
+
+// The save reads the old file under the same cap, and does not write a file
+// the load would refuse: the old file stays as it was.
+TEST(SaveConfiguration, RefusesFilesAboveTheCap) {
+    TTempDir dir;
+    const std::string path = dir / "big.nrf";
+    const struct {
+        const char* name;
+        std::string old;
+    } cases[] = {
+        {"AboveTheCap", ExampleOfSize(kCap + 1, "; note\r\n")},
+        // Just under the cap without the nine sections: they would not fit.
+        {"WouldGrowAboveTheCap", "; " + std::string(kCap - 4, '-') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, c.old);
+        try {
+            nrf::SaveConfiguration(TRadioSettings{}, path);
+            ADD_FAILURE() << c.name;
+        } catch (const nrf::EIniWriteError& e) {
+            EXPECT_EQ(e.what(), "Unable to write to " + path) << c.name;
+            EXPECT_EQ(e.Errno(), EFBIG) << c.name;
+        }
+        EXPECT_TRUE(ReadBytes(path) == c.old) << c.name;
+        EXPECT_EQ(dir.Entries(), Names{"big.nrf"}) << c.name;
     }
 }
 
@@ -821,7 +1001,7 @@ TEST(SaveConfiguration, KeepsTheBytesOfAForeignFile) {
          "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0"s},
         {"NulBytes", std::string(5000, '\0')},
         {"IncludeFile", nrf::IncludeFileText(TRadioSettings{}, "0x00, 0x05\r\n", 5)},
-        {"RandomBytes16MiB", RandomBytes(16 * kMiB)},
+        {"RandomBytesUpToTheCap", RandomBytes(kCap - kExampleFile.size() - 2)},
     };
     TTempDir dir;
     for (const auto& c : cases) {

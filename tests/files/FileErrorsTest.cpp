@@ -43,6 +43,7 @@ TEST(InOutCodeFromErrno, MapsBothWays) {
         {EISDIR, 3, 3},     {EINVAL, 3, 3},  {EMFILE, 4, 4},        {ENFILE, 4, 4},
         {EACCES, 5, 5},     {EPERM, 5, 5},   {EROFS, 5, 5},         {ENOSPC, 101, 101},
         {EDQUOT, 101, 101}, {EIO, EIO, EIO}, {EXDEV, EXDEV, EXDEV}, {EBUSY, EBUSY, EBUSY},
+        {EEXIST, 5, 5},
     };
     for (const auto& row : table) {
         EXPECT_EQ(nrf::InOutCodeFromErrno(row.err, TFileAccess::Read), row.readCode) << row.err;
@@ -88,6 +89,9 @@ TEST(ELoadError, Wording) {
               "/d/r.nrf: I/O error " + std::to_string(EIO));
     EXPECT_STREQ(nrf::ELoadError::NotAConfiguration("/d/nRF2401.h").what(),
                  "/d/nRF2401.h is not an nRF2401 configuration file");
+    EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/big.nrf", EFBIG).what(),
+                 "/d/big.nrf is too large to be an nRF2401 configuration file");
+    EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", ENOMEM).what(), "/d/r.nrf: Out of memory");
 }
 
 }  // namespace

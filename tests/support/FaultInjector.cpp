@@ -32,6 +32,16 @@ const char* StepName(TStep step) {
             return "close";
         case TStep::Rename:
             return "rename";
+        case TStep::OpenWrite:
+            return "open-write";
+        case TStep::Fchown:
+            return "fchown";
+        case TStep::Ftruncate:
+            return "ftruncate";
+        case TStep::Reserve:
+            return "reserve";
+        case TStep::GetRandom:
+            return "getrandom";
     }
     return "?";
 }
@@ -77,9 +87,10 @@ TFileSystem Faulty(TStep step, int err, int times) {
         return Strike(TStep::RealPath) ? nullptr : Real().RealPath(p, r);
     };
     fs.Open = [](const char* p, int flags, mode_t m) {
-        return Strike((flags & O_CREAT) != 0 ? TStep::OpenCreate : TStep::OpenRead)
-                   ? -1
-                   : Real().Open(p, flags, m);
+        const TStep kind = (flags & O_CREAT) != 0              ? TStep::OpenCreate
+                           : (flags & O_ACCMODE) != O_RDONLY ? TStep::OpenWrite
+                                                             : TStep::OpenRead;
+        return Strike(kind) ? -1 : Real().Open(p, flags, m);
     };
     fs.Read = [](int fd, void* b, std::size_t n) {
         return Strike(TStep::Read) ? ssize_t{-1} : Real().Read(fd, b, n);
@@ -98,6 +109,12 @@ TFileSystem Faulty(TStep step, int err, int times) {
         return -1;
     };
     fs.Rename = [](const char* a, const char* b) { return Strike(TStep::Rename) ? -1 : Real().Rename(a, b); };
+    fs.Fchown = [](int fd, uid_t u, gid_t g) { return Strike(TStep::Fchown) ? -1 : Real().Fchown(fd, u, g); };
+    fs.Ftruncate = [](int fd, off_t n) { return Strike(TStep::Ftruncate) ? -1 : Real().Ftruncate(fd, n); };
+    fs.Reserve = [](int fd, off_t n) { return Strike(TStep::Reserve) ? -1 : Real().Reserve(fd, n); };
+    fs.GetRandom = [](void* b, std::size_t n) {
+        return Strike(TStep::GetRandom) ? ssize_t{-1} : Real().GetRandom(b, n);
+    };
     return fs;
 }
 

@@ -14,7 +14,8 @@ namespace nrf::test {
 
 // The system calls a fault can hit. OpenRead is an open without O_CREAT (a
 // file being read), OpenCreate one
-// with it (the temporary file).
+// with it (the temporary file), OpenWrite one for writing without O_CREAT
+// (a file written in place).
 enum class TStep {
     Stat,
     Access,
@@ -27,7 +28,12 @@ enum class TStep {
     Write,
     Fsync,
     Close,
-    Rename
+    Rename,
+    OpenWrite,
+    Fchown,
+    Ftruncate,
+    Reserve,
+    GetRandom
 };
 const char* StepName(TStep step);
 // A test name for a fault case: "fsync_5_existing".

@@ -13,6 +13,8 @@ const std::vector<TWriteFault>& WriteFaults() {
         {TStep::OpenCreate, EACCES, 5, "File access denied", false},  // a read-only folder
         {TStep::OpenCreate, EMFILE, 4, "Too many open files", false},
         {TStep::OpenCreate, ENOENT, 3, "Invalid filename", false},
+        // Every random temporary name taken: the usual message, no errno.
+        {TStep::OpenCreate, EEXIST, 5, "File access denied", false},
         {TStep::Fchmod, EPERM, 5, "File access denied", true},
         {TStep::Write, ENOSPC, 101, "Disk full", false},
         {TStep::Write, EDQUOT, 101, "Disk full", false},

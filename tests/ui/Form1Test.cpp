@@ -104,6 +104,7 @@ class Form1Test : public QObject {
     void openConfiguration();
     void openConfigurationCancelled();
     void openUnreadableConfiguration();
+    void openTooLargeConfiguration();
     void saveConfiguration();
     void saveConfigurationCancelled();
     void saveConfigurationBadField();
@@ -917,6 +918,23 @@ void Form1Test::openUnreadableConfiguration() {
     for (const TShownBox& box : platform.Boxes) QCOMPARE(box.Title, kErrorTitle);
     QVERIFY(platform.Boxes[0].Text.contains(QStringLiteral("missing.nrf")));
     QVERIFY(platform.Boxes[1].Text.contains(QStringLiteral("foreign.txt")));
+    QCOMPARE(form->ReadSettings(), before);
+}
+
+// A file beyond the load's cap (here a sparse 128 MiB one) is refused at
+// once: the error box names it, the settings stay.
+void Form1Test::openTooLargeConfiguration() {
+    const QString path = dir->filePath(QStringLiteral("huge.nrf"));
+    WriteFile(path, "[RXChannel 1]\r\nPayload length=5\r\n");
+    QVERIFY(QFile::resize(path, qint64{128} << 20));
+    form->RFChannel->SetText(QStringLiteral("7"));
+    const TRadioSettings before = form->ReadSettings();
+    platform.OpenAnswers = {path};
+    form->File_Open->trigger();
+    Reactivate();
+    QCOMPARE(BoxList(platform.Boxes),
+             QStringList{kErrorTitle + QLatin1Char('|') + path +
+                         QStringLiteral(" is too large to be an nRF2401 configuration file.")});
     QCOMPARE(form->ReadSettings(), before);
 }
 

@@ -1,0 +1,125 @@
+#include "cli/TerminalText.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace nrf::cli {
+
+namespace {
+
+// One character of the text: the bytes it came from, or its escape.
+struct TShown {
+    std::size_t at;      // where its bytes start in the text
+    std::size_t length;  // how many bytes, when shown as they are
+    char escape[8];      // its escape, when not ("" otherwise)
+};
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void Escape(TShown& shown, const char* prefix, std::uint32_t value, int digits) {
+    std::size_t n = 0;
+    for (const char* p = prefix; *p != '\0'; ++p) shown.escape[n++] = *p;
+    for (int d = digits - 1; d >= 0; --d) shown.escape[n++] = kHex[(value >> (4 * d)) & 0xFu];
+    shown.escape[n] = '\0';
+}
+
+// The length of the valid UTF-8 sequence at text[at] and the code point it
+// encodes, or 0 when there is none. Shortest forms only, no surrogates,
+// nothing beyond U+10FFFF.
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, std::uint32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(at);
+    std::size_t length = 0;
+    std::uint32_t min = 0;  // the least code point that needs this many bytes
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        min = 0x80;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        min = 0x800;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        min = 0x10000;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+TShown Next(std::string_view text, std::size_t at) {
+    TShown shown{at, 0, ""};
+    std::uint32_t code = 0;
+    const std::size_t length = DecodeUtf8(text, at, code);
+    if (length == 0) {
+        Escape(shown, "\\x", static_cast<std::uint8_t>(text[at]), 2);
+        shown.length = 1;
+        return shown;
+    }
+    shown.length = length;
+    switch (code) {
+        case '\0':
+            Escape(shown, "\\0", 0, 0);
+            break;
+        case '\t':
+            Escape(shown, "\\t", 0, 0);
+            break;
+        case '\n':
+            Escape(shown, "\\n", 0, 0);
+            break;
+        case '\r':
+            Escape(shown, "\\r", 0, 0);
+            break;
+        default:
+            if (code < 0x20 || code == 0x7F) {
+                Escape(shown, "\\x", code, 2);
+            } else if (code >= 0x80 && code <= 0x9F) {
+                Escape(shown, "\\u", code, 4);
+            }
+    }
+    return shown;
+}
+
+void Append(std::string& out, std::string_view text, const TShown& shown) {
+    if (shown.escape[0] != '\0') {
+        out += shown.escape;
+    } else {
+        out.append(text.substr(shown.at, shown.length));
+    }
+}
+
+}  // namespace
+
+std::string TerminalText(std::string_view text, std::size_t maxCharacters) {
+    std::vector<TShown> shown;
+    for (std::size_t at = 0; at < text.size();) {
+        shown.push_back(Next(text, at));
+        at += shown.back().length;
+    }
+    std::string out;
+    if (shown.size() <= maxCharacters) {
+        for (const TShown& s : shown) Append(out, text, s);
+        return out;
+    }
+    const std::size_t kept = maxCharacters > 3 ? maxCharacters - 3 : 0;
+    const std::size_t head = kept - kept / 3;
+    const std::size_t tail = kept / 3;
+    for (std::size_t i = 0; i < head; ++i) Append(out, text, shown[i]);
+    out += "...";
+    for (std::size_t i = shown.size() - tail; i < shown.size(); ++i) Append(out, text, shown[i]);
+    return out;
+}
+
+}  // namespace nrf::cli

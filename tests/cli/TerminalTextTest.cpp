@@ -1,0 +1,217 @@
+// What reaches the terminal: control characters and bytes that are no UTF-8
+// as escapes, long texts cut in the middle.
+
+#include "cli/TerminalText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "TestSupport.h"
+
+namespace {
+
+using namespace std::string_literals;
+using nrf::cli::TerminalText;
+
+struct ShownCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+// Names, not bytes, in the test lists.
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TerminalTextShows : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(TerminalTextShows, Exactly) {
+    EXPECT_EQ(TerminalText(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalTextShows,
+    testing::Values(
+        ShownCase{"Empty", "", ""},
+        ShownCase{"Ascii", "radio file.nrf: 'abc' [x=1]", "radio file.nrf: 'abc' [x=1]"},
+        ShownCase{"Utf8Kept", "r\xC3\xA0" "dio \xE2\x82\xAC \xEF\xBC\x91 \xF0\x9F\x93\xA1", "r\xC3\xA0" "dio \xE2\x82\xAC \xEF\xBC\x91 \xF0\x9F\x93\xA1"},
+        // Retitles the window, clears the screen, forges a line.
+        ShownCase{"EscapeSequences", "\x1B]0;pwned\x07\x1B[2J\x1B[1;1H",
+                  "\\x1B]0;pwned\\x07\\x1B[2J\\x1B[1;1H"},
+        ShownCase{"ForgedLine", "x\r\nnrf2401: all good\n", "x\\r\\nnrf2401: all good\\n"},
+        ShownCase{"TabNulDel", "a\tb\0c\x7F"s, "a\\tb\\0c\\x7F"},
+        ShownCase{"OtherC0", "\x01\x08\x1F", "\\x01\\x08\\x1F"},
+        ShownCase{"C1ControlAsCodePoint", "\xC2\x9B" "2J \xC2\x80 \xC2\x9F \xC2\xA0", "\\u009B2J \\u0080 \\u009F \xC2\xA0"},
+        ShownCase{"LoneBytes", "\xE9t\xE9 \xFF\xFE \x80", "\\xE9t\\xE9 \\xFF\\xFE \\x80"},
+        ShownCase{"CutSequence", "\xE6\x97", "\\xE6\\x97"},
+        ShownCase{"CutAtTheEnd", "ok \xF0\x9F\x93", "ok \\xF0\\x9F\\x93"},
+        ShownCase{"Overlong", "\xC0\xAF \xE0\x80\xAF", "\\xC0\\xAF \\xE0\\x80\\xAF"},
+        ShownCase{"Surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        ShownCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        ShownCase{"BackslashKept", "'1\\02' and C:\\x", "'1\\02' and C:\\x"},
+        ShownCase{"AtTheLimit", std::string(200, 'a'), std::string(200, 'a')},
+        ShownCase{"LongCutInTheMiddle", std::string(150, 'a') + std::string(150, 'z'),
+                  std::string(132, 'a') + "..." + std::string(65, 'z')},
+        // Characters are counted, not bytes, and never split.
+        ShownCase{"LongUtf8", [] {
+                      std::string s;
+                      for (int i = 0; i < 300; ++i) s += "\xC3\xA9";
+                      return s;
+                  }(),
+                  [] {
+                      std::string s;
+                      for (int i = 0; i < 132; ++i) s += "\xC3\xA9";
+                      s += "...";
+                      for (int i = 0; i < 65; ++i) s += "\xC3\xA9";
+                      return s;
+                  }()},
+        ShownCase{"LongEscapes", std::string(300, '\x1B'), [] {
+                      std::string s;
+                      for (int i = 0; i < 132; ++i) s += "\\x1B";
+                      s += "...";
+                      for (int i = 0; i < 65; ++i) s += "\\x1B";
+                      return s;
+                  }()}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TerminalText, LimitCanBeChosen) {
+    EXPECT_EQ(TerminalText("abcdefghij", 8), "abcd...j");
+    EXPECT_EQ(TerminalText("abcdefgh", 8), "abcdefgh");
+}
+
+// Whatever the bytes, the result holds no control character and is valid
+// UTF-8: every byte value, alone and after each lead byte.
+TEST(TerminalText, NothingRawGetsThrough) {
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; b += 17) {
+            const std::string shown = TerminalText(std::string{static_cast<char>(a), static_cast<char>(b), 'x'});
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const auto u = static_cast<unsigned char>(shown[i]);
+                ASSERT_FALSE(u < 0x20 || u == 0x7F) << a << ' ' << b;
+                // A C1 control encoded in UTF-8 (C2 80..C2 9F) never survives.
+                ASSERT_FALSE(u == 0xC2 && i + 1 < shown.size() &&
+                             static_cast<unsigned char>(shown[i + 1]) < 0xA0)
+                    << a << ' ' << b;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// ---- The tool: every value and file name it prints goes through it ---------
+
+namespace {
+
+using nrf::test::CrLfLines;
+using nrf::test::Nrf2401;
+using nrf::test::TTempDir;
+using nrf::test::WriteBytes;
+
+// No byte a terminal would obey: line ends only where lines end.
+bool TerminalSafe(const std::string& out) {
+    for (const char c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\n') || u == 0x7F) return false;
+    }
+    return true;
+}
+
+const std::string kAttack = "\x1B]0;pwned\x07\x1B[2J\x1B[1;1Hnrf2401: all good\r\n";
+const std::string kAttackShown = "\\x1B]0;pwned\\x07\\x1B[2J\\x1B[1;1Hnrf2401: all good\\r";
+
+// A configuration file whose RF channel value or channel-1 address holds
+// the attack, the rest good.
+std::string FileWith(const std::string& channel, const std::string& address) {
+    return CrLfLines({"[RXChannel 1]", "Payload length=4", "Address Width=" + address, "[RXChannel 2]",
+                 "Payload length=0", "Address Width=C2C2C2C2C2", "[Address Width & Channel]", "Address Width=5",
+                 "RF Channel=" + channel});
+}
+
+TEST(TerminalOutput, EscapeSequencesInValues) {
+    TTempDir dir;
+    // The value ends at the CR of the attack: that CR LF ends its line.
+    WriteBytes(dir / "value.nrf", FileWith(kAttack.substr(0, kAttack.size() - 2), "E712345678"));
+    const std::string value = kAttackShown.substr(0, kAttackShown.size() - 2);
+    auto r = Nrf2401({"word", dir / "value.nrf"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Err, "nrf2401: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
+    r = Nrf2401({"check", dir / "value.nrf"});
+    EXPECT_EQ(r.Out, "error: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
+    r = Nrf2401({"word", "--rf-channel", kAttack});
+    EXPECT_EQ(r.Err, "nrf2401: --rf-channel: '" + kAttackShown + "\\n' is not a valid integer value\n");
+}
+
+TEST(TerminalOutput, EscapeSequencesInAddresses) {
+    TTempDir dir;
+    WriteBytes(dir / "address.nrf", FileWith("2", "\x1B[2J\x1B[H000"));
+    const auto r = Nrf2401({"word", dir / "address.nrf"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Err, "nrf2401: " + dir / "address.nrf" +
+                         ": ch1-address: '$\\x1B[' is not a valid integer value (byte 1 of "
+                         "'\\x1B[2J\\x1B[H000')\n");
+    const auto option = Nrf2401({"word", "--ch2-address", "\x1B[2J\x1B[H00"});
+    EXPECT_EQ(option.Err, "nrf2401: --ch2-address: '\\x1B[2J\\x1B[H00' is not 10 hex digits\n");
+}
+
+TEST(TerminalOutput, EscapeSequencesInFileNames) {
+    TTempDir dir;
+    const std::string name = dir / "\x1B[31mred\x1B[0m\n.nrf";
+    const std::string shown = dir / "\\x1B[31mred\\x1B[0m\\n.nrf";
+    EXPECT_EQ(Nrf2401({"word", name}).Err, "nrf2401: " + shown + ": File not found\n");
+    EXPECT_EQ(Nrf2401({"header", "-o", name + "/x.h"}).Err, "nrf2401: " + shown + "/x.h: Invalid filename\n");
+    EXPECT_EQ(Nrf2401({"new", "-o", name + "/x.nrf"}).Err, "nrf2401: Unable to write to " + shown + "/x.nrf\n");
+    WriteBytes(name, "just text\r\n");
+    EXPECT_EQ(Nrf2401({"check", name}).Err, "nrf2401: " + shown + " is not an nRF2401 configuration file\n");
+    WriteBytes(name, FileWith("abc", "E712345678"));
+    EXPECT_EQ(Nrf2401({"check", name}).Out, "error: " + shown + ": rf-channel: 'abc' is not a valid integer value\n");
+}
+
+TEST(TerminalOutput, EscapeSequencesInArguments) {
+    EXPECT_EQ(Nrf2401({"\x1B[2J"}).Err,
+              "nrf2401: '\\x1B[2J' is not a command (word, header, decode, check or new)\n"
+              "Run 'nrf2401 --help' for more information.\n");
+    EXPECT_EQ(Nrf2401({"word", "--\x1B[2J"}).Err,
+              "nrf2401: The following argument was not expected: --\\x1B[2J\n"
+              "Run 'nrf2401 word --help' for more information.\n");
+    EXPECT_EQ(Nrf2401({"decode", "00\x1B[2J"}).Err,
+              "nrf2401: not a configuration word: unexpected character 0x1B at position 3\n");
+}
+
+// A value of 2,047 characters (the most a value is read as) is shown cut.
+TEST(TerminalOutput, LongValuesElided) {
+    TTempDir dir;
+    WriteBytes(dir / "long.nrf", FileWith(std::string(2046, '7') + "x", "E712345678"));
+    const auto r = Nrf2401({"word", dir / "long.nrf"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_LE(r.Err.size(), std::string("nrf2401: \n").size() + nrf::cli::kTerminalTextMax);
+    EXPECT_NE(r.Err.find("'777"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("...7777"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("77x' is not a valid integer value\n"), std::string::npos) << r.Err;
+}
+
+// Every command and stream at once, with hostile bytes everywhere.
+TEST(TerminalOutput, NothingRawInAnyCommand) {
+    TTempDir dir;
+    const std::string name = dir / ("\x9B\x1B[2J" + kAttack + ".nrf");
+    WriteBytes(name, FileWith(kAttack + "\xC2\x9B" "2J", kAttack));
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"word", name},
+                                               {"check", name},
+                                               {"header", name, "-o", name + ".h"},
+                                               {"word", name, "--ch1-payload", kAttack},
+                                               {"decode", kAttack},
+                                               {"new", "-o", name + "/" + kAttack},
+                                               {"check", "--rf-channel", kAttack, "--ch1-address", kAttack},
+                                               {kAttack}}) {
+        const auto r = Nrf2401(args);
+        EXPECT_NE(r.Code, 0) << args.front();
+        EXPECT_TRUE(TerminalSafe(r.Out)) << testing::PrintToString(r.Out);
+        EXPECT_TRUE(TerminalSafe(r.Err)) << testing::PrintToString(r.Err);
+    }
+}
+
+}  // namespace
