@@ -83,7 +83,8 @@ void AddSettings(CLI::App& command, TSettingOptions& bind, bool withFile) {
 int UsageError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err) {
     std::string command = "nrf2401";
     for (const CLI::App* sub : app.get_subcommands()) command += " " + sub->get_name();
-    err << "nrf2401: " << TerminalText(e.what()) << "\nRun '" << command << " --help' for more information.\n";
+    err << "nrf2401: " << TerminalText(e.what()) << "\nRun '" << command
+        << " --help' for more information.\n";
     return kUsage;
 }
 
@@ -155,7 +156,8 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     };
     if (args.empty() || (args.front()[0] != '-' && !isCommand(args.front()))) {
         io.Err << "nrf2401: "
-               << (args.empty() ? "a command is required" : "'" + TerminalText(args.front()) + "' is not a command")
+               << (args.empty() ? "a command is required"
+                                : "'" + TerminalText(args.front()) + "' is not a command")
                << " (word, header, decode, check or new)\nRun 'nrf2401 --help' for more information.\n";
         return kUsage;
     }

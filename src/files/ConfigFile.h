@@ -26,9 +26,10 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
 // Overlays settings with the file's values. A missing or unreadable file,
 // one larger than kMaxConfigurationFileSize (refused from its size, before
 // it is read), one holding none of the nine sections, or running out of
-// memory throws ELoadError naming the file and leaves settings unchanged. Address values are cut by position, two
-// characters per field: a value shorter than ten characters leaves the
-// later fields short or empty (a missing key empties all five).
+// memory throws ELoadError naming the file and leaves settings unchanged.
+// Address values are cut by position, two characters per field: a value
+// shorter than ten characters leaves the later fields short or empty (a
+// missing key empties all five).
 void LoadConfiguration(const std::string& fileName, TRadioSettings& settings);
 
 }  // namespace nrf
