@@ -81,9 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t head = 0;
         while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
         std::size_t tail = 0;
-        while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        while (tail < a.size() - head && tail < b.size() - head &&
+               a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
             ++tail;
-        const auto changed = [&](const std::string& t) { return std::string_view(t).substr(head, t.size() - head - tail); };
+        const auto changed = [&](const std::string& t) {
+            return std::string_view(t).substr(head, t.size() - head - tail);
+        };
         if (changed(a).find_first_of("\r\n") != std::string_view::npos) std::abort();
         if (changed(b).find_first_of("\r\n") != std::string_view::npos) std::abort();
     }

@@ -38,9 +38,9 @@ ssize_t RealGetRandom(void* buffer, std::size_t count) {
 }
 
 constexpr TFileSystem kReal{
-    RealOpen, ::read,   ::write,  ::fsync,    ::close,     ::rename,   ::fchmod,
-    ::unlink, RealStat, RealLstat, ::readlink, RealFstat, RealAccess, RealRealPath,
-    ::fchown, ::ftruncate, RealReserve, RealGetRandom,
+    RealOpen,   ::read,       ::write,  ::fsync,     ::close,     ::rename,
+    ::fchmod,   ::unlink,     RealStat, RealLstat,   ::readlink,  RealFstat,
+    RealAccess, RealRealPath, ::fchown, ::ftruncate, RealReserve, RealGetRandom,
 };
 
 TFileSystem& Current() noexcept {

@@ -12,7 +12,8 @@
 //
 // Each entry has the shape and the errno convention of the POSIX call of the
 // same name: -1 (or nullptr) and errno set on failure. Replacements must keep
-// that convention. The table is process-wide and not locked: install and
+// that convention. Reserve and GetRandom stand for Linux calls (fallocate,
+// getrandom); their notes below say what another system must provide. The table is process-wide and not locked: install and
 // remove overrides from one thread, while no file operation runs.
 
 #include <sys/stat.h>

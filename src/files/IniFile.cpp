@@ -296,7 +296,8 @@ void RoomForOneMore(std::vector<T>& table) {
 // Lines that start at or after `at` moved by delta bytes.
 void TIniFile::ShiftLinesFrom(TOffset at, std::ptrdiff_t delta) noexcept {
     const auto move = [delta](TOffset& offset) { offset = TOffset(std::ptrdiff_t(offset) + delta); };
-    for (auto s = std::lower_bound(sections_.begin(), sections_.end(), at); s != sections_.end(); ++s) move(*s);
+    for (auto s = std::lower_bound(sections_.begin(), sections_.end(), at); s != sections_.end(); ++s)
+        move(*s);
     for (auto k = std::lower_bound(keys_.begin(), keys_.end(), at); k != keys_.end(); ++k) move(*k);
 }
 

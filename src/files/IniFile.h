@@ -73,9 +73,9 @@ class TIniFile {
     void AppendSection(std::string_view section, std::string_view key, std::string_view value);
 
     std::string text_;
-    TOffset start_ = 0;                   // 3 after a UTF-8 byte-order mark
-    std::vector<TOffset> sections_;       // where every "[name]" line starts, in file order
-    std::vector<TOffset> keys_;           // every key line after the first section, in file order
+    TOffset start_ = 0;              // 3 after a UTF-8 byte-order mark
+    std::vector<TOffset> sections_;  // where every "[name]" line starts, in file order
+    std::vector<TOffset> keys_;      // every key line after the first section, in file order
     // sections_ by name (ASCII case folded; by its hash first), then file
     // order; keyOrder_ likewise for each section's span of keys_.
     std::vector<TOffset> sectionOrder_;

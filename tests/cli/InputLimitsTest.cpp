@@ -107,7 +107,8 @@ TEST(DecodeStandardInput, EndlessInputStopsWhenItCannotBeAWord) {
         {"Digits", "0\n", "nrf2401: not a configuration word: more than 120 digits on standard input\n"},
         {"HexBytes", "0xA5, ", "nrf2401: not a configuration word: more than 120 digits on standard input\n"},
         {"Yes", "y\n", "nrf2401: not a configuration word: unexpected character 'y' at position 1\n"},
-        {"Zeros", std::string(1, '\0'), "nrf2401: not a configuration word: unexpected character 0x00 at position 1\n"},
+        {"Zeros", std::string(1, '\0'),
+         "nrf2401: not a configuration word: unexpected character 0x00 at position 1\n"},
         {"WordThenText", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01 and more ",
          "nrf2401: not a configuration word: unexpected character 'n' at position 47\n"},
     };

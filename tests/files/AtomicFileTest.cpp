@@ -102,7 +102,8 @@ TEST(WriteFileAtomically, WritesAHardLinkedFileInPlace) {
         const char* name;
         std::string old;
         std::string next;
-    } cases[] = {{"Longer", "old", "new and longer"}, {"Shorter", std::string(5000, 'o'), "short"},
+    } cases[] = {{"Longer", "old", "new and longer"},
+                 {"Shorter", std::string(5000, 'o'), "short"},
                  {"Empty", "old", ""}};
     for (const auto& c : cases) {
         const std::string a = dir / "a.nrf";
@@ -362,16 +363,13 @@ TEST_P(WriteInPlaceFault, ReportedAndTheLinksStay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, WriteInPlaceFault,
-                         ::testing::Values(InPlaceFault{TStep::OpenWrite, EACCES, true},
-                                           InPlaceFault{TStep::Fstat, EIO, true},
-                                           InPlaceFault{TStep::Reserve, ENOSPC, true},
-                                           InPlaceFault{TStep::Reserve, EDQUOT, true},
-                                           InPlaceFault{TStep::Write, ENOSPC, true},
-                                           InPlaceFault{TStep::Ftruncate, EIO, false},
-                                           InPlaceFault{TStep::Fsync, EIO, false},
-                                           InPlaceFault{TStep::Close, EIO, false}),
-                         [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "linked"); });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, WriteInPlaceFault,
+    ::testing::Values(InPlaceFault{TStep::OpenWrite, EACCES, true}, InPlaceFault{TStep::Fstat, EIO, true},
+                      InPlaceFault{TStep::Reserve, ENOSPC, true}, InPlaceFault{TStep::Reserve, EDQUOT, true},
+                      InPlaceFault{TStep::Write, ENOSPC, true}, InPlaceFault{TStep::Ftruncate, EIO, false},
+                      InPlaceFault{TStep::Fsync, EIO, false}, InPlaceFault{TStep::Close, EIO, false}),
+    [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "linked"); });
 
 // ---- Reading ---------------------------------------------------------------
 

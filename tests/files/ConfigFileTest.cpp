@@ -680,21 +680,18 @@ TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SaveConfigurationFault,
-                         ::testing::Values(WriteFault{TStep::OpenRead, EACCES},  // exists, cannot be read
-                                           WriteFault{TStep::Read, EIO}, WriteFault{TStep::Stat, EIO},
-                                           WriteFault{TStep::Access, EACCES},  // a read-only file
-                                           WriteFault{TStep::Access, EROFS},
-                                           WriteFault{TStep::OpenCreate, EACCES},
-                                           WriteFault{TStep::Fchmod, EPERM}, WriteFault{TStep::Write, ENOSPC},
-                                           WriteFault{TStep::Fsync, EIO}, WriteFault{TStep::Close, EIO},
-                                           WriteFault{TStep::Rename, EXDEV},
-                                           WriteFault{TStep::GetRandom, ENOSYS},
-                                           WriteFault{TStep::OpenCreate, EEXIST},  // every name taken
-                                           WriteFault{TStep::Fchown, EIO}),
-                         [](const auto& row) {
-                             return nrf::test::FaultName(row.param.step, row.param.err, "existing");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, SaveConfigurationFault,
+    ::testing::Values(WriteFault{TStep::OpenRead, EACCES},  // exists, cannot be read
+                      WriteFault{TStep::Read, EIO}, WriteFault{TStep::Stat, EIO},
+                      WriteFault{TStep::Access, EACCES},  // a read-only file
+                      WriteFault{TStep::Access, EROFS}, WriteFault{TStep::OpenCreate, EACCES},
+                      WriteFault{TStep::Fchmod, EPERM}, WriteFault{TStep::Write, ENOSPC},
+                      WriteFault{TStep::Fsync, EIO}, WriteFault{TStep::Close, EIO},
+                      WriteFault{TStep::Rename, EXDEV}, WriteFault{TStep::GetRandom, ENOSYS},
+                      WriteFault{TStep::OpenCreate, EEXIST},  // every name taken
+                      WriteFault{TStep::Fchown, EIO}),
+    [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "existing"); });
 
 TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
     for (const TStep step : {TStep::OpenCreate, TStep::Write, TStep::Fsync, TStep::Close, TStep::Rename}) {

@@ -69,10 +69,11 @@ TEST(Memory, LoadAndSaveTakeAFewTimesTheFileSize) {
         TRadioSettings s;
         const std::size_t load = PeakOf([&] { nrf::LoadConfiguration(dir / "f.nrf", s); });
         EXPECT_LE(static_cast<double>(load), c.loadAtMost * size) << c.name << ": " << load << " bytes";
-        const std::size_t save = PeakOf([&] { nrf::SaveConfiguration(nrf::test::FullExampleSettings(), dir / "f.nrf"); });
+        const std::size_t save =
+            PeakOf([&] { nrf::SaveConfiguration(nrf::test::FullExampleSettings(), dir / "f.nrf"); });
         EXPECT_LE(static_cast<double>(save), c.saveAtMost * size) << c.name << ": " << save << " bytes";
-        std::cout << "[ memory   ] " << c.name << ": load " << load << " bytes, save " << save << " bytes for "
-                  << c.text.size() << "\n";
+        std::cout << "[ memory   ] " << c.name << ": load " << load << " bytes, save " << save
+                  << " bytes for " << c.text.size() << "\n";
     }
 }
 

@@ -87,7 +87,7 @@ TFileSystem Faulty(TStep step, int err, int times) {
         return Strike(TStep::RealPath) ? nullptr : Real().RealPath(p, r);
     };
     fs.Open = [](const char* p, int flags, mode_t m) {
-        const TStep kind = (flags & O_CREAT) != 0              ? TStep::OpenCreate
+        const TStep kind = (flags & O_CREAT) != 0            ? TStep::OpenCreate
                            : (flags & O_ACCMODE) != O_RDONLY ? TStep::OpenWrite
                                                              : TStep::OpenRead;
         return Strike(kind) ? -1 : Real().Open(p, flags, m);
