@@ -40,6 +40,7 @@ namespace nrf {
 // knows it, so a huge file costs nothing to refuse. Memory beyond the file's
 // own size and `spare` bytes of room for the caller to add is never taken;
 // ENOMEM when even that cannot be had.
-[[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize, std::size_t spare = 0);
+[[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize,
+                                std::size_t spare = 0);
 
 }  // namespace nrf

@@ -78,7 +78,6 @@ void WriteKeys(const TRadioSettings& settings, TIniFile& ini) {
 // Overlays settings with the document's values; false when it holds none
 // of the nine sections.
 bool ReadKeys(const TIniFile& ini, TRadioSettings& settings) {
-
     bool any = false;
     for (const TSettingRow& row : kSettingTable) any = any || (InFile(row) && ini.SectionExists(row.Section));
     if (!any) return false;

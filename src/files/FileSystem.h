@@ -13,8 +13,8 @@
 // Each entry has the shape and the errno convention of the POSIX call of the
 // same name: -1 (or nullptr) and errno set on failure. Replacements must keep
 // that convention. Reserve and GetRandom stand for Linux calls (fallocate,
-// getrandom); their notes below say what another system must provide. The table is process-wide and not locked: install and
-// remove overrides from one thread, while no file operation runs.
+// getrandom); their notes below say what another system must provide. The table is process-wide and not
+// locked: install and remove overrides from one thread, while no file operation runs.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -67,13 +67,13 @@ const TFileSystem& CurrentFileSystem() noexcept;
 // Installs a table for its lifetime and puts the previous one back when it
 // ends. Overrides nest; end them in reverse order of creation.
 class TFileSystemOverride {
-   public:
+public:
     explicit TFileSystemOverride(const TFileSystem& replacement) noexcept;
     ~TFileSystemOverride();
     TFileSystemOverride(const TFileSystemOverride&) = delete;
     TFileSystemOverride& operator=(const TFileSystemOverride&) = delete;
 
-   private:
+private:
     TFileSystem previous_;
 };
 

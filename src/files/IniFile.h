@@ -19,7 +19,7 @@
 namespace nrf {
 
 class TIniFile {
-   public:
+public:
     // Values are read as at most this many characters.
     static constexpr std::size_t kMaxValueLength = 2047;
     // Longest document: the index holds 32-bit offsets. Far beyond what the
@@ -51,7 +51,7 @@ class TIniFile {
     // The document's bytes.
     const std::string& Text() const noexcept { return text_; }
 
-   private:
+private:
     using TOffset = std::uint32_t;
     static constexpr TOffset kNone = UINT32_MAX;
     // Entries each table is built with room for: more than a save adds.

@@ -12,12 +12,12 @@ namespace nrf::ui {
 class TCheckedFileDialog : public QFileDialog {
     Q_OBJECT
 
-   public:
+public:
     TCheckedFileDialog(QWidget* parent, const QString& title, TPathCheck check);
 
     void accept() override;
 
-   private:
+private:
     TPathCheck check_;
 };
 

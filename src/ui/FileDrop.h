@@ -19,13 +19,13 @@ namespace nrf::ui {
 class TFileDropWatcher : public QObject {
     Q_OBJECT
 
-   public:
+public:
     TFileDropWatcher(QWidget* window, std::function<void(const QString&)> onDrop);
 
-   protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-   private:
+private:
     QWidget* window_;
     std::function<void(const QString&)> onDrop_;
 };

@@ -389,9 +389,8 @@ void TForm1::ConnectHandlers() {
             [this] { Run([this] { Checkforupdates1Click(); }); });
 
     // The watcher hands a dropped file on from the event loop already.
-    fileDrop_ = new TFileDropWatcher(this, [this](const QString& path) {
-        Run([&] { OpenConfiguration(path); });
-    });
+    fileDrop_ =
+        new TFileDropWatcher(this, [this](const QString& path) { Run([&] { OpenConfiguration(path); }); });
 }
 
 void TForm1::FormCreate() {

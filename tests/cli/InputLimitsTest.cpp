@@ -27,12 +27,12 @@ using nrf::cli::TInputEnd;
 // A stream repeating a text up to `total` bytes (for ever by default),
 // counting how many bytes it has handed out.
 class TRepeating : public std::streambuf {
-   public:
+public:
     explicit TRepeating(std::string unit, std::size_t total = std::numeric_limits<std::size_t>::max())
         : unit_(std::move(unit)), total_(total) {}
     std::size_t Given() const { return given_; }
 
-   protected:
+protected:
     int_type underflow() override {
         if (given_ >= total_) return traits_type::eof();
         const std::size_t n = std::min(buffer_.size(), total_ - given_);
@@ -42,7 +42,7 @@ class TRepeating : public std::streambuf {
         return traits_type::to_int_type(buffer_[0]);
     }
 
-   private:
+private:
     std::string unit_;
     std::size_t total_;
     std::size_t given_ = 0;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CliRun.h"
-#include "TestSupport.h"
 #include "TestAllocator.h"
+#include "TestSupport.h"
 #include "cli/Nrf2401.h"
 
 namespace {

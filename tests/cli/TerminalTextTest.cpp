@@ -1,8 +1,6 @@
 // What reaches the terminal: control characters and bytes that are no UTF-8
 // as escapes, long texts cut in the middle.
 
-#include "cli/TerminalText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "CliRun.h"
 #include "TestSupport.h"
+#include "cli/TerminalText.h"
 
 namespace {
 
@@ -34,47 +33,55 @@ TEST_P(TerminalTextShows, Exactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TerminalTextShows,
-    testing::Values(
-        ShownCase{"Empty", "", ""},
-        ShownCase{"Ascii", "radio file.nrf: 'abc' [x=1]", "radio file.nrf: 'abc' [x=1]"},
-        ShownCase{"Utf8Kept", "r\xC3\xA0" "dio \xE2\x82\xAC \xEF\xBC\x91 \xF0\x9F\x93\xA1", "r\xC3\xA0" "dio \xE2\x82\xAC \xEF\xBC\x91 \xF0\x9F\x93\xA1"},
-        // Retitles the window, clears the screen, forges a line.
-        ShownCase{"EscapeSequences", "\x1B]0;pwned\x07\x1B[2J\x1B[1;1H",
-                  "\\x1B]0;pwned\\x07\\x1B[2J\\x1B[1;1H"},
-        ShownCase{"ForgedLine", "x\r\nnrf2401: all good\n", "x\\r\\nnrf2401: all good\\n"},
-        ShownCase{"TabNulDel", "a\tb\0c\x7F"s, "a\\tb\\0c\\x7F"},
-        ShownCase{"OtherC0", "\x01\x08\x1F", "\\x01\\x08\\x1F"},
-        ShownCase{"C1ControlAsCodePoint", "\xC2\x9B" "2J \xC2\x80 \xC2\x9F \xC2\xA0", "\\u009B2J \\u0080 \\u009F \xC2\xA0"},
-        ShownCase{"LoneBytes", "\xE9t\xE9 \xFF\xFE \x80", "\\xE9t\\xE9 \\xFF\\xFE \\x80"},
-        ShownCase{"CutSequence", "\xE6\x97", "\\xE6\\x97"},
-        ShownCase{"CutAtTheEnd", "ok \xF0\x9F\x93", "ok \\xF0\\x9F\\x93"},
-        ShownCase{"Overlong", "\xC0\xAF \xE0\x80\xAF", "\\xC0\\xAF \\xE0\\x80\\xAF"},
-        ShownCase{"Surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
-        ShownCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
-        ShownCase{"BackslashKept", "'1\\02' and C:\\x", "'1\\02' and C:\\x"},
-        ShownCase{"AtTheLimit", std::string(200, 'a'), std::string(200, 'a')},
-        ShownCase{"LongCutInTheMiddle", std::string(150, 'a') + std::string(150, 'z'),
-                  std::string(132, 'a') + "..." + std::string(65, 'z')},
-        // Characters are counted, not bytes, and never split.
-        ShownCase{"LongUtf8", [] {
-                      std::string s;
-                      for (int i = 0; i < 300; ++i) s += "\xC3\xA9";
-                      return s;
-                  }(),
-                  [] {
-                      std::string s;
-                      for (int i = 0; i < 132; ++i) s += "\xC3\xA9";
-                      s += "...";
-                      for (int i = 0; i < 65; ++i) s += "\xC3\xA9";
-                      return s;
-                  }()},
-        ShownCase{"LongEscapes", std::string(300, '\x1B'), [] {
-                      std::string s;
-                      for (int i = 0; i < 132; ++i) s += "\\x1B";
-                      s += "...";
-                      for (int i = 0; i < 65; ++i) s += "\\x1B";
-                      return s;
-                  }()}),
+    testing::Values(ShownCase{"Empty", "", ""},
+                    ShownCase{"Ascii", "radio file.nrf: 'abc' [x=1]", "radio file.nrf: 'abc' [x=1]"},
+                    ShownCase{"Utf8Kept",
+                              "r\xC3\xA0"
+                              "dio \xE2\x82\xAC \xEF\xBC\x91 \xF0\x9F\x93\xA1",
+                              "r\xC3\xA0"
+                              "dio \xE2\x82\xAC \xEF\xBC\x91 \xF0\x9F\x93\xA1"},
+                    // Retitles the window, clears the screen, forges a line.
+                    ShownCase{"EscapeSequences", "\x1B]0;pwned\x07\x1B[2J\x1B[1;1H",
+                              "\\x1B]0;pwned\\x07\\x1B[2J\\x1B[1;1H"},
+                    ShownCase{"ForgedLine", "x\r\nnrf2401: all good\n", "x\\r\\nnrf2401: all good\\n"},
+                    ShownCase{"TabNulDel", "a\tb\0c\x7F"s, "a\\tb\\0c\\x7F"},
+                    ShownCase{"OtherC0", "\x01\x08\x1F", "\\x01\\x08\\x1F"},
+                    ShownCase{"C1ControlAsCodePoint",
+                              "\xC2\x9B"
+                              "2J \xC2\x80 \xC2\x9F \xC2\xA0",
+                              "\\u009B2J \\u0080 \\u009F \xC2\xA0"},
+                    ShownCase{"LoneBytes", "\xE9t\xE9 \xFF\xFE \x80", "\\xE9t\\xE9 \\xFF\\xFE \\x80"},
+                    ShownCase{"CutSequence", "\xE6\x97", "\\xE6\\x97"},
+                    ShownCase{"CutAtTheEnd", "ok \xF0\x9F\x93", "ok \\xF0\\x9F\\x93"},
+                    ShownCase{"Overlong", "\xC0\xAF \xE0\x80\xAF", "\\xC0\\xAF \\xE0\\x80\\xAF"},
+                    ShownCase{"Surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+                    ShownCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+                    ShownCase{"BackslashKept", "'1\\02' and C:\\x", "'1\\02' and C:\\x"},
+                    ShownCase{"AtTheLimit", std::string(200, 'a'), std::string(200, 'a')},
+                    ShownCase{"LongCutInTheMiddle", std::string(150, 'a') + std::string(150, 'z'),
+                              std::string(132, 'a') + "..." + std::string(65, 'z')},
+                    // Characters are counted, not bytes, and never split.
+                    ShownCase{"LongUtf8",
+                              [] {
+                                  std::string s;
+                                  for (int i = 0; i < 300; ++i) s += "\xC3\xA9";
+                                  return s;
+                              }(),
+                              [] {
+                                  std::string s;
+                                  for (int i = 0; i < 132; ++i) s += "\xC3\xA9";
+                                  s += "...";
+                                  for (int i = 0; i < 65; ++i) s += "\xC3\xA9";
+                                  return s;
+                              }()},
+                    ShownCase{"LongEscapes", std::string(300, '\x1B'),
+                              [] {
+                                  std::string s;
+                                  for (int i = 0; i < 132; ++i) s += "\\x1B";
+                                  s += "...";
+                                  for (int i = 0; i < 65; ++i) s += "\\x1B";
+                                  return s;
+                              }()}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TerminalText, LimitCanBeChosen) {
@@ -87,7 +94,8 @@ TEST(TerminalText, LimitCanBeChosen) {
 TEST(TerminalText, NothingRawGetsThrough) {
     for (int a = 0; a < 256; ++a) {
         for (int b = 0; b < 256; b += 17) {
-            const std::string shown = TerminalText(std::string{static_cast<char>(a), static_cast<char>(b), 'x'});
+            const std::string shown =
+                TerminalText(std::string{static_cast<char>(a), static_cast<char>(b), 'x'});
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 const auto u = static_cast<unsigned char>(shown[i]);
                 ASSERT_FALSE(u < 0x20 || u == 0x7F) << a << ' ' << b;
@@ -127,8 +135,8 @@ const std::string kAttackShown = "\\x1B]0;pwned\\x07\\x1B[2J\\x1B[1;1Hnrf2401: a
 // the attack, the rest good.
 std::string FileWith(const std::string& channel, const std::string& address) {
     return CrLfLines({"[RXChannel 1]", "Payload length=4", "Address Width=" + address, "[RXChannel 2]",
-                 "Payload length=0", "Address Width=C2C2C2C2C2", "[Address Width & Channel]", "Address Width=5",
-                 "RF Channel=" + channel});
+                      "Payload length=0", "Address Width=C2C2C2C2C2", "[Address Width & Channel]",
+                      "Address Width=5", "RF Channel=" + channel});
 }
 
 TEST(TerminalOutput, EscapeSequencesInValues) {
@@ -138,9 +146,11 @@ TEST(TerminalOutput, EscapeSequencesInValues) {
     const std::string value = kAttackShown.substr(0, kAttackShown.size() - 2);
     auto r = Nrf2401({"word", dir / "value.nrf"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
+    EXPECT_EQ(r.Err,
+              "nrf2401: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
     r = Nrf2401({"check", dir / "value.nrf"});
-    EXPECT_EQ(r.Out, "error: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
+    EXPECT_EQ(r.Out,
+              "error: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
     r = Nrf2401({"word", "--rf-channel", kAttack});
     EXPECT_EQ(r.Err, "nrf2401: --rf-channel: '" + kAttackShown + "\\n' is not a valid integer value\n");
 }
@@ -163,11 +173,13 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
     const std::string shown = dir / "\\x1B[31mred\\x1B[0m\\n.nrf";
     EXPECT_EQ(Nrf2401({"word", name}).Err, "nrf2401: " + shown + ": File not found\n");
     EXPECT_EQ(Nrf2401({"header", "-o", name + "/x.h"}).Err, "nrf2401: " + shown + "/x.h: Invalid filename\n");
-    EXPECT_EQ(Nrf2401({"new", "-o", name + "/x.nrf"}).Err, "nrf2401: Unable to write to " + shown + "/x.nrf\n");
+    EXPECT_EQ(Nrf2401({"new", "-o", name + "/x.nrf"}).Err,
+              "nrf2401: Unable to write to " + shown + "/x.nrf\n");
     WriteBytes(name, "just text\r\n");
     EXPECT_EQ(Nrf2401({"check", name}).Err, "nrf2401: " + shown + " is not an nRF2401 configuration file\n");
     WriteBytes(name, FileWith("abc", "E712345678"));
-    EXPECT_EQ(Nrf2401({"check", name}).Out, "error: " + shown + ": rf-channel: 'abc' is not a valid integer value\n");
+    EXPECT_EQ(Nrf2401({"check", name}).Out,
+              "error: " + shown + ": rf-channel: 'abc' is not a valid integer value\n");
 }
 
 TEST(TerminalOutput, EscapeSequencesInArguments) {
@@ -197,7 +209,9 @@ TEST(TerminalOutput, LongValuesElided) {
 TEST(TerminalOutput, NothingRawInAnyCommand) {
     TTempDir dir;
     const std::string name = dir / ("\x9B\x1B[2J" + kAttack + ".nrf");
-    WriteBytes(name, FileWith(kAttack + "\xC2\x9B" "2J", kAttack));
+    WriteBytes(name, FileWith(kAttack + "\xC2\x9B"
+                                        "2J",
+                              kAttack));
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"word", name},
                                                {"check", name},

@@ -16,7 +16,7 @@ void ResetPeak();
 // While it lives, any single request of at least `bytes` throws
 // std::bad_alloc; smaller ones are served as usual.
 class TRefuseLargeAllocations {
-   public:
+public:
     explicit TRefuseLargeAllocations(std::size_t bytes);
     ~TRefuseLargeAllocations();
     TRefuseLargeAllocations(const TRefuseLargeAllocations&) = delete;

@@ -57,14 +57,14 @@ QStringList DigitWords() {
 class DesignFontsTest : public QObject {
     Q_OBJECT
 
-   private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
     void designSize();
     void digitWordFitsByteCode();
     void digitWordFitsInTahoma();
 
-   private:
+private:
     void CheckDigitWordsFit(const QFont& font);
 
     TFakePlatform platform;

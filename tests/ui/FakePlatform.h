@@ -19,7 +19,7 @@ struct TShownBox {
 };
 
 class TFakePlatform final : public IPlatform {
-   public:
+public:
     void ShowError(const QString& title, const QString& text) override {
         Boxes.push_back({title, text});
         if (OnShowError) OnShowError(title, text);
@@ -57,7 +57,7 @@ class TFakePlatform final : public IPlatform {
     // Runs while the "box" is open, e.g. to see what a field holds then.
     std::function<void(const QString&, const QString&)> OnShowError;
 
-   private:
+private:
     // As a real dialog does: a path that the check refuses is not taken; the
     // dialog says why and stays open for the next answer.
     std::optional<QString> Answer(std::deque<std::optional<QString>>& answers,

@@ -105,7 +105,7 @@ TOpened Open(TWay way, const QString& path) {
 class StartTest : public QObject {
     Q_OBJECT
 
-   private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase();
 
     void parse_data();
@@ -121,7 +121,7 @@ class StartTest : public QObject {
     void refusedDropsChangeNothing_data();
     void refusedDropsChangeNothing();
 
-   private:
+private:
     QString Fixture(const char* name, const QByteArray& content);
     QTemporaryDir dir_;
 };
