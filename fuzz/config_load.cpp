@@ -19,7 +19,8 @@ namespace {
 const std::string& WorkFolder() {
     static const std::string folder = [] {
         // tmpfs when there is one: the save syncs its file, which is slow on disk.
-        std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm/nrf-fuzz-XXXXXX" : "/tmp/nrf-fuzz-XXXXXX";
+        std::string templ =
+            access("/dev/shm", W_OK) == 0 ? "/dev/shm/nrf-fuzz-XXXXXX" : "/tmp/nrf-fuzz-XXXXXX";
         if (!mkdtemp(templ.data())) std::abort();
         // Cleaned up at exit from a plain copy: the string is gone by then.
         static char copy[64];

@@ -26,7 +26,9 @@ std::vector<std::string_view> Split(std::string_view s, std::size_t parts) {
     return out;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Every (section, key) the document names, as a reader would find them.
 std::vector<std::pair<std::string, std::string>> NamedKeys(std::string_view doc) {
@@ -40,7 +42,8 @@ std::vector<std::pair<std::string, std::string>> NamedKeys(std::string_view doc)
         while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
         while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
         if (!line.empty() && line.front() == '[') {
-            std::string_view name = line.substr(1, line.find(']') == std::string_view::npos ? line.size() - 1 : line.find(']') - 1);
+            std::string_view name = line.substr(
+                1, line.find(']') == std::string_view::npos ? line.size() - 1 : line.find(']') - 1);
             while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
             while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
             section = std::string(name);

@@ -34,10 +34,12 @@ std::optional<std::int32_t> Model(const std::string& text) {
     const std::string digits = base == 16 ? "0123456789abcdefABCDEF" : "0123456789";
     if (rest.find_first_not_of(digits) != std::string::npos) return std::nullopt;
     const std::size_t firstSignificant = rest.find_first_not_of('0');
-    const std::string significant = firstSignificant == std::string::npos ? "" : rest.substr(firstSignificant);
+    const std::string significant =
+        firstSignificant == std::string::npos ? "" : rest.substr(firstSignificant);
     if (base == 16) {
         if (significant.size() > 8) return std::nullopt;
-        std::uint32_t pattern = significant.empty() ? 0u : static_cast<std::uint32_t>(std::stoul(significant, nullptr, 16));
+        std::uint32_t pattern =
+            significant.empty() ? 0u : static_cast<std::uint32_t>(std::stoul(significant, nullptr, 16));
         if (negative) pattern = 0u - pattern;
         return static_cast<std::int32_t>(pattern);
     }

@@ -17,8 +17,8 @@ int RunCheck(const TCheckArgs& args, const TStreams& io) {
     }
     for (const TChipFinding& f : CheckChipRules(input.Settings())) {
         const bool error = f.Severity == TChipSeverity::Error;
-        io.Out << (error ? "error: " : "warning: ") << input.Where(f.Setting) << ": '" << input.Value(f.Setting)
-               << "' " << f.Message << '\n';
+        io.Out << (error ? "error: " : "warning: ") << input.Where(f.Setting) << ": '"
+               << input.Value(f.Setting) << "' " << f.Message << '\n';
         ++(error ? errors : warnings);
     }
     return errors > 0 || (args.Strict && warnings > 0) ? kFailed : kOk;

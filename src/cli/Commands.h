@@ -9,7 +9,6 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-
 #include <vector>
 
 #include "cli/SettingsInput.h"

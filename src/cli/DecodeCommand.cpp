@@ -15,7 +15,8 @@ namespace nrf::cli {
 
 int RunDecode(const TDecodeArgs& args, const TStreams& io) {
     if (args.Output && args.Format != "nrf")
-        return UsageError(io.Err, "nrf2401 decode", "--output writes a configuration file and needs --format nrf");
+        return UsageError(io.Err, "nrf2401 decode",
+                          "--output writes a configuration file and needs --format nrf");
 
     std::string text;
     if (args.Word.size() == 1 && args.Word.front() == "-") {

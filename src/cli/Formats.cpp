@@ -56,7 +56,8 @@ std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TR
             return std::to_string(raw) + " (" + std::to_string(ChannelMhz(static_cast<int>(raw))) + " MHz)";
         case TSettingKind::Address: {
             std::string spaced;
-            for (const std::string& part : AddressTexts(decoded, row.Id)) spaced += (spaced.empty() ? "" : " ") + part;
+            for (const std::string& part : AddressTexts(decoded, row.Id))
+                spaced += (spaced.empty() ? "" : " ") + part;
             return spaced;
         }
         case TSettingKind::Choice:
@@ -68,7 +69,7 @@ std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TR
 
 // One JSON member per line, two blanks in; the caller closes the object.
 class JsonObject {
-   public:
+public:
     void Raw(std::string_view key, const std::string& value) {
         text_ += first_ ? "{\n" : ",\n";
         first_ = false;
@@ -78,7 +79,7 @@ class JsonObject {
     void Num(std::string_view key, long long value) { Raw(key, std::to_string(value)); }
     std::string Close() { return text_ + (first_ ? "{}\n" : "\n}\n"); }
 
-   private:
+private:
     std::string text_;
     bool first_ = true;
 };
@@ -174,7 +175,8 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
         lines.push_back({&row.Bits, row.Name, FieldValue(row, bytes, decoded.Settings)});
         if (row.Switch != nullptr) {
             const bool on = WordBits(bytes, row.Switch->Bit) != 0;
-            lines.push_back({&row.Switch->Bit, row.Name, std::string(on ? row.Switch->OnShown : row.Switch->OffShown)});
+            lines.push_back(
+                {&row.Switch->Bit, row.Name, std::string(on ? row.Switch->OnShown : row.Switch->OffShown)});
         }
     }
     // In the order of the word, from bit 119 down.

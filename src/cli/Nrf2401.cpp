@@ -173,7 +173,8 @@ int ParseError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err)
 
 int Run(const std::vector<std::string>& args, const TStreams& io) {
     CLI::App app{"Builds the nRF2401's 120-bit configuration word from .nrf files and options.", "nrf2401"};
-    app.set_version_flag("--version", std::string("nrf2401 ") + NRF_VERSION_STRING, "Print the version and exit");
+    app.set_version_flag("--version", std::string("nrf2401 ") + NRF_VERSION_STRING,
+                         "Print the version and exit");
     app.require_subcommand(1);
     app.footer(
         "Exit status: 0 done, 1 invalid input, a failed check or an I/O error, 2 a usage error.\n"
@@ -195,9 +196,10 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         return false;
     };
     if (args.empty() || (args.front()[0] != '-' && !isCommand(args.front()))) {
-        return UsageError(io.Err, "nrf2401",
-                          (args.empty() ? "a command is required" : "'" + args.front() + "' is not a command") +
-                              std::string(" (word, header, decode, check or new)"));
+        return UsageError(
+            io.Err, "nrf2401",
+            (args.empty() ? "a command is required" : "'" + args.front() + "' is not a command") +
+                std::string(" (word, header, decode, check or new)"));
     }
 
     std::vector<const char*> argv{"nrf2401"};

@@ -84,8 +84,8 @@ void TInput::NumberProblems(TSettingId setting, std::vector<TProblem>& problems)
     try {
         if (CheckNumberField(setting, text) == TFieldCheck::OutOfRange) {
             const TFieldLimit& limit = FieldLimit(setting);
-            problems.push_back({setting, Quote(text) + " is out of range (" + std::to_string(limit.Min) + " to " +
-                                             std::to_string(limit.Max) + ")"});
+            problems.push_back({setting, Quote(text) + " is out of range (" + std::to_string(limit.Min) +
+                                             " to " + std::to_string(limit.Max) + ")"});
         }
     } catch (const EConvertError& e) {
         problems.push_back({setting, e.what()});

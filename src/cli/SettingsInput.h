@@ -34,7 +34,7 @@ struct TProblem {
 };
 
 class TInput {
-   public:
+public:
     // Reads the file (ELoadError when it is missing, unreadable or foreign)
     // and applies the options. Address options that are not 10 hex digits
     // become problems; the address is then left as it was.
@@ -56,7 +56,7 @@ class TInput {
     // "<where>: <text>"
     std::string Describe(const TProblem& problem) const;
 
-   private:
+private:
     std::string MissingHint(TSettingId setting) const;
     void NumberProblems(TSettingId setting, std::vector<TProblem>& problems) const;
     void AddressProblems(TSettingId setting, std::vector<TProblem>& problems) const;

@@ -15,7 +15,7 @@ namespace nrf {
 // break). Message: "<setting>: '<value>' cannot be written to a
 // configuration file".
 class EConfigValueError : public Error {
-   public:
+public:
     using Error::Error;
 };
 

@@ -10,7 +10,7 @@ namespace nrf {
 // The include file's input/output error: a code and the message looked up
 // from it ("File not found", "Invalid filename", ..., "I/O error %d").
 class EInOutError : public Error {
-   public:
+public:
     explicit EInOutError(int code);
     int Code() const noexcept { return code_; }
     static std::string MessageFor(int code);
@@ -21,7 +21,7 @@ class EInOutError : public Error {
     // "File access denied").
     static EInOutError FromErrno(int err);
 
-   private:
+private:
     EInOutError(int code, const std::string& message);
     int code_;
 };
@@ -40,14 +40,14 @@ std::string InOutMessageFromErrno(int err, TFileAccess access);
 
 // The configuration file's write error: "Unable to write to <file>".
 class EIniWriteError : public Error {
-   public:
+public:
     explicit EIniWriteError(const std::string& fileName);
     // err: the errno behind it, for diagnostics; the message does not show it.
     EIniWriteError(const std::string& fileName, int err);
     const std::string& FileName() const noexcept { return fileName_; }
     int Errno() const noexcept { return errno_; }  // 0 when none
 
-   private:
+private:
     std::string fileName_;
     int errno_ = 0;
 };
@@ -55,7 +55,7 @@ class EIniWriteError : public Error {
 // A configuration file that cannot be opened or read, or that is not an
 // nRF2401 configuration file; loading changes nothing then.
 class ELoadError : public Error {
-   public:
+public:
     using Error::Error;
 
     // "<file>: File not found", "<file>: File access denied", ...

@@ -31,7 +31,7 @@ char* RealRealPath(const char* path, char* resolved) {
 }
 
 constexpr TFileSystem kReal{
-    RealOpen, ::read,   ::write,  ::fsync,    ::close,     ::rename,   ::fchmod,
+    RealOpen, ::read,   ::write,   ::fsync,    ::close,   ::rename,   ::fchmod,
     ::unlink, RealStat, RealLstat, ::readlink, RealFstat, RealAccess, RealRealPath,
 };
 

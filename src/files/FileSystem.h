@@ -48,13 +48,13 @@ const TFileSystem& CurrentFileSystem() noexcept;
 // Installs a table for its lifetime and puts the previous one back when it
 // ends. Overrides nest; end them in reverse order of creation.
 class TFileSystemOverride {
-   public:
+public:
     explicit TFileSystemOverride(const TFileSystem& replacement) noexcept;
     ~TFileSystemOverride();
     TFileSystemOverride(const TFileSystemOverride&) = delete;
     TFileSystemOverride& operator=(const TFileSystemOverride&) = delete;
 
-   private:
+private:
     TFileSystem previous_;
 };
 

@@ -12,7 +12,7 @@
 namespace nrf {
 
 class TIniFile {
-   public:
+public:
     // Values are read as at most this many characters.
     static constexpr std::size_t kMaxValueLength = 2047;
 
@@ -36,7 +36,7 @@ class TIniFile {
     // The document's bytes.
     std::string Text() const;
 
-   private:
+private:
     struct TLine {
         std::string text;  // without its line end
         std::string end;   // "\r\n", "\n", "\r", or "" for a last line without one

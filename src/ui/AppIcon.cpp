@@ -13,7 +13,7 @@ constexpr QSize kIconSize(64, 64);
 
 // QIcon(path) decodes the image and loads Qt's image plugins at once.
 class TLazyIconEngine final : public QIconEngine {
-   public:
+public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
@@ -30,7 +30,7 @@ class TLazyIconEngine final : public QIconEngine {
     QIconEngine* clone() const override { return new TLazyIconEngine(*this); }
     QString key() const override { return QStringLiteral("nrf-lazy"); }
 
-   private:
+private:
     QIcon loaded_;
 };
 

@@ -10,7 +10,7 @@ namespace nrf::ui {
 class IPlatform;
 
 class TApplication : public QApplication {
-   public:
+public:
     TApplication(int& argc, char** argv);
 
     // Where a stray error is reported; nothing is shown while none is set.
@@ -18,7 +18,7 @@ class TApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-   private:
+private:
     IPlatform* platform_ = nullptr;
 };
 

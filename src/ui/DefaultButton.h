@@ -15,13 +15,13 @@ namespace nrf::ui {
 class TDefaultButton : public QObject {
     Q_OBJECT
 
-   public:
+public:
     TDefaultButton(QWidget* window, QPushButton* button, QChar accessKey);
 
-   protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-   private:
+private:
     QWidget* window_;
     QPushButton* button_;
     int accessKey_;

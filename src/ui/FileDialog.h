@@ -7,7 +7,7 @@
 namespace nrf::ui {
 
 class TFileDialog {
-   public:
+public:
     enum class TKind { Save, Open };
 
     TFileDialog(TKind kind, TFileDialogSettings settings);
@@ -19,7 +19,7 @@ class TFileDialog {
     const TFileDialogSettings& Settings() const noexcept { return settings_; }
     const QString& FileName() const noexcept { return settings_.FileName; }
 
-   private:
+private:
     TKind kind_;
     TFileDialogSettings settings_;
 };

@@ -16,12 +16,12 @@ namespace nrf::ui {
 class TFocusExitWatcher : public QObject {
     Q_OBJECT
 
-   public:
+public:
     explicit TFocusExitWatcher(QWidget* window);
 
     void Watch(QWidget* control, std::function<void()> onExit);
 
-   private:
+private:
     void FocusChanged(QWidget* old, QWidget* now);
 
     struct TEntry {

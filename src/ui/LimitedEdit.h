@@ -11,7 +11,7 @@ namespace nrf::ui {
 class TLimitedEdit : public QLineEdit {
     Q_OBJECT
 
-   public:
+public:
     explicit TLimitedEdit(QWidget* parent = nullptr);
 
     // Longest text the user can type or paste; 0 for no limit.
@@ -21,7 +21,7 @@ class TLimitedEdit : public QLineEdit {
     // The program's way to set the text.
     void SetText(const QString& text);
 
-   protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -30,7 +30,7 @@ class TLimitedEdit : public QLineEdit {
     void dropEvent(QDropEvent* event) override;
 #endif
 
-   private:
+private:
     int EffectiveLimit() const noexcept;
     // Before the user edits: the limit again, or the length of a longer text
     // the program put in (which may then shrink but not grow).

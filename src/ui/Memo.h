@@ -10,7 +10,7 @@ namespace nrf::ui {
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
-   public:
+public:
     explicit TMemo(QWidget* parent = nullptr);
 
     void Clear();

@@ -21,7 +21,7 @@ struct TFileDialogSettings {
 };
 
 class IPlatform {
-   public:
+public:
     virtual ~IPlatform() = default;
 
     // A modal box with the stop icon and one OK button; returns once closed.

@@ -8,7 +8,7 @@ class QWidget;
 namespace nrf::ui {
 
 class TQtPlatform final : public IPlatform {
-   public:
+public:
     void ShowError(const QString& title, const QString& text) override;
     std::optional<QString> GetSaveFileName(const TFileDialogSettings& settings) override;
     std::optional<QString> GetOpenFileName(const TFileDialogSettings& settings) override;

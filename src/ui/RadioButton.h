@@ -10,13 +10,13 @@ namespace nrf::ui {
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 
-   public:
+public:
     explicit TRadioButton(const QString& text, QWidget* parent = nullptr);
 
-   protected:
+protected:
     void focusInEvent(QFocusEvent* event) override;
 
-   private:
+private:
     void FixTabStops();
 };
 

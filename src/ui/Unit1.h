@@ -30,7 +30,7 @@ class TDefaultButton;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
-   public:
+public:
     // The platform answers the boxes and dialogs; it must outlive the window.
     explicit TForm1(IPlatform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -124,7 +124,7 @@ class TForm1 : public QMainWindow {
     QAction* File_Exit = nullptr;
     QAction* Checkforupdates1 = nullptr;
 
-   private:
+private:
     void CreateControls();
     void CreateMenu();
     void SetTabOrder();

@@ -42,7 +42,7 @@ std::string Hex2(unsigned v) {
 }
 
 class Checker {
-   public:
+public:
     explicit Checker(const TRadioSettings& s) : s_(s) {}
 
     std::vector<TChipFinding> Run() {
@@ -54,20 +54,18 @@ class Checker {
         if (s_.Shockburst) {
             const int crcBits = s_.CRCOnOff ? (s_.CRC16Bit ? 16 : 8) : 0;
             Packet(TSettingId::Ch1Payload, payload1, width, crcBits);
-            if (s_.TwoChannelReceiver)
-                Packet(TSettingId::Ch2Payload, payload2, width, crcBits);
+            if (s_.TwoChannelReceiver) Packet(TSettingId::Ch2Payload, payload2, width, crcBits);
         }
         if (s_.DataRate == TDataRate::Mbps1 && s_.CrystalFrequency != TCrystalFrequency::Mhz16) {
             Warn(TSettingId::Rate, "needs a 16 MHz crystal, not " +
-                                             std::to_string(static_cast<int>(s_.CrystalFrequency)) + " MHz");
+                                       std::to_string(static_cast<int>(s_.CrystalFrequency)) + " MHz");
         }
         if (s_.TwoChannelReceiver && channel && *channel + kChannel2Offset > kLastChannel) {
             Warn(TSettingId::RFChannel, "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +
-                                              ", above 124 (two-channel receive listens 8 MHz higher)");
+                                            ", above 124 (two-channel receive listens 8 MHz higher)");
         }
         if (s_.Shockburst) {
-            if (width && *width == 0)
-                Warn(TSettingId::AddressWidth, "leaves ShockBurst without an address");
+            if (width && *width == 0) Warn(TSettingId::AddressWidth, "leaves ShockBurst without an address");
             if (payload1 && *payload1 == 0) {
                 Warn(TSettingId::Ch1Payload, "leaves the ShockBurst payload empty");
             }
@@ -76,14 +74,13 @@ class Checker {
             }
             if (width && *width > 0) {
                 Address(TSettingId::Ch1Address, s_.RXChannel1Address, *width);
-                if (s_.TwoChannelReceiver)
-                    Address(TSettingId::Ch2Address, s_.RXChannel2Address, *width);
+                if (s_.TwoChannelReceiver) Address(TSettingId::Ch2Address, s_.RXChannel2Address, *width);
             }
         }
         return std::move(findings_);
     }
 
-   private:
+private:
     void Warn(TSettingId setting, std::string message) {
         findings_.push_back({TChipSeverity::Warning, setting, std::move(message)});
     }

@@ -14,8 +14,8 @@ enum class TChipSeverity { Error, Warning };
 
 struct TChipFinding {
     TChipSeverity Severity;
-    TSettingId Setting;    // the setting to change
-    std::string Message;   // reads on from the setting's value: "'30' <Message>"
+    TSettingId Setting;   // the setting to change
+    std::string Message;  // reads on from the setting's value: "'30' <Message>"
 };
 
 // Errors: in ShockBurst, a payload that does not fit the 256-bit packet with

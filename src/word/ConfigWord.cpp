@@ -43,7 +43,9 @@ struct BinaryDigitTable {
 constexpr BinaryDigitTable kBinary;
 
 // Multiplication in unsigned arithmetic: the low bits wrap, nothing overflows.
-std::uint32_t TimesEight(std::int32_t value) { return static_cast<std::uint32_t>(value) * 8u; }
+std::uint32_t TimesEight(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) * 8u;
+}
 
 // The word codes of a choice setting indexed by value + 20, from the settings
 // table at compile time: one load per code, as a switch would compile to.
@@ -53,7 +55,8 @@ using TCodesByValue = std::array<std::uint8_t, 41>;
 consteval TCodesByValue CodesByValue(TSettingId id) {
     TCodesByValue codes{};
     for (const TChoice& c : Setting(id).Choices) {
-        if (c.Value < kLowestValue || c.Value - kLowestValue >= static_cast<int>(codes.size())) throw "value off the table";
+        if (c.Value < kLowestValue || c.Value - kLowestValue >= static_cast<int>(codes.size()))
+            throw "value off the table";
         codes[static_cast<std::size_t>(c.Value - kLowestValue)] = static_cast<std::uint8_t>(c.Code);
     }
     return codes;
@@ -78,11 +81,10 @@ TConfigWord BuildConfigWord(const TRadioSettings& s) {
 
     // The codes of the rate (250 kbps sets bit 13), crystal and power are
     // those of the settings table.
-    bytes[13] = static_cast<std::uint8_t>(
-        (s.TwoChannelReceiver ? 0x80u : 0u) | (s.Shockburst ? 0x40u : 0u) |
-        (Code(kRateCodes, static_cast<int>(s.DataRate)) << 5) |
-        (Code(kCrystalCodes, static_cast<int>(s.CrystalFrequency)) << 2) |
-        Code(kPowerCodes, static_cast<int>(s.OutputPower)));
+    bytes[13] = static_cast<std::uint8_t>((s.TwoChannelReceiver ? 0x80u : 0u) | (s.Shockburst ? 0x40u : 0u) |
+                                          (Code(kRateCodes, static_cast<int>(s.DataRate)) << 5) |
+                                          (Code(kCrystalCodes, static_cast<int>(s.CrystalFrequency)) << 2) |
+                                          Code(kPowerCodes, static_cast<int>(s.OutputPower)));
 
     const std::uint32_t widthBits = TimesEight(StrToInt(s.AddressWidth));
     bytes[12] = static_cast<std::uint8_t>(((widthBits & 0x3Fu) << 2) | (s.CRC16Bit ? 2u : 0u) |

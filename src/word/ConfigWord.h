@@ -9,9 +9,9 @@
 namespace nrf {
 
 struct TConfigWord {
-    std::string Bits;      // 120 digits, bit 119 first
-    std::string ByteCode;  // " 00 20 ..." : 15 x (blank + two hex digits)
-    std::string CArray;    // "0x00, 0x20, ..." : 15 items joined by ", "
+    std::string Bits;               // 120 digits, bit 119 first
+    std::string ByteCode;           // " 00 20 ..." : 15 x (blank + two hex digits)
+    std::string CArray;             // "0x00, 0x20, ..." : 15 items joined by ", "
     std::uint16_t ChannelByte = 0;  // value of the last byte (RF channel, direction)
 };
 

@@ -61,9 +61,9 @@ struct TWordBits {
 };
 
 struct TChoice {
-    std::string_view Word;  // on the command line and in JSON: "shockburst", "16", "-20"
-    int Value;              // what TRadioSettings holds for it (see ChoiceValue)
-    unsigned Code;          // its bits in the word
+    std::string_view Word;   // on the command line and in JSON: "shockburst", "16", "-20"
+    int Value;               // what TRadioSettings holds for it (see ChoiceValue)
+    unsigned Code;           // its bits in the word
     std::string_view Shown;  // in the decode table: "ShockBurst", "16 MHz"
     // The configuration file: a save writes SaveKey as "1" for the choice
     // made and "0" for the others; a load that reads "1" under LoadKey makes
@@ -77,10 +77,10 @@ struct TChoice {
 // is off: the CRC is off, or on with 8 or 16 bits, and its length stays in
 // the word and the file while it is off.
 struct TSwitch {
-    std::string_view OffWord;   // the choice word that switches it off: "off"
-    std::string_view Key;       // file key: "1" on, "0" off, written and read
-    TWordBits Bit;              // set while on
-    std::string_view OnShown;   // the bit in the decode table
+    std::string_view OffWord;  // the choice word that switches it off: "off"
+    std::string_view Key;      // file key: "1" on, "0" off, written and read
+    TWordBits Bit;             // set while on
+    std::string_view OnShown;  // the bit in the decode table
     std::string_view OffShown;
     std::string_view KeptName;  // JSON name of the choice kept while off: "crc-length"
 };
@@ -123,7 +123,7 @@ inline constexpr TChoice kDirection[] = {
     {"tx", 0, 0, "transmit", "TX", "TX"},
 };
 inline constexpr TChoice kCrystal[] = {
-    {"4", 4, 0b000, "4 MHz", "4Mhz", "4Mhz"},     {"8", 8, 0b001, "8 MHz", "8Mhz", "8Mhz"},
+    {"4", 4, 0b000, "4 MHz", "4Mhz", "4Mhz"},      {"8", 8, 0b001, "8 MHz", "8Mhz", "8Mhz"},
     {"12", 12, 0b010, "12 MHz", "12Mhz", "12Mhz"}, {"16", 16, 0b011, "16 MHz", "16Mhz", "16Mhz"},
     {"20", 20, 0b100, "20 MHz", "20Mhz", "20Mhz"},
 };

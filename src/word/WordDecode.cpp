@@ -191,7 +191,8 @@ TDecodedWord DecodeConfigWord(const TWordBytes& bytes) {
         const std::string code{static_cast<char>('0' + ((crystal >> 2) & 1u)),
                                static_cast<char>('0' + ((crystal >> 1) & 1u)),
                                static_cast<char>('0' + (crystal & 1u))};
-        report(TSettingId::Crystal, crystal, "code " + code + " names no crystal frequency; decoded as 16 MHz");
+        report(TSettingId::Crystal, crystal,
+               "code " + code + " names no crystal frequency; decoded as 16 MHz");
     }
     // Every code of one bit names a rate, and every code of two bits a power.
     s.OutputPower = static_cast<TOutputPower>(ChoiceByCode(TSettingId::Power, b13 & 0x3u)->Value);

@@ -21,7 +21,7 @@ using TWordBytes = std::array<std::uint8_t, 15>;
 
 // A word text that is not 15 bytes. The message says what was found.
 class EWordTextError : public Error {
-   public:
+public:
     using Error::Error;
 };
 

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "TestSupport.h"
 #include "TempDir.h"
+#include "TestSupport.h"
 #include "WriteFaults.h"
 
 namespace {
 
 using nrf::test::Nrf2401;
 using nrf::test::ReadBytes;
-using nrf::test::WriteBytes;
 using nrf::test::TFaultInjector;
 using nrf::test::TTempDir;
 using nrf::test::TWriteFault;
+using nrf::test::WriteBytes;
 using Names = std::set<std::string>;
 
 // What each command leaves there when it works differs from this, so an

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "Examples.h"
+#include "TestSupport.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"

@@ -22,7 +22,7 @@ struct CommaDecimal : std::numpunct<char> {
 // Installs a comma-decimal locale for C++ (always possible) and for C (where
 // the system has one), and puts both back at the end.
 class CommaDecimalLocale : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         previousC_ = std::setlocale(LC_ALL, nullptr);
         previousCpp_ = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
@@ -41,7 +41,7 @@ class CommaDecimalLocale : public ::testing::Test {
         std::setlocale(LC_ALL, previousC_.c_str());
     }
 
-   private:
+private:
     std::string previousC_;
     std::locale previousCpp_;
     std::string cLocale_;

@@ -38,11 +38,11 @@ std::string FaultName(TStep step, int err, const char* what);
 // can tell that the fault was reached at all. One at a time: the plan it
 // follows is process-wide, like the table.
 class TFaultInjector {
-   public:
+public:
     TFaultInjector(TStep step, int err, int times = -1);
     int Hits() const;
 
-   private:
+private:
     TFileSystemOverride guard_;
 };
 

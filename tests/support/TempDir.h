@@ -9,7 +9,7 @@ namespace nrf::test {
 
 // A fresh folder under /tmp, removed with everything in it at the end.
 class TTempDir {
-   public:
+public:
     TTempDir();
     ~TTempDir();
     TTempDir(const TTempDir&) = delete;
@@ -19,7 +19,7 @@ class TTempDir {
     std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
     std::set<std::string> Entries() const;  // names in the folder, "." and ".." left out
 
-   private:
+private:
     std::string path_;
 };
 

@@ -19,7 +19,7 @@ struct TShownBox {
 };
 
 class TFakePlatform final : public IPlatform {
-   public:
+public:
     void ShowError(const QString& title, const QString& text) override {
         Boxes.push_back({title, text});
         if (OnShowError) OnShowError(title, text);
@@ -54,7 +54,7 @@ class TFakePlatform final : public IPlatform {
     // Runs while the "box" is open, e.g. to see what a field holds then.
     std::function<void(const QString&, const QString&)> OnShowError;
 
-   private:
+private:
     static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
         // Copies the QString, not the optional: GCC 12 at -O3 warns falsely
         // about an uninitialised optional<QString>.

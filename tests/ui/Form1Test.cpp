@@ -57,7 +57,7 @@ QString ControlText(QWidget* w) {
 class Form1Test : public QObject {
     Q_OBJECT
 
-   private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -114,7 +114,7 @@ class Form1Test : public QObject {
     void shortcutsFromEveryControl();
     void website();
 
-   private:
+private:
     // Makes the form the active window again, as after a real modal box.
     void Reactivate();
     // Keys go where the keyboard focus is.

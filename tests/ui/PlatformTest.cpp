@@ -21,7 +21,7 @@ using nrf::ui::test::TFakePlatform;
 class PlatformTest : public QObject {
     Q_OBJECT
 
-   private Q_SLOTS:
+private Q_SLOTS:
     void fullStop_data();
     void fullStop();
     void coreTextDecoding();

@@ -100,14 +100,14 @@ struct TWindowState {
 class WriteFaultsTest : public QObject {
     Q_OBJECT
 
-   private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
 
     void writeFault_data();
     void writeFault();
 
-   private:
+private:
     TFakePlatform platform;
     std::unique_ptr<TForm1> form;
 };

@@ -10,9 +10,10 @@ namespace {
 
 TEST(IntToBin, KeepsBitsTopDownToZero) {
     const std::tuple<std::int32_t, int, const char*> cases[] = {
-        {2, 6, "0000010"},   {40, 5, "101000"},      {32, 7, "00100000"}, {256, 7, "00000000"},
-        {-1, 6, "1111111"},  {-8, 7, "11111000"},    {1, 0, "1"},
-        {INT32_MIN, 31, "10000000000000000000000000000000"},
+        {2, 6, "0000010"},   {40, 5, "101000"},
+        {32, 7, "00100000"}, {256, 7, "00000000"},
+        {-1, 6, "1111111"},  {-8, 7, "11111000"},
+        {1, 0, "1"},         {INT32_MIN, 31, "10000000000000000000000000000000"},
     };
     for (const auto& [value, top, bits] : cases) EXPECT_EQ(nrf::IntToBin(value, top), bits) << value;
 }
@@ -24,9 +25,9 @@ TEST(ByteToBin, IsTheLowEightBits) {
 }
 
 TEST(HexByteToBin, ReadsHexOfEitherCase) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a1", "10100001"}, {"A1", "10100001"}, {"F", "00001111"},
-        {"0", "00000000"},  {"1FF", "11111111"}, {"FFFFFFFF", "11111111"}};
+    const std::pair<const char*, const char*> cases[] = {{"a1", "10100001"},  {"A1", "10100001"},
+                                                         {"F", "00001111"},   {"0", "00000000"},
+                                                         {"1FF", "11111111"}, {"FFFFFFFF", "11111111"}};
     for (const auto& [text, bits] : cases) EXPECT_EQ(nrf::HexByteToBin(text), bits) << text;
 }
 
@@ -47,8 +48,9 @@ TEST(HexByteToBin, ErrorNamesTheTextWithItsDollar) {
 }
 
 TEST(BinToHex, OneDigitPerFourPaddedInFront) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"00000101", "05"}, {"11111111", "FF"}, {"10110", "16"}, {"1", "1"}, {"", ""}, {"1010101111001101", "ABCD"}};
+    const std::pair<const char*, const char*> cases[] = {{"00000101", "05"}, {"11111111", "FF"},
+                                                         {"10110", "16"},    {"1", "1"},
+                                                         {"", ""},           {"1010101111001101", "ABCD"}};
     for (const auto& [bits, hex] : cases) EXPECT_EQ(nrf::BinToHex(bits), hex) << bits;
 }
 

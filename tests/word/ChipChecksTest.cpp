@@ -10,9 +10,9 @@
 
 namespace {
 
-using nrf::TSettingId;
 using nrf::TChipSeverity;
 using nrf::TRadioSettings;
+using nrf::TSettingId;
 
 // A ShockBurst set-up the chip is happy with; each case spoils one thing.
 TRadioSettings Good() {

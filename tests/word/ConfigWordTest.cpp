@@ -67,7 +67,12 @@ TEST(BuildConfigWord, ValuesWrapIntoTheirBits) {
         {"width 8", [](TRadioSettings& s) { s.AddressWidth = "8"; }, 12, "00"},
         {"width -1", [](TRadioSettings& s) { s.AddressWidth = "-1"; }, 12, "E0"},
         {"channel 124 rx", [](TRadioSettings& s) { s.RFChannel = "124"; }, 14, "F9"},
-        {"channel 124 tx", [](TRadioSettings& s) { s.RFChannel = "124"; s.RX = false; }, 14, "F8"},
+        {"channel 124 tx",
+         [](TRadioSettings& s) {
+             s.RFChannel = "124";
+             s.RX = false;
+         },
+         14, "F8"},
         {"channel 127", [](TRadioSettings& s) { s.RFChannel = "127"; }, 14, "FF"},
         {"channel 128", [](TRadioSettings& s) { s.RFChannel = "128"; }, 14, "01"},
         {"channel -1", [](TRadioSettings& s) { s.RFChannel = "-1"; }, 14, "FF"},
@@ -78,18 +83,27 @@ TEST(BuildConfigWord, ValuesWrapIntoTheirBits) {
         {"address FF", [](TRadioSettings& s) { s.RXChannel1Address[4] = "FF"; }, 11, "FF"},
         {"address F", [](TRadioSettings& s) { s.RXChannel2Address[0] = "F"; }, 2, "0F"},
         {"address 1FF", [](TRadioSettings& s) { s.RXChannel2Address[4] = "1FF"; }, 6, "FF"},
-        {"crc 16 on", [](TRadioSettings& s) { s.CRCOnOff = true; s.CRC16Bit = true; }, 12, "03"},
-        {"4 MHz -20 dBm 1 Mbps direct", [](TRadioSettings& s) {
+        {"crc 16 on",
+         [](TRadioSettings& s) {
+             s.CRCOnOff = true;
+             s.CRC16Bit = true;
+         },
+         12, "03"},
+        {"4 MHz -20 dBm 1 Mbps direct",
+         [](TRadioSettings& s) {
              s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4;
              s.OutputPower = nrf::TOutputPower::Minus20dBm;
              s.DataRate = nrf::TDataRate::Mbps1;
              s.Shockburst = false;
-         }, 13, "00"},
-        {"8 MHz -5 dBm two-channel", [](TRadioSettings& s) {
+         },
+         13, "00"},
+        {"8 MHz -5 dBm two-channel",
+         [](TRadioSettings& s) {
              s.CrystalFrequency = nrf::TCrystalFrequency::Mhz8;
              s.OutputPower = nrf::TOutputPower::Minus5dBm;
              s.TwoChannelReceiver = true;
-         }, 13, "E6"},
+         },
+         13, "E6"},
         {"12 MHz", [](TRadioSettings& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz12; }, 13, "6B"},
     };
     for (const auto& c : cases) {
@@ -107,13 +121,30 @@ TEST(BuildConfigWord, ReportsTheFirstBadFieldInConversionOrder) {
         {[](TRadioSettings& s) { s.RFChannel = "abc"; }, "'abc' is not a valid integer value"},
         {[](TRadioSettings& s) { s.RXChannel1Address[2] = ""; }, "'$' is not a valid integer value"},
         {[](TRadioSettings& s) { s.RXChannel2Address[0] = " 5"; }, "'$ 5' is not a valid integer value"},
-        {[](TRadioSettings& s) { s.RFChannel = "x"; s.AddressWidth = "q"; }, "'x' is not a valid integer value"},
-        {[](TRadioSettings& s) { s.RXChannel2Address[3] = "zz"; s.RXChannel1PayloadLength = "p"; },
+        {[](TRadioSettings& s) {
+             s.RFChannel = "x";
+             s.AddressWidth = "q";
+         },
+         "'x' is not a valid integer value"},
+        {[](TRadioSettings& s) {
+             s.RXChannel2Address[3] = "zz";
+             s.RXChannel1PayloadLength = "p";
+         },
          "'$zz' is not a valid integer value"},
-        {[](TRadioSettings& s) { s.AddressWidth = "w"; s.RXChannel1Address[0] = "g"; }, "'w' is not a valid integer value"},
-        {[](TRadioSettings& s) { s.RXChannel2Address[0] = "h"; s.RXChannel1Address[4] = "g"; },
+        {[](TRadioSettings& s) {
+             s.AddressWidth = "w";
+             s.RXChannel1Address[0] = "g";
+         },
+         "'w' is not a valid integer value"},
+        {[](TRadioSettings& s) {
+             s.RXChannel2Address[0] = "h";
+             s.RXChannel1Address[4] = "g";
+         },
          "'$g' is not a valid integer value"},
-        {[](TRadioSettings& s) { s.RXChannel2PayloadLength = "2"; s.RXChannel1PayloadLength = "1x"; },
+        {[](TRadioSettings& s) {
+             s.RXChannel2PayloadLength = "2";
+             s.RXChannel1PayloadLength = "1x";
+         },
          "'1x' is not a valid integer value"},
         {[](TRadioSettings& s) { s.RXChannel2PayloadLength = "+"; }, "'+' is not a valid integer value"},
     };
@@ -139,13 +170,15 @@ nrf::TConfigWord ReferenceWord(const TRadioSettings& s) {
                            : s.OutputPower == nrf::TOutputPower::Minus10dBm ? 1
                            : s.OutputPower == nrf::TOutputPower::Minus5dBm  ? 2
                                                                             : 3;
-    auto times8 = [](std::int32_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) * 8u); };
+    auto times8 = [](std::int32_t v) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) * 8u);
+    };
     const std::string b15 = nrf::IntToBin(nrf::StrToInt(s.RFChannel), 6) + (s.RX ? "1" : "0");
     const std::string b14 = std::string(s.TwoChannelReceiver ? "1" : "0") + (s.Shockburst ? "1" : "0") +
                             (s.DataRate == nrf::TDataRate::Kbps250 ? "1" : "0") + crystal[crystalIndex] +
                             power[powerIndex];
-    const std::string b13 = nrf::IntToBin(times8(nrf::StrToInt(s.AddressWidth)), 5) + (s.CRC16Bit ? "1" : "0") +
-                            (s.CRCOnOff ? "1" : "0");
+    const std::string b13 = nrf::IntToBin(times8(nrf::StrToInt(s.AddressWidth)), 5) +
+                            (s.CRC16Bit ? "1" : "0") + (s.CRCOnOff ? "1" : "0");
     std::string a1, a2;
     for (const auto& t : s.RXChannel1Address) a1 += nrf::HexByteToBin(t);
     for (const auto& t : s.RXChannel2Address) a2 += nrf::HexByteToBin(t);
@@ -153,7 +186,8 @@ nrf::TConfigWord ReferenceWord(const TRadioSettings& s) {
     const std::string b1 = nrf::IntToBin(times8(nrf::StrToInt(s.RXChannel2PayloadLength)), 7);
     nrf::TConfigWord w;
     w.Bits = b1 + b2 + a2 + a1 + b13 + b14 + b15;
-    for (int i = 0; i < 15; ++i) w.ByteCode += " " + nrf::BinToHex(w.Bits.substr(static_cast<std::size_t>(i) * 8, 8));
+    for (int i = 0; i < 15; ++i)
+        w.ByteCode += " " + nrf::BinToHex(w.Bits.substr(static_cast<std::size_t>(i) * 8, 8));
     std::string c;
     for (char ch : w.ByteCode) c += ch == ' ' ? std::string(", 0x") : std::string(1, ch);
     w.CArray = c.substr(2);
@@ -166,13 +200,24 @@ TEST(BuildConfigWord, AgreesWithTheDigitByDigitConstructionOnRandomSettings) {
     auto number = [&] {
         const std::int32_t v = static_cast<std::int32_t>(rng());
         switch (rng() % 4) {
-            case 0: return std::to_string(v % 300);
-            case 1: return std::to_string(v);
-            case 2: { char buf[16]; std::snprintf(buf, sizeof buf, "$%X", static_cast<unsigned>(v)); return std::string(buf); }
-            default: return std::string(" -") + std::to_string(rng() % 1000);
+            case 0:
+                return std::to_string(v % 300);
+            case 1:
+                return std::to_string(v);
+            case 2: {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "$%X", static_cast<unsigned>(v));
+                return std::string(buf);
+            }
+            default:
+                return std::string(" -") + std::to_string(rng() % 1000);
         }
     };
-    auto hex = [&] { char buf[8]; std::snprintf(buf, sizeof buf, rng() % 2 ? "%x" : "%02X", static_cast<unsigned>(rng() % 256)); return std::string(buf); };
+    auto hex = [&] {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, rng() % 2 ? "%x" : "%02X", static_cast<unsigned>(rng() % 256));
+        return std::string(buf);
+    };
     const nrf::TCrystalFrequency crystals[] = {nrf::TCrystalFrequency::Mhz4, nrf::TCrystalFrequency::Mhz8,
                                                nrf::TCrystalFrequency::Mhz12, nrf::TCrystalFrequency::Mhz16,
                                                nrf::TCrystalFrequency::Mhz20};

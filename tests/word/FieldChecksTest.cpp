@@ -33,7 +33,8 @@ TEST(CheckNumberField, LimitsOfEachField) {
         {TSettingId::RFChannel, "$FFFFFFFF", TFieldCheck::OutOfRange},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(nrf::CheckNumberField(c.field, c.text), c.result) << static_cast<int>(c.field) << " " << c.text;
+        EXPECT_EQ(nrf::CheckNumberField(c.field, c.text), c.result)
+            << static_cast<int>(c.field) << " " << c.text;
 }
 
 TEST(CheckNumberField, MessagesAndConversionErrors) {

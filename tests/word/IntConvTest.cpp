@@ -19,18 +19,16 @@ TEST_P(IntConvAccepts, GivesTheValue) {
     EXPECT_EQ(nrf::StrToInt(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IntConvAccepts,
-                         ::testing::Values(Accepted{"0", 0}, Accepted{"7", 7}, Accepted{"007", 7},
-                                           Accepted{"+7", 7}, Accepted{"-7", -7}, Accepted{"   7", 7},
-                                           Accepted{" -7", -7}, Accepted{"$7", 7}, Accepted{"x1F", 31},
-                                           Accepted{"X1f", 31}, Accepted{"0x7C", 124}, Accepted{"0X7c", 124},
-                                           Accepted{"-$10", -16}, Accepted{"+0x10", 16},
-                                           Accepted{"$FFFFFFFF", -1}, Accepted{"$80000000", INT32_MIN},
-                                           Accepted{"$000000000000001", 1}, Accepted{"-$FFFFFFFF", 1},
-                                           Accepted{"2147483647", INT32_MAX},
-                                           Accepted{"-2147483648", INT32_MIN},
-                                           Accepted{"-00000000002147483648", INT32_MIN},
-                                           Accepted{"0", 0}, Accepted{"-0", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntConvAccepts,
+    ::testing::Values(Accepted{"0", 0}, Accepted{"7", 7}, Accepted{"007", 7}, Accepted{"+7", 7},
+                      Accepted{"-7", -7}, Accepted{"   7", 7}, Accepted{" -7", -7}, Accepted{"$7", 7},
+                      Accepted{"x1F", 31}, Accepted{"X1f", 31}, Accepted{"0x7C", 124}, Accepted{"0X7c", 124},
+                      Accepted{"-$10", -16}, Accepted{"+0x10", 16}, Accepted{"$FFFFFFFF", -1},
+                      Accepted{"$80000000", INT32_MIN}, Accepted{"$000000000000001", 1},
+                      Accepted{"-$FFFFFFFF", 1}, Accepted{"2147483647", INT32_MAX},
+                      Accepted{"-2147483648", INT32_MIN}, Accepted{"-00000000002147483648", INT32_MIN},
+                      Accepted{"0", 0}, Accepted{"-0", 0}));
 
 class IntConvRejects : public ::testing::TestWithParam<const char*> {};
 
@@ -47,13 +45,16 @@ TEST_P(IntConvRejects, NamesTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntConvRejects,
-                         ::testing::Values("", " ", "+", "-", "$", "x", "0x", "-$", "7 ", "\t7", "- 7",
-                                           "+-7", "$ 5", "$-1", "$x5", "$0x", "0x$5", "1e3", "12a", "abc",
+                         ::testing::Values("", " ", "+", "-", "$", "x", "0x", "-$", "7 ", "\t7", "- 7", "+-7",
+                                           "$ 5", "$-1", "$x5", "$0x", "0x$5", "1e3", "12a", "abc",
                                            "2147483648", "-2147483649", "99999999999", "$100000000",
                                            "0x1FFFFFFFF", "7\n", "\xff"));
 
 TEST(IntConv, NulByteIsShownInTheMessage) {
-    const std::string text("1\0" "2", 3);
+    const std::string text(
+        "1\0"
+        "2",
+        3);
     try {
         nrf::StrToInt(text);
         FAIL() << "accepted";

@@ -13,8 +13,8 @@
 
 namespace {
 
-using nrf::TWordBytes;
 using nrf::TSettingId;
+using nrf::TWordBytes;
 
 // The design's full example: " 00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8".
 constexpr TWordBytes kFull = {0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12,
@@ -323,10 +323,8 @@ TEST(DecodeConfigWord, ReportsEveryBadFieldAndStillDecodesTheRest) {
 
 bool FieldsInRange(const nrf::TRadioSettings& s) {
     using F = nrf::TSettingId;
-    return nrf::CheckNumberField(F::Ch1Payload, s.RXChannel1PayloadLength) ==
-               nrf::TFieldCheck::InRange &&
-           nrf::CheckNumberField(F::Ch2Payload, s.RXChannel2PayloadLength) ==
-               nrf::TFieldCheck::InRange &&
+    return nrf::CheckNumberField(F::Ch1Payload, s.RXChannel1PayloadLength) == nrf::TFieldCheck::InRange &&
+           nrf::CheckNumberField(F::Ch2Payload, s.RXChannel2PayloadLength) == nrf::TFieldCheck::InRange &&
            nrf::CheckNumberField(F::AddressWidth, s.AddressWidth) == nrf::TFieldCheck::InRange &&
            nrf::CheckNumberField(F::RFChannel, s.RFChannel) == nrf::TFieldCheck::InRange;
 }
