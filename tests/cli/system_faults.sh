@@ -181,10 +181,10 @@ ownership)
     owned as_root header "$shared/users.h" "65534:65534 600 1" new
     as_nobody cat "$shared/users.nrf" >/dev/null || fail "nobody cannot read their own file after root saved it"
     # Set-user-ID, set-group-ID and sticky bits are not carried over.
-    make_file "$shared/special.nrf" 65534:65534 7755
-    owned as_root new "$shared/special.nrf" "65534:65534 755 1" new
-    make_file "$shared/mine-special.h" 65534:65534 6775
-    owned as_nobody header "$shared/mine-special.h" "65534:65534 775 1" new
+    make_file "$shared/setid.nrf" 65534:65534 7755
+    owned as_root new "$shared/setid.nrf" "65534:65534 755 1" new
+    make_file "$shared/mine-setid.h" 65534:65534 6775
+    owned as_nobody header "$shared/mine-setid.h" "65534:65534 775 1" new
     # Several hard links: written in place, every name sees the new content.
     make_file "$shared/linked.nrf" 0:0 644
     prepare ln "$shared/linked.nrf" "$shared/other-name.nrf"
