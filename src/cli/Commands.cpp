@@ -7,7 +7,9 @@
 #include "cli/Formats.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
+#include "files/HeaderWord.h"
 #include "files/IncludeFile.h"
+#include "files/PortableHeader.h"
 #include "word/ChipChecks.h"
 #include "word/ConfigWord.h"
 #include "word/WordDecode.h"
@@ -61,9 +63,49 @@ int RunWord(const TWordArgs& args, const TStreams& io) {
     return kOk;
 }
 
+namespace {
+
+// Where the settings came from, for the portable header's comment.
+std::string Origin(const TSettingArgs& args) {
+    bool options = false;
+    for (const auto& value : args.Values) options = options || value.has_value();
+    std::string origin = args.File ? *args.File : "the default settings";
+    return options ? origin + " and command-line options" : origin;
+}
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStreams& io) {
+    TPortableOptions options;
+    options.Prefix = args.Prefix;
+    options.SeparateSource = args.Source.has_value();
+    options.HeaderName = BaseName(args.Output);
+    options.SourceName = BaseName(args.Source.value_or(""));
+    options.Origin = Origin(args.Settings);
+    options.Version = NRF_VERSION_STRING;
+    const TPortableHeader texts = PortableHeaderText(input.Settings(), options);
+    if (args.Output == "-") {
+        Write(io.Out, texts.Header);
+        return kOk;
+    }
+    try {
+        WritePortableHeader(args.Output, args.Source.value_or(""), texts);
+    } catch (const EPortableWriteError& e) {
+        io.Err << "nrf2401: " << e.FileName() << ": " << e.what() << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace
+
 int RunHeader(const THeaderArgs& args, const TStreams& io) {
     const auto input = CheckedInput(args.Settings, io);
     if (!input) return kFailed;
+    if (args.Style == "portable") return RunPortableHeader(args, *input, io);
     const TConfigWord word = BuildConfigWord(input->Settings());
     const std::string cCode = word.CArray + "\r\n";  // as the window's "C Code" box holds it
     if (args.Output == "-") {
@@ -89,7 +131,11 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
 
     TWordBytes bytes;
     try {
-        bytes = ParseWordText(text);
+        if (args.Word.size() == 1 && IsCFileName(args.Word.front())) {
+            bytes = ReadConfigurationArray(args.Word.front());
+        } else {
+            bytes = ParseWordText(text);
+        }
     } catch (const EWordTextError& e) {
         io.Err << "nrf2401: not a configuration word: " << e.what() << '\n';
         return kFailed;

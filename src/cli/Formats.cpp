@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "files/ConfigFile.h"
+#include "word/ChipRate.h"
+#include "word/WordPicture.h"
 
 namespace nrf::cli {
 
@@ -107,6 +109,8 @@ std::string JsonString(std::string_view text) {
 std::string WordText(const TConfigWord& word, std::string_view format) {
     if (format == "c") return word.CArray + "\n";
     if (format == "bits") return word.Bits + "\n";
+    if (format == "svg") return WordSvg(WordBytes(word));
+    if (format == "wavedrom") return WordWaveDrom(WordBytes(word));
     const std::string hex = word.ByteCode.substr(1);  // without its leading blank
     if (format == "json") {
         JsonObject json;
@@ -157,6 +161,7 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
     json.Num("crystal", static_cast<int>(s.CrystalFrequency));
     json.Num("power", static_cast<int>(s.OutputPower));
     json.Str("rate", s.DataRate == TDataRate::Mbps1 ? "1m" : "250k");
+    json.Str("chip_rate", ChipDataRate(s.DataRate) == TDataRate::Mbps1 ? "1m" : "250k");
 
     std::string findings = "[";
     for (const TDecodeFinding& f : decoded.Findings) {
@@ -193,6 +198,7 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
         {"14", "CM", "mode", s.Shockburst ? "ShockBurst" : "Direct Mode"},
         {"13", "RFDR_SB", "rate",
          s.DataRate == TDataRate::Mbps1 ? "1 Mbps (bit clear)" : "250 kbps (bit set)"},
+        {"13", "RFDR_SB", "chip-rate", std::string(DataRateWords(ChipDataRate(s.DataRate))) + " (the chip's reading)"},
         {"12-10", "XO_F", "crystal",
          crystal < 5 ? std::to_string(static_cast<int>(s.CrystalFrequency)) + " MHz"
                      : "none (code " + Binary3(crystal) + ")"},

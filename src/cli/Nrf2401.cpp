@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "files/PortableHeader.h"
 #include "word/Errors.h"
 
 namespace nrf::cli {
@@ -102,8 +103,9 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     CLI::App* word = app.add_subcommand("word", "Print the configuration word");
     if (chosen == "word") AddSettings(*word, wordSettings, true);
     word->add_option("--format", wordArgs.Format, "Form of the word (default hex)")
-        ->transform(CLI::IsMember({"hex", "c", "bits", "json"}, CLI::ignore_case).description(""))
-        ->type_name("hex|c|bits|json");
+        ->transform(
+            CLI::IsMember({"hex", "c", "bits", "json", "svg", "wavedrom"}, CLI::ignore_case).description(""))
+        ->type_name("hex|c|bits|json|svg|wavedrom");
 
     THeaderArgs headerArgs;
     TSettingOptions headerSettings;
@@ -112,6 +114,32 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     header->add_option("-o,--output", headerArgs.Output, "Include file to write; - for standard output")
         ->type_name("OUT")
         ->capture_default_str();
+    header
+        ->add_option("--style", headerArgs.Style,
+                     "classic: the window's file, byte for byte (default); portable: include guard, "
+                     "<stdint.h>, const uint8_t arrays, the settings in a comment")
+        ->transform(CLI::IsMember({"classic", "portable"}, CLI::ignore_case).description(""))
+        ->type_name("classic|portable");
+    CLI::Option* headerPrefix =
+        header
+            ->add_option("--prefix", headerArgs.Prefix,
+                         "Portable: put NAME_ before every macro and identifier (macros in upper case), "
+                         "for more than one radio in a program")
+            ->type_name("NAME")
+            ->check(
+                [](const std::string& value) {
+                    return IsCIdentifier(value) ? std::string()
+                                                : "'" + value +
+                                                      "' is not a C identifier (a letter or _, then "
+                                                      "letters, digits and _)";
+                },
+                "C identifier");
+    CLI::Option* headerSource =
+        header
+            ->add_option("--source", headerArgs.Source,
+                         "Portable: define the arrays in this C file and only declare them in the header, so "
+                         "that any number of files may include it")
+            ->type_name("FILE.c");
 
     TDecodeArgs decodeArgs;
     CLI::App* decode = app.add_subcommand("decode", "Print the settings that give a configuration word");
@@ -173,6 +201,22 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         return RunWord(wordArgs, io);
     }
     if (header->parsed()) {
+        const char* misuse = nullptr;
+        if (headerArgs.Style != "portable" && headerPrefix->count() > 0) {
+            misuse = "--prefix needs --style portable";
+        } else if (headerArgs.Style != "portable" && headerSource->count() > 0) {
+            misuse = "--source needs --style portable";
+        } else if (headerArgs.Source && (*headerArgs.Source == "-" || headerArgs.Source->empty())) {
+            misuse = "--source needs the name of a C file, not standard output";
+        } else if (headerArgs.Source && headerArgs.Output == "-") {
+            misuse = "--source needs --output to name the header file that the C file includes";
+        } else if (headerArgs.Source && *headerArgs.Source == headerArgs.Output) {
+            misuse = "--source names the header file itself";
+        }
+        if (misuse != nullptr) {
+            io.Err << "nrf2401: " << misuse << "\nRun 'nrf2401 header --help' for more information.\n";
+            return kUsage;
+        }
         headerArgs.Settings = headerSettings.Args();
         return RunHeader(headerArgs, io);
     }

@@ -101,10 +101,31 @@ std::string Hex2(unsigned v) {
     return {kHex[(v >> 4) & 0xFu], kHex[v & 0xFu]};
 }
 
+// A C initializer, "{0x00, 0x20, ...}" with or without a ";" after it: the
+// braces (and the ";") become blanks, so that positions in messages still
+// count from the text as given.
+std::string WithoutBraces(std::string_view text) {
+    std::string out(text);
+    const std::size_t first = out.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || out[first] != '{') return out;
+    std::size_t last = out.find_last_not_of(" \t\r\n");
+    if (out[last] == ';' && last > first) {
+        out[last] = ' ';
+        last = out.find_last_not_of(" \t\r\n");
+    }
+    if (out[last] != '}' || last == first) {
+        throw EWordTextError("'{' at position " + std::to_string(first + 1) + " has no closing '}'");
+    }
+    out[first] = ' ';
+    out[last] = ' ';
+    return out;
+}
+
 }  // namespace
 
 TWordBytes ParseWordText(std::string_view text) {
-    const std::vector<Group> groups = SplitGroups(text);
+    const std::string unbraced = WithoutBraces(text);
+    const std::vector<Group> groups = SplitGroups(unbraced);
     TWordBytes bytes{};
     if (ReadAsBits(groups, bytes)) return bytes;
 

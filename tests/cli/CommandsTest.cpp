@@ -378,6 +378,7 @@ TEST(Decode, Json) {
               "  \"crystal\": 20,\n"
               "  \"power\": -10,\n"
               "  \"rate\": \"1m\",\n"
+              "  \"chip_rate\": \"250k\",\n"
               "  \"findings\": []\n"
               "}\n");
 }
@@ -416,6 +417,7 @@ TEST(Decode, Table) {
               "15       RX2_EN   two-channel    on\n"
               "14       CM       mode           Direct Mode\n"
               "13       RFDR_SB  rate           1 Mbps (bit clear)\n"
+              "13       RFDR_SB  chip-rate      250 kbps (the chip's reading)\n"
               "12-10    XO_F     crystal        20 MHz\n"
               "9-8      RF_PWR   power          -10 dBm\n"
               "7-1      RF_CH    rf-channel     100 (2500 MHz)\n"
@@ -436,6 +438,7 @@ TEST(Decode, TableOfTheDefaults) {
               "15       RX2_EN   two-channel    off\n"
               "14       CM       mode           ShockBurst\n"
               "13       RFDR_SB  rate           250 kbps (bit set)\n"
+              "13       RFDR_SB  chip-rate      1 Mbps (the chip's reading)\n"
               "12-10    XO_F     crystal        16 MHz\n"
               "9-8      RF_PWR   power          0 dBm\n"
               "7-1      RF_CH    rf-channel     0 (2400 MHz)\n"
@@ -551,11 +554,20 @@ INSTANTIATE_TEST_SUITE_P(
             "bits = 264, more than 256 (25 bytes fit)\n"},
         CheckCase{"FieldErrorsFirst",
                   With(kGoodRadio,
-                       {"--rf-channel", "125", "--address-width", "x", "--rate", "1m", "--crystal", "8"}),
+                       {"--rf-channel", "125", "--address-width", "x", "--rate", "250k", "--crystal", "8"}),
                   1,
                   "error: --address-width: 'x' is not a valid integer value\n"
                   "error: --rf-channel: '125' is out of range (0 to 124)\n"
-                  "warning: --rate: '1m' needs a 16 MHz crystal, not 8 MHz\n"},
+                  "warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
+                  "crystal, not 8 MHz\n"},
+        // The chip's reading of bit 13 decides: "250k" runs it at 1 Mbps,
+        // "1m" at 250 kbps.
+        CheckCase{"Bit13SetOffFourFailsStrict", With(kGoodRadio, {"--rate", "250k", "--crystal", "4", "--strict"}),
+                  1,
+                  "warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
+                  "crystal, not 4 MHz\n"},
+        CheckCase{"Bit13ClearOnTwentyIsFine", With(kGoodRadio, {"--rate", "1m", "--crystal", "20", "--strict"}), 0,
+                  ""},
         CheckCase{"MalformedAddressOption", With(kGoodRadio, {"--ch2-address", "C2C2"}), 1,
                   "error: --ch2-address: 'C2C2' is not 10 hex digits\n"},
         CheckCase{"TwoChannels",

@@ -63,7 +63,10 @@ std::vector<std::string> OptionsFromJson(const std::string& json, const std::str
         std::size_t valueEnd = json.find_first_of(",\n", valueAt);
         std::string value = json.substr(valueAt, valueEnd - valueAt);
         at = valueEnd;
-        if (key == "word" || key == "frequency_mhz" || key == "crc_length" || key == "findings") continue;
+        // chip_rate is the chip's reading of the same bit as rate.
+        if (key == "word" || key == "frequency_mhz" || key == "crc_length" || key == "chip_rate" ||
+            key == "findings")
+            continue;
         if (value.front() == '"') value = value.substr(1, value.size() - 2);
         for (char& c : key) c = c == '_' ? '-' : c;
         args.push_back("--" + key);
