@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev gcc libxml2-utils librsvg2-bin
 export QT_QPA_PLATFORM=offscreen
 
 echo "== dev build and tests"

@@ -149,7 +149,7 @@ void DrawPart(TSvg& svg, const TPart& p, int laneMsb, int top, int height) {
     } else {
         std::string name = f.Name;
         if (split && p.Widest) name += "  (bits " + std::to_string(f.Msb) + "-" + std::to_string(f.Lsb) + ")";
-        if (split && !p.Widest) name += p.Msb == f.Msb ? " ..." : "... ";
+        if (split && !p.Widest) name += p.Msb == f.Msb ? " (continues below)" : " (continued)";
         svg.Text(cx, top + 20, name, "class=\"f\"");
         svg.Text(cx, top + 38, f.Words, "class=\"v\"");
         if (!split || p.Widest) svg.Text(cx, top + 55, f.Hex(), "class=\"v\"");

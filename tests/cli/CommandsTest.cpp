@@ -692,7 +692,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"BadFormat",
                  {"word", "--format", "xml"},
                  2,
-                 "nrf2401: --format: xml not in {hex,c,bits,json}\n" + kUsageWord},
+                 "nrf2401: --format: xml not in {hex,c,bits,json,svg,wavedrom}\n" + kUsageWord},
         ExitCase{"MissingValue",
                  {"word", "--rf-channel"},
                  2,
