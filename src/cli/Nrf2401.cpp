@@ -133,7 +133,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
                                                       "' is not a C identifier (a letter or _, then "
                                                       "letters, digits and _)";
                 },
-                "C identifier");
+                "");
     CLI::Option* headerSource =
         header
             ->add_option("--source", headerArgs.Source,
