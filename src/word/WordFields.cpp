@@ -45,7 +45,7 @@ std::uint64_t WordBits(const TWordBytes& bytes, int msb, int lsb) {
     std::uint64_t value = 0;
     for (int bit = msb; bit >= lsb; --bit) {
         const std::size_t index = 14 - static_cast<std::size_t>(bit / 8);
-        const unsigned b = (bytes[index] >> (bit % 8)) & 1u;
+        const unsigned b = (static_cast<unsigned>(bytes[index]) >> (bit % 8)) & 1u;
         value = (value << 1) | b;
     }
     return value;
