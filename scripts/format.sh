@@ -3,7 +3,8 @@
 # which files differ (exit status 1), as scripts/test.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+# The fuzz corpora are inputs, kept byte for byte.
+mapfile -t files < <(find src tests bench fuzz -path fuzz/corpus -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 if [ "${1:-}" = "--check" ]; then
     clang-format --dry-run --Werror "${files[@]}" || {
         echo "Formatting differs from .clang-format: run scripts/format.sh" >&2

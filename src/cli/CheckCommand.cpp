@@ -18,8 +18,9 @@ int RunCheck(const TCheckArgs& args, const TStreams& io) {
     }
     for (const TChipFinding& f : CheckChipRules(input.Settings())) {
         const bool error = f.Severity == TChipSeverity::Error;
-        io.Out << (error ? "error: " : "warning: ") << TerminalText(input.Where(f.Setting)) << ": '"
-               << TerminalText(input.Value(f.Setting)) << "' " << f.Message << '\n';
+        const TSettingId named = input.AsGiven(f.Setting);
+        io.Out << (error ? "error: " : "warning: ") << TerminalText(input.Where(named)) << ": '"
+               << TerminalText(input.Value(named)) << "' " << f.Message << '\n';
         ++(error ? errors : warnings);
     }
     return errors > 0 || (args.Strict && warnings > 0) ? kFailed : kOk;

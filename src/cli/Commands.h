@@ -32,11 +32,16 @@ struct TWordArgs {
 
 struct THeaderArgs {
     TSettingArgs Settings;
-    std::string Output = "nRF2401.h";  // "-": standard output
+    std::string Output = "nRF2401.h";   // "-": standard output
+    std::string Style = "classic";      // or "portable"
+    std::string Prefix;                 // portable only: "" or a C identifier
+    std::optional<std::string> Source;  // portable only: the .c file with the definitions
 };
 
 struct TDecodeArgs {
-    std::vector<std::string> Word;  // joined by blanks; a lone "-" reads standard input
+    // Joined by blanks; a lone "-" reads standard input, a lone C file name
+    // (".h", ".c", ...) the configuration array of that file.
+    std::vector<std::string> Word;
     std::string Format = "nrf";
     std::optional<std::string> Output;  // only with "nrf"; "-": standard output
 };

@@ -1,4 +1,4 @@
-// nrf2401 decode WORD... [--format nrf|json|table] [-o FILE.nrf]
+// nrf2401 decode WORD...|-|FILE.h [--format nrf|json|table] [-o FILE.nrf]
 
 #include <ostream>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "cli/TerminalText.h"
 #include "cli/WordInput.h"
 #include "files/ConfigFile.h"
+#include "files/HeaderWord.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"
 
@@ -22,11 +23,13 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
     TWordBytes bytes;
     try {
         if (args.Word.size() == 1 && args.Word.front() == "-") {
-            text = ReadWordText(io.In);
+            bytes = ParseWordText(ReadWordText(io.In));
+        } else if (args.Word.size() == 1 && IsCFileName(args.Word.front())) {
+            bytes = ReadConfigurationArray(args.Word.front());
         } else {
             for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
+            bytes = ParseWordText(text);
         }
-        bytes = ParseWordText(text);
     } catch (const EWordTextError& e) {
         io.Err << "nrf2401: not a configuration word: " << TerminalText(e.what()) << '\n';
         return kFailed;

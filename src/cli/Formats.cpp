@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "word/SettingTable.h"
+#include "word/WordPicture.h"
 
 namespace nrf::cli {
 
@@ -48,7 +49,7 @@ int ChannelMhz(int channel) {
 
 // A field's value in the decode table, read from the word's bits.
 std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TRadioSettings& decoded) {
-    const unsigned raw = WordBits(bytes, row.Bits);
+    const auto raw = static_cast<unsigned>(WordBits(bytes, row.Bits));  // choices and numbers: a byte at most
     switch (row.Kind) {
         case TSettingKind::Number:
             if (row.BitsPerUnit == 8) return Bytes(raw);
@@ -122,6 +123,8 @@ std::string JsonString(std::string_view text) {
 std::string WordText(const TConfigWord& word, std::string_view format) {
     if (format == "c") return word.CArray + "\n";
     if (format == "bits") return word.Bits + "\n";
+    if (format == "svg") return WordSvg(WordBytes(word));
+    if (format == "wavedrom") return WordWaveDrom(WordBytes(word));
     const std::string hex = word.ByteCode.substr(1);  // without its leading blank
     if (format == "json") {
         JsonObject json;

@@ -10,7 +10,7 @@
 
 namespace nrf::cli {
 
-// "hex", "c", "bits" or "json"; each ends with a line end.
+// "hex", "c", "bits", "json", "svg" or "wavedrom"; each ends with a line end.
 std::string WordText(const TConfigWord& word, std::string_view format);
 
 // The decoded settings, one JSON member per setting of the settings table

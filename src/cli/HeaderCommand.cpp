@@ -1,18 +1,61 @@
-// nrf2401 header [FILE] [SETTINGS...] [-o OUT]
+// nrf2401 header [FILE] [SETTINGS...] [-o OUT] [--style classic|portable]
+//                [--prefix NAME] [--source FILE.c]
 
 #include <ostream>
 
+#include "Version.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
+#include "files/PortableHeader.h"
 #include "word/ConfigWord.h"
 
 namespace nrf::cli {
 
+namespace {
+
+// Where the settings came from, for the portable header's comment.
+std::string Origin(const TSettingArgs& args) {
+    bool options = false;
+    for (const auto& value : args.Values) options = options || value.has_value();
+    std::string origin = args.File ? *args.File : "the default settings";
+    return options ? origin + " and command-line options" : origin;
+}
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStreams& io) {
+    TPortableOptions options;
+    options.Prefix = args.Prefix;
+    options.SeparateSource = args.Source.has_value();
+    options.HeaderName = BaseName(args.Output);
+    options.SourceName = BaseName(args.Source.value_or(""));
+    options.Origin = Origin(args.Settings);
+    options.Version = NRF_VERSION_STRING;
+    const TPortableHeader texts = PortableHeaderText(input.Settings(), options);
+    if (args.Output == "-") {
+        Write(io.Out, texts.Header);
+        return kOk;
+    }
+    try {
+        WritePortableHeader(args.Output, args.Source.value_or(""), texts);
+    } catch (const EPortableWriteError& e) {
+        io.Err << "nrf2401: " << TerminalText(e.FileName()) << ": " << e.what() << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace
+
 int RunHeader(const THeaderArgs& args, const TStreams& io) {
     const auto input = CheckedInput(args.Settings, io);
     if (!input) return kFailed;
+    if (args.Style == "portable") return RunPortableHeader(args, *input, io);
     const TConfigWord word = BuildConfigWord(input->Settings());
     const std::string cCode = word.CArray + "\r\n";  // as the window's "C Code" box holds it
     if (args.Output == "-") {

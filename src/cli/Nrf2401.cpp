@@ -9,6 +9,7 @@
 #include "Version.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
+#include "files/PortableHeader.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
 
@@ -59,6 +60,8 @@ public:
             } else {
                 option->type_name(row.Kind == TSettingKind::Number ? "N" : "HEX");
             }
+            // Two readings of the same bits cannot both be given.
+            if (row.OtherReading) option->excludes(options_[i - 1]);
             options_[i] = option;
         }
     }
@@ -93,8 +96,9 @@ void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     CLI::App* word = app.add_subcommand("word", "Print the configuration word");
     if (withSettings) bind->Settings.AddTo(*word, true);
     word->add_option("--format", bind->Args.Format, "Form of the word (default hex)")
-        ->transform(CLI::IsMember({"hex", "c", "bits", "json"}, CLI::ignore_case).description(""))
-        ->type_name("hex|c|bits|json");
+        ->transform(
+            CLI::IsMember({"hex", "c", "bits", "json", "svg", "wavedrom"}, CLI::ignore_case).description(""))
+        ->type_name("hex|c|bits|json|svg|wavedrom");
     word->callback([bind, &run] {
         bind->Args.Settings = bind->Settings.Args();
         run.ExitCode = RunWord(bind->Args, run.Io);
@@ -109,10 +113,53 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     auto bind = std::make_shared<TBinding>();
     CLI::App* header = app.add_subcommand("header", "Write the C include file");
     if (withSettings) bind->Settings.AddTo(*header, true);
-    header->add_option("-o,--output", bind->Args.Output, "Include file to write; - for standard output")
+    THeaderArgs& args = bind->Args;
+    header->add_option("-o,--output", args.Output, "Include file to write; - for standard output")
         ->type_name("OUT")
         ->capture_default_str();
-    header->callback([bind, &run] {
+    header
+        ->add_option("--style", args.Style,
+                     "classic: the window's file, byte for byte (default); portable: include guard, "
+                     "<stdint.h>, const uint8_t arrays, the settings in a comment")
+        ->transform(CLI::IsMember({"classic", "portable"}, CLI::ignore_case).description(""))
+        ->type_name("classic|portable");
+    CLI::Option* prefix =
+        header
+            ->add_option("--prefix", args.Prefix,
+                         "Portable: put NAME_ before every macro and identifier (macros in "
+                         "upper case), for more than one radio in a program")
+            ->type_name("NAME")
+            ->check(
+                [](const std::string& value) {
+                    return IsCIdentifier(value) ? std::string()
+                                                : "'" + value +
+                                                      "' is not a C identifier (a letter or _, then letters, "
+                                                      "digits and _)";
+                },
+                "");
+    CLI::Option* source = header
+                              ->add_option("--source", args.Source,
+                                           "Portable: define the arrays in this C file and only declare them "
+                                           "in the header, so that any number of files may include it")
+                              ->type_name("FILE.c");
+    header->callback([bind, prefix, source, &run] {
+        const THeaderArgs& a = bind->Args;
+        const char* misuse = nullptr;
+        if (a.Style != "portable" && prefix->count() > 0) {
+            misuse = "--prefix needs --style portable";
+        } else if (a.Style != "portable" && source->count() > 0) {
+            misuse = "--source needs --style portable";
+        } else if (a.Source && (*a.Source == "-" || a.Source->empty())) {
+            misuse = "--source needs the name of a C file, not standard output";
+        } else if (a.Source && a.Output == "-") {
+            misuse = "--source needs --output to name the header file that the C file includes";
+        } else if (a.Source && *a.Source == a.Output) {
+            misuse = "--source names the header file itself";
+        }
+        if (misuse != nullptr) {
+            run.ExitCode = UsageError(run.Io.Err, "nrf2401 header", misuse);
+            return;
+        }
         bind->Args.Settings = bind->Settings.Args();
         run.ExitCode = RunHeader(bind->Args, run.Io);
     });

@@ -60,6 +60,13 @@ std::string TInput::Where(TSettingId setting) const {
     return name;
 }
 
+TSettingId TInput::AsGiven(TSettingId setting) const {
+    const std::size_t next = Index(setting) + 1;
+    if (next < kSettingCount && kSettingTable[next].OtherReading && origins_[next] == TOrigin::Option)
+        return kSettingTable[next].Id;
+    return setting;
+}
+
 std::string TInput::Value(TSettingId setting) const {
     return settings_.Text(setting);
 }

@@ -45,6 +45,10 @@ public:
     // "<file>: <name>", "--<name>" or "<name>", with the option's name.
     std::string Where(TSettingId setting) const;
 
+    // The setting as the user named it: the other reading of its bits when
+    // that was the option given (--chip-rate for the rate), else itself.
+    TSettingId AsGiven(TSettingId setting) const;
+
     // The setting's value as the user would type it: "125", "C2C2C2C2C2", a choice's word.
     std::string Value(TSettingId setting) const;
 

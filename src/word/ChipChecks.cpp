@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "word/ChipRate.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
 
@@ -56,9 +57,14 @@ public:
             Packet(TSettingId::Ch1Payload, payload1, width, crcBits);
             if (s_.TwoChannelReceiver) Packet(TSettingId::Ch2Payload, payload2, width, crcBits);
         }
-        if (s_.DataRate == TDataRate::Mbps1 && s_.CrystalFrequency != TCrystalFrequency::Mhz16) {
-            Warn(TSettingId::Rate, "needs a 16 MHz crystal, not " +
-                                       std::to_string(static_cast<int>(s_.CrystalFrequency)) + " MHz");
+        // The rate on the air is the chip's reading of bit 13, not the
+        // window's name for the choice (see ChipRate.h).
+        if (ChipDataRate(s_.DataRate) == TDataRate::Mbps1 &&
+            s_.CrystalFrequency != TCrystalFrequency::Mhz16) {
+            Warn(TSettingId::Rate,
+                 "sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
+                 "crystal, not " +
+                     std::to_string(static_cast<int>(s_.CrystalFrequency)) + " MHz");
         }
         if (s_.TwoChannelReceiver && channel && *channel + kChannel2Offset > kLastChannel) {
             Warn(TSettingId::RFChannel, "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +

@@ -20,7 +20,8 @@ struct TChipFinding {
 
 // Errors: in ShockBurst, a payload that does not fit the 256-bit packet with
 // the address and CRC (channel 2 only with two-channel receive on).
-// Warnings: 1 Mbps off a 16 MHz crystal; channel 2 (8 MHz up) above 124;
+// Warnings: the chip at 1 Mbps (bit 13 set, the window's "250 kbps") off a
+// 16 MHz crystal; channel 2 (8 MHz up) above 124;
 // ShockBurst without address or payload; addresses the vendor advises
 // against (equal bytes, continuing the preamble, one level change at most).
 // A rule is skipped when a number it needs does not convert or lies outside

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "word/ChipRate.h"
 #include "word/Errors.h"
 
 namespace nrf {
@@ -47,6 +48,8 @@ int ChoiceValue(const TRadioSettings& s, TSettingId id) {
             return static_cast<int>(s.OutputPower);
         case TSettingId::Rate:
             return static_cast<int>(s.DataRate);
+        case TSettingId::ChipRate:
+            return static_cast<int>(ChipDataRate(s.DataRate));
         default:
             return 0;
     }
@@ -74,6 +77,9 @@ void SetChoiceValue(TRadioSettings& s, TSettingId id, int value) {
             break;
         case TSettingId::Rate:
             s.DataRate = static_cast<TDataRate>(value);
+            break;
+        case TSettingId::ChipRate:
+            s.DataRate = ChoiceForChipRate(static_cast<TDataRate>(value));
             break;
         default:
             break;

@@ -36,8 +36,9 @@ enum class TSettingId : std::uint8_t {
     Crystal,
     Power,
     Rate,
+    ChipRate,
 };
-inline constexpr std::size_t kSettingCount = 13;
+inline constexpr std::size_t kSettingCount = 14;
 
 enum class TSettingKind : std::uint8_t {
     Number,   // a decimal text as typed, checked against its limits
@@ -100,6 +101,9 @@ struct TSettingRow {
     bool JsonNumber = false;  // JSON shows the value as a number, not a text
     TWordBits Bits{};         // the word field, as the decode table prints it
     int BitsPerUnit = 1;      // numbers: the word holds the value times this (8: bytes as bits)
+    // Another reading of the bits of the row before it: its option and that
+    // row's exclude each other, and the file keeps only the other row.
+    bool OtherReading = false;
 };
 
 namespace settings_detail {
@@ -140,6 +144,12 @@ inline constexpr TChoice kPower[] = {
 inline constexpr TChoice kRate[] = {
     {"250k", static_cast<int>(TDataRate::Kbps250), 1, "250 kbps (bit set)", "250 kbps", "250 kbps"},
     {"1m", static_cast<int>(TDataRate::Mbps1), 0, "1 Mbps (bit clear)", "1 Mbps", ""},  // never read
+};
+// The same bit as the chip's datasheet reads it: set runs the chip at
+// 1 Mbps, clear at 250 kbps. Not in the file, which keeps the rate above.
+inline constexpr TChoice kChipRate[] = {
+    {"250k", static_cast<int>(TDataRate::Kbps250), 0, "250 kbps (the chip's reading)", "", ""},
+    {"1m", static_cast<int>(TDataRate::Mbps1), 1, "1 Mbps (the chip's reading)", "", ""},
 };
 
 }  // namespace settings_detail
@@ -253,6 +263,14 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Section = "Data Rate",
      .Choices = settings_detail::kRate,
      .Bits = {"RFDR_SB", 13, 13}},
+    {.Id = TSettingId::ChipRate,
+     .Name = "chip-rate",
+     .Kind = TSettingKind::Choice,
+     .Help = "Data rate as the chip runs it, by the datasheet (250k clears bit 13, 1m sets it); "
+             "instead of --rate, whose choice the files keep",
+     .Choices = settings_detail::kChipRate,
+     .Bits = {"RFDR_SB", 13, 13},
+     .OtherReading = true},
 };
 
 constexpr const TSettingRow& Setting(TSettingId id) noexcept {

@@ -101,10 +101,31 @@ std::string Hex2(unsigned v) {
     return {kHex[(v >> 4) & 0xFu], kHex[v & 0xFu]};
 }
 
+// A C initializer, "{0x00, 0x20, ...}" with or without a ";" after it: the
+// braces (and the ";") become blanks, so that positions in messages still
+// count from the text as given.
+std::string WithoutBraces(std::string_view text) {
+    std::string out(text);
+    const std::size_t first = out.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || out[first] != '{') return out;
+    std::size_t last = out.find_last_not_of(" \t\r\n");
+    if (out[last] == ';' && last > first) {
+        out[last] = ' ';
+        last = out.find_last_not_of(" \t\r\n");
+    }
+    if (out[last] != '}' || last == first) {
+        throw EWordTextError("'{' at position " + std::to_string(first + 1) + " has no closing '}'");
+    }
+    out[first] = ' ';
+    out[last] = ' ';
+    return out;
+}
+
 }  // namespace
 
 TWordBytes ParseWordText(std::string_view text) {
-    const std::vector<Group> groups = SplitGroups(text);
+    const std::string unbraced = WithoutBraces(text);
+    const std::vector<Group> groups = SplitGroups(unbraced);
     TWordBytes bytes{};
     if (ReadAsBits(groups, bytes)) return bytes;
 
@@ -128,8 +149,8 @@ TWordBytes ParseWordText(std::string_view text) {
     return bytes;
 }
 
-unsigned WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept {
-    unsigned value = 0;
+std::uint64_t WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept {
+    std::uint64_t value = 0;
     for (int bit = field.High; bit >= field.Low; --bit) {
         const std::size_t at = static_cast<std::size_t>(119 - bit);  // bit 119 is the first of byte 0
         value = (value << 1) | ((static_cast<unsigned>(bytes[at / 8]) >> (7 - at % 8)) & 1u);

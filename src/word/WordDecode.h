@@ -29,7 +29,9 @@ public:
 // ("0x00, 0x20, ..."), the bare digits ("0020A1..."), either letter case,
 // and the 120 binary digits of Bits. Blanks, tabs, line ends and commas
 // separate groups; a group may open with "0x" or "0X" and holds one or more
-// whole bytes (two hex digits each).
+// whole bytes (two hex digits each). A C initializer in braces is read too:
+// "{0x00, 0x20, ...}", with or without a comma after the last byte and a ";"
+// after the "}".
 TWordBytes ParseWordText(std::string_view text);
 
 // The bytes of a built word, read back from its ByteCode.
@@ -45,8 +47,8 @@ struct TDecodeFinding {
     std::string Message;  // what is wrong and what the settings got instead
 };
 
-// The bits High..Low of the word as a number (at most 32 of them).
-unsigned WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept;
+// The bits High..Low of the word as a number (at most 64 of them).
+std::uint64_t WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept;
 
 struct TDecodedWord {
     TRadioSettings Settings;

@@ -381,6 +381,7 @@ TEST(Decode, Json) {
               "  \"crystal\": 20,\n"
               "  \"power\": -10,\n"
               "  \"rate\": \"1m\",\n"
+              "  \"chip_rate\": \"250k\",\n"
               "  \"findings\": []\n"
               "}\n");
 }
@@ -419,6 +420,7 @@ TEST(Decode, Table) {
               "15       RX2_EN   two-channel    on\n"
               "14       CM       mode           Direct Mode\n"
               "13       RFDR_SB  rate           1 Mbps (bit clear)\n"
+              "13       RFDR_SB  chip-rate      250 kbps (the chip's reading)\n"
               "12-10    XO_F     crystal        20 MHz\n"
               "9-8      RF_PWR   power          -10 dBm\n"
               "7-1      RF_CH    rf-channel     100 (2500 MHz)\n"
@@ -439,6 +441,7 @@ TEST(Decode, TableOfTheDefaults) {
               "15       RX2_EN   two-channel    off\n"
               "14       CM       mode           ShockBurst\n"
               "13       RFDR_SB  rate           250 kbps (bit set)\n"
+              "13       RFDR_SB  chip-rate      1 Mbps (the chip's reading)\n"
               "12-10    XO_F     crystal        16 MHz\n"
               "9-8      RF_PWR   power          0 dBm\n"
               "7-1      RF_CH    rf-channel     0 (2400 MHz)\n"
@@ -558,13 +561,31 @@ INSTANTIATE_TEST_SUITE_P(
             "PacketTooLong", With(kGoodRadio, {"--ch1-payload", "26"}), 1,
             "error: --ch1-payload: '26' does not fit a ShockBurst packet: 208 payload + 40 address + 16 CRC "
             "bits = 264, more than 256 (25 bytes fit)\n"},
-        CheckCase{"FieldErrorsFirst",
-                  With(kGoodRadio,
-                       {"--rf-channel", "125", "--address-width", "x", "--rate", "1m", "--crystal", "8"}),
-                  1,
-                  "error: --address-width: 'x' is not a valid integer value\n"
-                  "error: --rf-channel: '125' is out of range (0 to 124)\n"
-                  "warning: --rate: '1m' needs a 16 MHz crystal, not 8 MHz\n"},
+        CheckCase{
+            "FieldErrorsFirst",
+            With(kGoodRadio,
+                 {"--rf-channel", "125", "--address-width", "x", "--rate", "250k", "--crystal", "8"}),
+            1,
+            "error: --address-width: 'x' is not a valid integer value\n"
+            "error: --rf-channel: '125' is out of range (0 to 124)\n"
+            "warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
+            "crystal, not 8 MHz\n"},
+        // The chip's reading of bit 13 decides: "250k" runs it at 1 Mbps,
+        // "1m" at 250 kbps.
+        CheckCase{
+            "Bit13SetOffFourFailsStrict", With(kGoodRadio, {"--rate", "250k", "--crystal", "4", "--strict"}),
+            1,
+            "warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
+            "crystal, not 4 MHz\n"},
+        CheckCase{"Bit13ClearOnTwentyIsFine",
+                  With(kGoodRadio, {"--rate", "1m", "--crystal", "20", "--strict"}), 0, ""},
+        // Given as the chip reads it, the finding names that option.
+        CheckCase{
+            "ChipRate1mOffFour", With(kGoodRadio, {"--chip-rate", "1m", "--crystal", "4"}), 0,
+            "warning: --chip-rate: '1m' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
+            "crystal, not 4 MHz\n"},
+        CheckCase{"ChipRate250kOnTwentyIsFine",
+                  With(kGoodRadio, {"--chip-rate", "250k", "--crystal", "20", "--strict"}), 0, ""},
         CheckCase{"MalformedAddressOption", With(kGoodRadio, {"--ch2-address", "C2C2"}), 1,
                   "error: --ch2-address: 'C2C2' is not 10 hex digits\n"},
         CheckCase{"TwoChannels",
@@ -695,7 +716,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"BadFormat",
                  {"word", "--format", "xml"},
                  2,
-                 "nrf2401: --format: xml not in {hex,c,bits,json}\n" + kUsageWord},
+                 "nrf2401: --format: xml not in {hex,c,bits,json,svg,wavedrom}\n" + kUsageWord},
+        ExitCase{"RateAndChipRate",
+                 {"word", "--rate", "1m", "--chip-rate", "250k"},
+                 2,
+                 "nrf2401: --rate excludes --chip-rate\n" + kUsageWord},
         ExitCase{"MissingValue",
                  {"word", "--rf-channel"},
                  2,

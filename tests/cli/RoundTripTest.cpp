@@ -64,7 +64,11 @@ std::vector<std::string> OptionsFromJson(const std::string& json, const std::str
         std::size_t valueEnd = json.find_first_of(",\n", valueAt);
         std::string value = json.substr(valueAt, valueEnd - valueAt);
         at = valueEnd;
-        if (key == "word" || key == "frequency_mhz" || key == "crc_length" || key == "findings") continue;
+        // rate and chip_rate read the same bit; the chip's reading goes back
+        // through --chip-rate.
+        if (key == "word" || key == "frequency_mhz" || key == "crc_length" || key == "rate" ||
+            key == "findings")
+            continue;
         if (value.front() == '"') value = value.substr(1, value.size() - 2);
         for (char& c : key) c = c == '_' ? '-' : c;
         args.push_back("--" + key);

@@ -126,15 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
                      s.AddressWidth = "x";
                  },
                  {}},
-        RuleCase{"OneMbpsOffSixteen",
+        // Bit 13 as the chip reads it: the window's "250 kbps" (the default,
+        // bit set) runs the chip at 1 Mbps, which needs 16 MHz; its "1 Mbps"
+        // (bit clear) runs the chip at 250 kbps, fine on any crystal.
+        RuleCase{"BitSetRunsTheChipAt1MbpsOffSixteen",
+                 [](TRadioSettings& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4; },
+                 {{W, TSettingId::Rate,
+                   "sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz crystal, not 4 MHz"}}},
+        RuleCase{
+            "BitSetOnTwenty",
+            [](TRadioSettings& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20; },
+            {{W, TSettingId::Rate,
+              "sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz crystal, not 20 MHz"}}},
+        RuleCase{"BitSetOnSixteen", [](TRadioSettings&) {}, {}},
+        RuleCase{"BitClearRunsTheChipAt250kOnTwenty",
                  [](TRadioSettings& s) {
                      s.DataRate = nrf::TDataRate::Mbps1;
                      s.CrystalFrequency = nrf::TCrystalFrequency::Mhz20;
                  },
-                 {{W, TSettingId::Rate, "needs a 16 MHz crystal, not 20 MHz"}}},
-        RuleCase{"OneMbpsOnSixteen", [](TRadioSettings& s) { s.DataRate = nrf::TDataRate::Mbps1; }, {}},
-        RuleCase{"SlowRateAnyCrystal",
-                 [](TRadioSettings& s) { s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4; },
+                 {}},
+        RuleCase{"BitClearOnFour",
+                 [](TRadioSettings& s) {
+                     s.DataRate = nrf::TDataRate::Mbps1;
+                     s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4;
+                 },
                  {}},
         RuleCase{"Channel2At124",
                  [](TRadioSettings& s) {

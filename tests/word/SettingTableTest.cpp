@@ -10,11 +10,14 @@
 #include <set>
 #include <string>
 
+#include "word/ConfigWord.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
+#include "word/WordDecode.h"
 
 namespace {
 
+using nrf::kSettingCount;
 using nrf::kSettingTable;
 using nrf::TRadioSettings;
 using nrf::TSettingId;
@@ -36,11 +39,40 @@ TEST(SettingTable, FieldsTileTheWholeWord) {
         ASSERT_LE(bits.High, 119) << bits.Name;
         for (int b = bits.Low; b <= bits.High; ++b) ++users[static_cast<std::size_t>(b)];
     };
-    for (const TSettingRow& row : kSettingTable) {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const TSettingRow& row = kSettingTable[i];
+        if (row.OtherReading) {
+            // Another reading of the row before's bits, kept in the file by that row only.
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(row.Bits.High, kSettingTable[i - 1].Bits.High) << row.Name;
+            EXPECT_EQ(row.Bits.Low, kSettingTable[i - 1].Bits.Low) << row.Name;
+            EXPECT_TRUE(row.Section.empty()) << row.Name;
+            continue;
+        }
         use(row.Bits);
         if (row.Switch != nullptr) use(row.Switch->Bit);
     }
     for (std::size_t b = 0; b < users.size(); ++b) EXPECT_EQ(users[b], 1) << "bit " << b;
+}
+
+// What the word holds for each choice is the choice's code: the table and
+// the hand-written packing agree, the chip's reading of bit 13 included.
+TEST(SettingTable, EachChoiceBuildsItsCodeIntoTheWord) {
+    for (const TSettingRow& row : kSettingTable) {
+        for (const nrf::TChoice& c : row.Choices) {
+            TRadioSettings s;
+            s.SetText(row.Id, c.Word);
+            const nrf::TWordBytes bytes = nrf::WordBytes(nrf::BuildConfigWord(s));
+            EXPECT_EQ(nrf::WordBits(bytes, row.Bits), c.Code) << row.Name << " " << c.Word;
+            EXPECT_EQ(s.Text(row.Id), c.Word) << row.Name;
+        }
+    }
+    // The two readings of bit 13 name the same words the other way round.
+    TRadioSettings s;
+    s.SetText(TSettingId::ChipRate, "250k");
+    EXPECT_EQ(s.Text(TSettingId::Rate), "1m");
+    s.SetText(TSettingId::ChipRate, "1m");
+    EXPECT_EQ(s.Text(TSettingId::Rate), "250k");
 }
 
 TEST(SettingTable, NamesAndFileKeysAreUnique) {

@@ -72,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"IncludeFileBody",
                    " 0x00,\r\n 0x20,\r\n 0xA1,\r\n 0xB2,\r\n 0xC3,\r\n 0xD4,\r\n 0xE5,\r\n 0x12,\r\n"
                    " 0x34,\r\n 0x56,\r\n 0x78,\r\n 0x9A,\r\n 0xA3,\r\n 0x91,\r\n 0xC8\r\n"},
+        // A C initializer as firmware holds it.
+        AcceptCase{
+            "Braces",
+            "{0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8}"},
+        AcceptCase{
+            "BracesTrailingComma",
+            "{ 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8, }"},
+        AcceptCase{"BracesSemicolonLines",
+                   "\n{\n 0x00,\n 0x20,\n 0xA1, 0xB2, 0xC3, 0xD4, 0xE5,\n 0x12, 0x34, 0x56, 0x78, 0x9A,\n"
+                   " 0xA3,\n 0x91,\n 0xC8\n};\n"},
         AcceptCase{"Bits", kFullBits},
         AcceptCase{"BitsInBytes",
                    "00000000 00100000 10100001 10110010 11000011 11010100 11100101 00010010 "
@@ -120,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"OddAfterPrefix", "0x0 0x20", "odd number of hex digits in '0' at position 3"},
         RejectCase{"LongOddGroupShortened", "0020A1B2C3D4E5123456789AA391C",
                    "odd number of hex digits in '0020A1B2C3D4E5123456...' at position 1"},
+        RejectCase{"BraceNotClosed", " {0x00, 0x20", "'{' at position 2 has no closing '}'"},
+        RejectCase{"BraceAlone", "{", "'{' at position 1 has no closing '}'"},
+        RejectCase{"ClosingBraceAlone", "0x00, 0x20}", "unexpected character '}' at position 11"},
+        RejectCase{"NestedBraces", "{{0x00}}", "unexpected character '{' at position 2"},
+        RejectCase{"EmptyBraces", "{}", "expected 15 bytes of hex, found 0"},
         RejectCase{"NulByte", std::string("00 \0 20", 7), "unexpected character 0x00 at position 4"},
         RejectCase{"MegabyteOfDigits", std::string(1024 * 1024, '0'),
                    "expected 15 bytes of hex, found 524288"},

@@ -1,0 +1,13 @@
+/* Start-up: configure both radios, then tell which channels they use. */
+#include <stdio.h>
+
+#include "radio1.h"
+#include "radio2.h"
+#include "radios.h"
+
+int main(void)
+{
+    radios_configure();
+    printf("radio1 rx mode %u, radio2 rx mode %u\n", (unsigned)RADIO1_RX_MODE, (unsigned)RADIO2_RX_MODE);
+    return 0;
+}
