@@ -1,5 +1,5 @@
 #pragma once
-// The five commands. Each Add...Command registers its subcommand with CLI11:
+// The commands. Each Add...Command registers its subcommand with CLI11:
 // its own arguments, bound to its options, and a callback that runs it once
 // the command line is parsed. The callback leaves the exit code (0 done, 1
 // invalid input, a failed check or an I/O error, 2 a usage error) in the
@@ -40,7 +40,13 @@ void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings);
 void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings);
 void AddDecodeCommand(CLI::App& app, TCommandRun& run);
 void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings);
+void AddSetCommand(CLI::App& app, TCommandRun& run, bool withSettings);
 void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings);
+// Hidden: the shell completions and the JSON Schemas, both made from the
+// commands and the settings table. The completion needs every command
+// registered with its settings.
+void AddCompletionCommand(CLI::App& app, TCommandRun& run);
+void AddSchemaCommand(CLI::App& app, TCommandRun& run);
 
 // Shared by the commands.
 

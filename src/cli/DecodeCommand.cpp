@@ -2,13 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <istream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Formats.h"
+#include "cli/SettingOptions.h"
+#include "cli/StandardInput.h"
 #include "files/ConfigFile.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"
@@ -30,7 +31,11 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
 
     std::string text;
     if (args.Word.size() == 1 && args.Word.front() == "-") {
-        text.assign(std::istreambuf_iterator<char>(io.In), std::istreambuf_iterator<char>());
+        if (!ReadStandardInput(io.In, text)) {
+            io.Err << "nrf2401: not a configuration word: " << kStdinName << " holds more than "
+                   << kStandardInputCap << " bytes\n";
+            return kFailed;
+        }
     } else {
         for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
     }
@@ -49,12 +54,14 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
     } else if (args.Format == "table") {
         Write(io.Out, DecodeTable(bytes, decoded));
     } else if (args.Output && *args.Output != "-") {
-        SaveConfiguration(decoded.Settings, *args.Output);
+        // Onto an existing configuration file its other keys stay; any
+        // other file is left alone.
+        SaveConfiguration(decoded.Settings, *args.Output, TSaveOnto::ConfigurationFile);
     } else {
         Write(io.Out, ConfigurationText(decoded.Settings));
     }
     for (const TDecodeFinding& f : decoded.Findings) {
-        io.Err << "nrf2401: " << Setting(f.Field).Name << ": " << f.Message << '\n';
+        Write(io.Err, FindingLine({TSeverity::Error, f.Field, {}, std::to_string(f.Raw), f.Message}));
     }
     return decoded.Findings.empty() ? kOk : kFailed;
 }
@@ -69,12 +76,13 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
                      "15 hex bytes in any form word prints, in one or more arguments; - reads standard input")
         ->type_name("")
         ->required();
-    decode
-        ->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
-        ->transform(CLI::IsMember({"nrf", "json", "table"}, CLI::ignore_case).description(""))
+    decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
+        ->transform(OneOf({"nrf", "json", "table"}))
         ->type_name("nrf|json|table");
     args->OutputOption =
-        decode->add_option("-o,--output", args->Output, "Write the configuration file here (--format nrf only)")
+        decode
+            ->add_option("-o,--output", args->Output,
+                         "Write the configuration file here (--format nrf only); - for standard output")
             ->type_name("FILE.nrf");
     decode->callback([args, &run] { run.ExitCode = RunDecode(*args, run.Io); });
 }

@@ -42,7 +42,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
 void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     auto args = std::make_shared<THeaderArgs>();
     CLI::App* header = app.add_subcommand("header", "Write the C include file");
-    if (withSettings) args->Settings.AddTo(*header, true);
+    if (withSettings) args->Settings.AddTo(*header, TFileArg::Optional);
     header->add_option("-o,--output", args->Output, "Include file to write; - for standard output")
         ->type_name("OUT")
         ->capture_default_str();

@@ -22,8 +22,9 @@ int RunNew(const TNewArgs& args, const TStreams& io) {
     if (args.Output == "-") {
         Write(io.Out, ConfigurationText(input->Settings()));
     } else {
-        // Onto an existing file: its other sections and keys stay.
-        SaveConfiguration(input->Settings(), args.Output);
+        // Onto an existing configuration file its other sections and keys
+        // stay; any other file (a C header given by mistake) is left alone.
+        SaveConfiguration(input->Settings(), args.Output, TSaveOnto::ConfigurationFile);
     }
     return kOk;
 }
@@ -33,7 +34,7 @@ int RunNew(const TNewArgs& args, const TStreams& io) {
 void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     auto args = std::make_shared<TNewArgs>();
     CLI::App* create = app.add_subcommand("new", "Write a configuration file from the defaults and options");
-    if (withSettings) args->Settings.AddTo(*create, false);
+    if (withSettings) args->Settings.AddTo(*create, TFileArg::None);
     create->add_option("-o,--output", args->Output, "Configuration file to write; - for standard output")
         ->type_name("FILE.nrf")
         ->required();

@@ -5,18 +5,12 @@
 
 #include "Version.h"
 #include "cli/Commands.h"
+#include "cli/UsageMessage.h"
 #include "word/Errors.h"
 
 namespace nrf::cli {
 
 namespace {
-
-// A usage error found by CLI11, named after the command it belongs to.
-int ParseError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err) {
-    std::string command = "nrf2401";
-    for (const CLI::App* sub : app.get_subcommands()) command += " " + sub->get_name();
-    return UsageError(err, command, e.what());
-}
 
 int Run(const std::vector<std::string>& args, const TStreams& io) {
     CLI::App app{"Builds the nRF2401's 120-bit configuration word from .nrf files and options.", "nrf2401"};
@@ -28,14 +22,18 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
 
     // Only the command being run gets its settings options: setting up CLI11
     // options is most of the tool's start-up, and the start-up is most of its
-    // time.
+    // time. The completion describes every command, so it needs them all.
     const std::string chosen = args.empty() ? std::string() : args.front();
+    const auto with = [&chosen](const char* command) { return chosen == command || chosen == "completion"; };
     TCommandRun run{io};
-    AddWordCommand(app, run, chosen == "word");
-    AddHeaderCommand(app, run, chosen == "header");
+    AddWordCommand(app, run, with("word"));
+    AddHeaderCommand(app, run, with("header"));
     AddDecodeCommand(app, run);
-    AddCheckCommand(app, run, chosen == "check");
-    AddNewCommand(app, run, chosen == "new");
+    AddCheckCommand(app, run, with("check"));
+    AddSetCommand(app, run, with("set"));
+    AddNewCommand(app, run, with("new"));
+    AddCompletionCommand(app, run);
+    AddSchemaCommand(app, run);
 
     // CLI11 would take a misspelt command for a stray argument; say what it is.
     const auto isCommand = [&app](const std::string& name) {
@@ -44,11 +42,10 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         }
         return false;
     };
-    if (args.empty() || (args.front()[0] != '-' && !isCommand(args.front()))) {
-        return UsageError(io.Err, "nrf2401",
-                          (args.empty() ? "a command is required" : "'" + args.front() + "' is not a command") +
-                              std::string(" (word, header, decode, check or new)"));
-    }
+    if (args.empty())
+        return UsageError(io.Err, "nrf2401", "a command is required (" + CommandList(app) + ")");
+    if (args.front()[0] != '-' && !isCommand(args.front()))
+        return UsageError(io.Err, "nrf2401", NotACommand(app, args.front()));
 
     std::vector<const char*> argv{"nrf2401"};
     for (const std::string& a : args) argv.push_back(a.c_str());
@@ -58,7 +55,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(e, io.Out, io.Err);
-        return ParseError(app, e, io.Err);
+        return UsageError(io.Err, CommandPath(app), UsageMessage(app, e));
     }
     return run.ExitCode;
 }

@@ -29,9 +29,9 @@ int RunWord(const TWordArgs& args, const TStreams& io) {
 void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     auto args = std::make_shared<TWordArgs>();
     CLI::App* word = app.add_subcommand("word", "Print the configuration word");
-    if (withSettings) args->Settings.AddTo(*word, true);
+    if (withSettings) args->Settings.AddTo(*word, TFileArg::Optional);
     word->add_option("--format", args->Format, "Form of the word (default hex)")
-        ->transform(CLI::IsMember({"hex", "c", "bits", "json"}, CLI::ignore_case).description(""))
+        ->transform(OneOf({"hex", "c", "bits", "json"}))
         ->type_name("hex|c|bits|json");
     word->callback([args, &run] { run.ExitCode = RunWord(*args, run.Io); });
 }

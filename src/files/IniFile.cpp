@@ -129,6 +129,13 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     return std::string(Parse(lines_[at].text).value.substr(0, kMaxValueLength));
 }
 
+std::size_t TIniFile::KeyLine(std::string_view section, std::string_view key) const {
+    TSection s{};
+    if (!FindSection(section, s)) return 0;
+    const std::size_t at = FindKey(s, key);
+    return at == lines_.size() ? 0 : at + 1;
+}
+
 bool TIniFile::SectionExists(std::string_view section) const {
     TSection s{};
     return FindSection(section, s);

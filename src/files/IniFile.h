@@ -33,6 +33,11 @@ class TIniFile {
 
     bool SectionExists(std::string_view section) const;
 
+    // The line that ReadString takes the key's value from, counted from 1 as
+    // editors count them (a lone CR ends a line too), or 0 when the section
+    // or the key is missing.
+    std::size_t KeyLine(std::string_view section, std::string_view key) const;
+
     // The document's bytes.
     std::string Text() const;
 
