@@ -27,7 +27,7 @@ TCompletionOption OptionOf(const CLI::Option& o) {
     for (const std::string& n : o.get_lnames()) option.Names.push_back("--" + n);
     for (const std::string& n : o.get_snames()) option.Names.push_back("-" + n);
     option.Help = o.get_description();
-    if (o.get_type_size_max() == 0) return option;
+    if (o.get_expected_max() == 0) return option;  // a flag
     option.ValueName = o.get_type_name();
     if (option.ValueName.find('|') != std::string::npos) {
         option.Value = TValueKind::Choice;
@@ -108,22 +108,18 @@ std::string ZshOptionSpec(const TCompletionOption& o, const std::string& exclusi
         if (o.Value == TValueKind::None) return name;
         return name + (name.rfind("--", 0) == 0 ? "=" : "+");
     };
-    std::string spec;
     const std::string excludes = exclusive.empty() && o.Names.size() > 1 ? Joined(o.Names, " ") : exclusive;
-    if (!excludes.empty()) spec += ShellQuoted("(" + excludes + ")");
-    if (o.Names.size() == 1) {
-        spec += ShellQuoted(named(o.Names.front()));
-    } else {
-        std::vector<std::string> forms;
-        for (const std::string& n : o.Names) forms.push_back(named(n));
-        spec += "{" + Joined(forms, ",") + "}";
-    }
-    spec += ShellQuoted("[" + ZshDescription(o.Help) + "]");
+    std::string tail = "[" + ZshDescription(o.Help) + "]";
     if (o.Value != TValueKind::None) {
         const std::string message = o.Value == TValueKind::Choice ? "value" : o.ValueName;
-        spec += ShellQuoted(":" + message + ":" + ZshAction(o.Value, o.Choices));
+        tail += ":" + message + ":" + ZshAction(o.Value, o.Choices);
     }
-    return spec;
+    const std::string head = excludes.empty() ? "" : "(" + excludes + ")";
+    if (o.Names.size() == 1) return ShellQuoted(head + named(o.Names.front()) + tail);
+    // '(-o --output)'{-o+,--output=}'[...]': one spec for each spelling.
+    std::vector<std::string> forms;
+    for (const std::string& n : o.Names) forms.push_back(named(n));
+    return ShellQuoted(head) + "{" + Joined(forms, ",") + "}" + ShellQuoted(tail);
 }
 
 // ---- fish

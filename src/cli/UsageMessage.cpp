@@ -65,7 +65,7 @@ std::string Mismatch(const CLI::App& command, const std::string& what) {
     const std::string name = NamedOption(what);
     const CLI::Option* option = FindOption(command, name);
     if (option == nullptr) return what;
-    if (option->get_type_size_max() == 0 || what.find("flag override") != std::string::npos)
+    if (option->get_expected_max() == 0 || what.find("flag override") != std::string::npos)
         return name + " takes no value";
     const std::string type = option->get_type_name();
     return name + " needs a value" + (type.empty() ? "" : " (" + type + ")");
@@ -102,7 +102,7 @@ std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
         // A flag given a value it cannot take: "--strict=maybe".
         for (const CLI::Option* o : command.get_options()) {
-            if (o->get_type_size_max() == 0 && what.find(o->get_name()) != std::string::npos)
+            if (o->get_expected_max() == 0 && what.find(o->get_name()) != std::string::npos)
                 return o->get_name() + " takes no value";
         }
     }
