@@ -168,9 +168,12 @@ TJson DecodeSchema() {
                 if (row.Switch == nullptr) {
                     members.emplace_back(name, ChoiceSchema(row.Choices, row.Help));
                 } else {
-                    members.emplace_back(name, Typed("boolean", std::string(row.Help) + ": on or off"));
+                    members.emplace_back(name,
+                                         Typed("boolean", "Whether " + std::string(row.Name) + " is on (" +
+                                                              std::string(row.Help) + ")"));
                     members.emplace_back(JsonName(row.Switch->KeptName),
-                                         ChoiceSchema(row.Choices, "Kept while " + name + " is off"));
+                                         ChoiceSchema(row.Choices, "The " + std::string(row.Name) +
+                                                                       " choice, kept while it is off"));
                 }
                 break;
         }

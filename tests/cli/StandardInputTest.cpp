@@ -1,0 +1,128 @@
+// "-" as the FILE reads the configuration from standard input, "-o -"
+// writes to standard output, and standard input is read up to a cap.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "Examples.h"
+#include "cli/StandardInput.h"
+
+namespace {
+
+using nrf::clitest::CrLf;
+using nrf::clitest::Nrf2401;
+using nrf::clitest::ReadFile;
+using nrf::clitest::TScratch;
+using nrf::clitest::WriteFile;
+
+const std::string kChannel2 = "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05\n";
+
+std::string Channel2File() {
+    std::vector<std::string> lines = nrf::test::DefaultConfigurationLines();
+    for (std::string& line : lines) {
+        if (line == "RF Channel=0") line = "RF Channel=2";
+    }
+    return CrLf(lines);
+}
+
+// Each command that reads a FILE reads "-" from standard input, and gives
+// what it gives for the same bytes in a file, named "<stdin>".
+TEST(StandardInput, EveryCommandReadsTheFileFromIt) {
+    TScratch dir;
+    const std::string text = Channel2File();
+    WriteFile(dir / "radio.nrf", text);
+    const std::vector<std::vector<std::string>> commands = {
+        {"word"},
+        {"word", "--format", "json"},
+        {"header", "-o", "-"},
+        {"check", "--strict"},
+        {"check", "--format", "json"},
+        {"set", "--direction", "tx", "-o", "-"},
+    };
+    for (const auto& command : commands) {
+        std::vector<std::string> fromStdin = command;
+        std::vector<std::string> fromFile = command;
+        fromStdin.insert(fromStdin.begin() + 1, "-");
+        fromFile.insert(fromFile.begin() + 1, dir / "radio.nrf");
+        const auto piped = Nrf2401(fromStdin, text);
+        auto read = Nrf2401(fromFile);
+        for (std::size_t at; (at = read.Out.find(dir / "radio.nrf")) != std::string::npos;)
+            read.Out.replace(at, (dir / "radio.nrf").size(), "<stdin>");
+        EXPECT_EQ(piped.Code, read.Code) << command[0];
+        EXPECT_EQ(piped.Out, read.Out) << command[0];
+        EXPECT_FALSE(piped.Out.empty()) << command[0];
+    }
+    EXPECT_EQ(Nrf2401({"word", "-"}, text).Out, kChannel2);
+}
+
+TEST(StandardInput, FindingsNameItAsCompilersDo) {
+    std::string text = Channel2File();
+    text.replace(text.find("RF Channel=2"), 12, "RF Channel=200");
+    const auto r = Nrf2401({"word", "-"}, text);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Err, "<stdin>:9: error: rf-channel: '200' is out of range (0 to 124)\n");
+    EXPECT_EQ(r.Out, "");
+}
+
+TEST(StandardInput, SetWithoutOutputWritesStandardOutput) {
+    const auto r = Nrf2401({"set", "-", "--rf-channel", "5"}, "; mine\r\n" + Channel2File());
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    std::string expected = "; mine\r\n" + Channel2File();
+    expected.replace(expected.find("RF Channel=2"), 12, "RF Channel=5");
+    EXPECT_EQ(r.Out, expected);
+}
+
+TEST(StandardInput, WhatIsNoConfigurationIsRefused) {
+    for (const std::string& input : {std::string(), std::string("#define X 1\n")}) {
+        const auto r = Nrf2401({"header", "-"}, input);
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Err, "nrf2401: <stdin> is not an nRF2401 configuration file\n");
+    }
+}
+
+// Far beyond any configuration file or word: refused, having read little
+// more than the cap.
+TEST(StandardInput, IsReadUpToACap) {
+    const std::string huge = Channel2File() + std::string(nrf::cli::kStandardInputCap, ';');
+    auto r = Nrf2401({"word", "-"}, huge);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Err, "nrf2401: <stdin> is too large to be an nRF2401 configuration file\n");
+    EXPECT_EQ(r.Out, "");
+    r = Nrf2401({"decode", "-"}, std::string(nrf::cli::kStandardInputCap + 1, '0'));
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Err, "nrf2401: not a configuration word: <stdin> holds more than 1048576 bytes\n");
+}
+
+TEST(StandardInput, ReaderStopsPastTheCap) {
+    const struct {
+        std::size_t size;
+        bool whole;
+    } cases[] = {{0, true}, {1, true}, {100, true}, {101, false}, {1 << 20, false}};
+    for (const auto& c : cases) {
+        std::istringstream in(std::string(c.size, 'x'));
+        std::string text;
+        EXPECT_EQ(nrf::cli::ReadStandardInput(in, text, 100), c.whole) << c.size;
+        EXPECT_EQ(text, std::string(std::min<std::size_t>(c.size, 100), 'x')) << c.size;
+        // Not all of a long input is read.
+        if (c.size > 200000) {
+            EXPECT_FALSE(in.eof()) << c.size;
+        }
+    }
+}
+
+// "-o -" wherever a command writes a file.
+TEST(StandardOutput, DashAsTheOutput) {
+    TScratch dir;
+    WriteFile(dir / "radio.nrf", Channel2File());
+    EXPECT_EQ(Nrf2401({"new", "--rf-channel", "2", "-o", "-"}).Out, Channel2File());
+    EXPECT_EQ(Nrf2401({"decode", kChannel2, "-o", "-"}).Out, Channel2File());
+    EXPECT_EQ(Nrf2401({"set", dir / "radio.nrf", "-o", "-"}).Out, Channel2File());
+    EXPECT_EQ(Nrf2401({"header", dir / "radio.nrf", "-o", "-"}).Out.size(), 608u);
+    EXPECT_EQ(ReadFile(dir / "radio.nrf"), Channel2File());
+}
+
+}  // namespace
