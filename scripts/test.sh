@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+# Besides the build: clang for the fuzz targets, the JSON Schema test's
+# validator and the shells the completion test runs.
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev \
+    python3-jsonschema bash-completion zsh fish
 export QT_QPA_PLATFORM=offscreen
 
 echo "== dev build and tests"
