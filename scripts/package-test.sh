@@ -97,11 +97,7 @@ done
 # The shell completions, where the build installs them.
 for rel in share/bash-completion/completions/nrf2401 share/zsh/vendor-completions/_nrf2401 \
            share/fish/vendor_completions.d/nrf2401.fish; do
-    if grep -qx -- "$scratch/prefix/$rel" "$build/install_manifest_nrf2401.txt"; then
-        expect_file "usr/$rel" cli
-    else
-        echo "note: this build installs no usr/$rel; not checked"
-    fi
+    expect_file "usr/$rel" cli
 done
 pass "files in place"
 

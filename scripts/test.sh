@@ -6,10 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-# fonts-wine: its Tahoma stands in for the design font in the font test.
-# gcc, libxml2-utils, librsvg2-bin: the portable header's compile matrix and
-# the word picture's validation and rendering.
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev clang-format fonts-wine gcc libxml2-utils librsvg2-bin
+# Besides the build: clang for the fuzz targets; fonts-wine, whose Tahoma
+# stands in for the design font in the font test; gcc, libxml2-utils and
+# librsvg2-bin for the portable header's compile matrix and the word
+# picture's validation and rendering; the JSON Schema test's validator and
+# the shells the completion test runs.
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev clang-format fonts-wine \
+    gcc libxml2-utils librsvg2-bin python3-jsonschema bash-completion zsh fish
 export QT_QPA_PLATFORM=offscreen
 
 echo "== formatting (clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -1))"

@@ -8,9 +8,9 @@
 namespace nrf::cli {
 
 std::optional<TInput> CheckedInput(const TSettingArgs& args, const TStreams& io) {
-    TInput input(args);
+    TInput input(args, io.In);
     const std::vector<TProblem> problems = input.FieldProblems();
-    for (const TProblem& p : problems) io.Err << "nrf2401: " << TerminalText(input.Describe(p)) << '\n';
+    for (const TProblem& p : problems) Write(io.Err, FindingLine(input.Finding(p)));
     if (!problems.empty()) return std::nullopt;
     return input;
 }
@@ -20,7 +20,7 @@ void Write(std::ostream& out, const std::string& text) {
 }
 
 int UsageError(std::ostream& err, const std::string& command, const std::string& message) {
-    err << "nrf2401: " << message << "\nRun '" << command << " --help' for more information.\n";
+    err << "nrf2401: " << TerminalText(message) << "\nRun '" << command << " --help' for more information.\n";
     return kUsage;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The five commands, one file each, on their parsed arguments. Each returns
+// The commands, one file each, on their parsed arguments. Each returns
 // the exit code (0 done, 1 invalid input, a failed check or an I/O error, 2 a
 // usage error) and writes data to out, diagnostics to err. Errors of the
 // core propagate to RunNrf2401, whose CLI11 callbacks run them. None of them
@@ -49,6 +49,12 @@ struct TDecodeArgs {
 struct TCheckArgs {
     TSettingArgs Settings;
     bool Strict = false;
+    std::string Format = "text";  // or "json"
+};
+
+struct TSetArgs {
+    TSettingArgs Settings;              // File is required
+    std::optional<std::string> Output;  // "-": standard output; none: FILE itself
 };
 
 struct TNewArgs {
@@ -60,6 +66,7 @@ int RunWord(const TWordArgs& args, const TStreams& io);
 int RunHeader(const THeaderArgs& args, const TStreams& io);
 int RunDecode(const TDecodeArgs& args, const TStreams& io);
 int RunCheck(const TCheckArgs& args, const TStreams& io);
+int RunSet(const TSetArgs& args, const TStreams& io);
 int RunNew(const TNewArgs& args, const TStreams& io);
 
 // Shared by the commands.

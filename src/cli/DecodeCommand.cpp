@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Diagnostics.h"
 #include "cli/Formats.h"
 #include "cli/TerminalText.h"
 #include "cli/WordInput.h"
@@ -41,12 +42,14 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
     } else if (args.Format == "table") {
         Write(io.Out, DecodeTable(bytes, decoded));
     } else if (args.Output && *args.Output != "-") {
-        SaveConfiguration(decoded.Settings, *args.Output);
+        // Onto an existing configuration file its other keys stay; any
+        // other file is left alone.
+        SaveConfiguration(decoded.Settings, *args.Output, TSaveOnto::ConfigurationFile);
     } else {
         Write(io.Out, ConfigurationText(decoded.Settings));
     }
     for (const TDecodeFinding& f : decoded.Findings) {
-        io.Err << "nrf2401: " << Setting(f.Field).Name << ": " << TerminalText(f.Message) << '\n';
+        Write(io.Err, FindingLine({TSeverity::Error, f.Field, {}, std::to_string(f.Raw), f.Message}));
     }
     return decoded.Findings.empty() ? kOk : kFailed;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/JsonTypes.h"
 #include "word/SettingTable.h"
 #include "word/WordPicture.h"
 
@@ -33,13 +34,6 @@ std::string HexText(const TWordBytes& bytes) {
     std::string text;
     for (std::uint8_t b : bytes) text += (text.empty() ? "" : " ") + Hex2(b);
     return text;
-}
-
-// The option name with "_" for "-".
-std::string JsonName(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = c == '-' ? '_' : c;
-    return key;
 }
 
 // The channel's frequency: 2400 MHz + 1 MHz per channel.
@@ -145,15 +139,27 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
     json.Str("word", HexText(bytes));
     for (const TSettingRow& row : kSettingTable) {
         const std::string name = JsonName(row.Name);
-        const std::string text = s.Text(row.Id);
-        if (row.JsonNumber) {
-            json.Num(name, std::stoi(text));  // decoded numbers are plain decimal
-        } else {
-            json.Str(name, text);
+        switch (row.Kind) {
+            case TSettingKind::Number:
+                json.Num(name, std::stoi(s.Text(row.Id)));  // decoded numbers are plain decimal
+                break;
+            case TSettingKind::Address:
+                json.Str(name, s.Text(row.Id));
+                break;
+            case TSettingKind::Choice: {
+                const TChoice* choice = ChoiceByValue(row.Id, ChoiceValue(s, row.Id));
+                const std::string value = choice != nullptr ? JsonChoiceValue(row.Choices, *choice) : "null";
+                if (row.Switch == nullptr) {
+                    json.Raw(name, value);
+                    break;
+                }
+                // The word keeps the CRC length while the CRC is off (bit 17).
+                json.Raw(name, SwitchedOn(s, row.Id) ? "true" : "false");
+                json.Raw(JsonName(row.Switch->KeptName), value);
+                break;
+            }
         }
-        if (row.Id == TSettingId::RFChannel) json.Num("frequency_mhz", ChannelMhz(std::stoi(text)));
-        // The word keeps the CRC length while the CRC is off (bit 17).
-        if (row.Switch != nullptr) json.Num(JsonName(row.Switch->KeptName), ChoiceValue(s, row.Id));
+        if (row.Id == TSettingId::RFChannel) json.Num("frequency_mhz", ChannelMhz(std::stoi(s.Text(row.Id))));
     }
 
     std::string findings = "[";
@@ -199,6 +205,21 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
         line(range, b.Name, l.setting, l.value);
     }
     return out.str();
+}
+
+std::string FindingsJson(const std::vector<TFinding>& findings) {
+    if (findings.empty()) return "[]\n";
+    std::string text = "[\n";
+    for (const TFinding& f : findings) {
+        const bool inFile = f.Place.Kind == TPlace::TKind::File;
+        text += text.size() > 2 ? ",\n" : "";
+        text += "  {\"severity\": " + JsonString(SeverityName(f.Severity)) +
+                ", \"setting\": " + JsonString(JsonName(Setting(f.Setting).Name)) +
+                ", \"value\": " + JsonString(f.Value) + ", \"message\": " + JsonString(f.Message) +
+                ", \"file\": " + (inFile ? JsonString(f.Place.File) : "null") +
+                ", \"line\": " + (inFile && f.Place.Line > 0 ? std::to_string(f.Place.Line) : "null") + "}";
+    }
+    return text + "\n]\n";
 }
 
 }  // namespace nrf::cli

@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/Diagnostics.h"
 #include "word/ConfigWord.h"
 #include "word/WordDecode.h"
 
@@ -14,12 +16,17 @@ namespace nrf::cli {
 std::string WordText(const TConfigWord& word, std::string_view format);
 
 // The decoded settings, one JSON member per setting of the settings table
-// (named as the option, "_" for "-"), and the findings.
+// (named as the option, "_" for "-", typed as cli/JsonTypes.h says), and the
+// findings.
 std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded);
 
 // One line per field of the word, from bit 119 down: its bits, the chip's
 // name for it, the setting that sets it, and its value.
 std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded);
+
+// The findings of check as a JSON array, one object per line: severity,
+// setting, value, message, file and line (null where there is none).
+std::string FindingsJson(const std::vector<TFinding>& findings);
 
 // "quoted", with the characters JSON requires escaped.
 std::string JsonString(std::string_view text);

@@ -11,8 +11,9 @@ int RunNew(const TNewArgs& args, const TStreams& io) {
     if (args.Output == "-") {
         Write(io.Out, ConfigurationText(input->Settings()));
     } else {
-        // Onto an existing file: its other sections and keys stay.
-        SaveConfiguration(input->Settings(), args.Output);
+        // Onto an existing configuration file its other sections and keys
+        // stay; any other file (a C header given by mistake) is left alone.
+        SaveConfiguration(input->Settings(), args.Output, TSaveOnto::ConfigurationFile);
     }
     return kOk;
 }

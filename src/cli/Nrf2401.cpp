@@ -8,7 +8,11 @@
 
 #include "Version.h"
 #include "cli/Commands.h"
+#include "cli/Completion.h"
+#include "cli/JsonSchema.h"
+#include "cli/Suggestions.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageMessage.h"
 #include "files/PortableHeader.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
@@ -31,17 +35,57 @@ std::vector<std::string> ChoiceWords(const TSettingRow& row) {
     return words;
 }
 
+std::string Lower(std::string text) {
+    for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
+// A choice option's check: any letter case in, the word as listed out;
+// anything else is a usage error that lists the words and suggests the
+// closest: "'burst' is not one of shockburst, direct".
+CLI::Validator OneOf(std::vector<std::string> words) {
+    return CLI::Validator(
+        [words = std::move(words)](std::string& value) -> std::string {
+            const std::string lower = Lower(value);
+            for (const std::string& w : words) {
+                if (w == lower) {
+                    value = w;
+                    return {};
+                }
+            }
+            std::string list;
+            for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
+            return "'" + value + "' is not one of " + list + DidYouMean(value, words);
+        },
+        "");
+}
+
+// "hex|c|bits|json": a choice option's type name, as the help and the
+// completions show it.
+std::string ChoiceTypeName(const std::vector<std::string>& words) {
+    std::string name;
+    for (const std::string& w : words) name += (name.empty() ? "" : "|") + w;
+    return name;
+}
+
+// Whether the command reads a configuration file: new does not, set must.
+enum class TFileArg { None, Optional, Required };
+
 // FILE and the SETTINGS options of word, header, check and new, one option
 // per row of the settings table. CLI11 fills plain strings; which options
 // were given comes from their counts.
 class TSettingOptions {
 public:
-    void AddTo(CLI::App& command, bool withFile) {
-        if (withFile) {
+    void AddTo(CLI::App& command, TFileArg file) {
+        if (file != TFileArg::None) {
             fileOption_ = command
                               .add_option("FILE", file_,
-                                          "Configuration file (.nrf) to start from; the defaults when none")
+                                          file == TFileArg::Required
+                                              ? "Configuration file (.nrf) to change; - reads standard input"
+                                              : "Configuration file (.nrf) to start from, - for standard "
+                                                "input; the defaults when none")
                               ->type_name("");
+            if (file == TFileArg::Required) fileOption_->required();
         }
         for (const TSettingRow& row : kSettingTable) {
             const auto i = static_cast<std::size_t>(row.Id);
@@ -53,10 +97,8 @@ public:
             // What the help shows after the option: N, HEX, or the choice words.
             if (row.Kind == TSettingKind::Choice) {
                 std::vector<std::string> words = ChoiceWords(row);
-                std::string shown;
-                for (const std::string& w : words) shown += (shown.empty() ? "" : "|") + w;
-                option->transform(CLI::IsMember(std::move(words), CLI::ignore_case).description(""))
-                    ->type_name(shown);
+                option->type_name(ChoiceTypeName(words));
+                option->transform(OneOf(std::move(words)));
             } else {
                 option->type_name(row.Kind == TSettingKind::Number ? "N" : "HEX");
             }
@@ -94,10 +136,9 @@ void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* word = app.add_subcommand("word", "Print the configuration word");
-    if (withSettings) bind->Settings.AddTo(*word, true);
+    if (withSettings) bind->Settings.AddTo(*word, TFileArg::Optional);
     word->add_option("--format", bind->Args.Format, "Form of the word (default hex)")
-        ->transform(
-            CLI::IsMember({"hex", "c", "bits", "json", "svg", "wavedrom"}, CLI::ignore_case).description(""))
+        ->transform(OneOf({"hex", "c", "bits", "json", "svg", "wavedrom"}))
         ->type_name("hex|c|bits|json|svg|wavedrom");
     word->callback([bind, &run] {
         bind->Args.Settings = bind->Settings.Args();
@@ -112,7 +153,7 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* header = app.add_subcommand("header", "Write the C include file");
-    if (withSettings) bind->Settings.AddTo(*header, true);
+    if (withSettings) bind->Settings.AddTo(*header, TFileArg::Optional);
     THeaderArgs& args = bind->Args;
     header->add_option("-o,--output", args.Output, "Include file to write; - for standard output")
         ->type_name("OUT")
@@ -121,7 +162,7 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
         ->add_option("--style", args.Style,
                      "classic: the window's file, byte for byte (default); portable: include guard, "
                      "<stdint.h>, const uint8_t arrays, the settings in a comment")
-        ->transform(CLI::IsMember({"classic", "portable"}, CLI::ignore_case).description(""))
+        ->transform(OneOf({"classic", "portable"}))
         ->type_name("classic|portable");
     CLI::Option* prefix =
         header
@@ -174,9 +215,11 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
         ->type_name("")
         ->required();
     decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
-        ->transform(CLI::IsMember({"nrf", "json", "table"}, CLI::ignore_case).description(""))
+        ->transform(OneOf({"nrf", "json", "table"}))
         ->type_name("nrf|json|table");
-    decode->add_option("-o,--output", args->Output, "Write the configuration file here (--format nrf only)")
+    decode
+        ->add_option("-o,--output", args->Output,
+                     "Write the configuration file here (--format nrf only); - for standard output")
         ->type_name("FILE.nrf");
     decode->callback([args, &run] { run.ExitCode = RunDecode(*args, run.Io); });
 }
@@ -188,8 +231,11 @@ void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* check = app.add_subcommand("check", "Check settings against the field limits and the chip");
-    if (withSettings) bind->Settings.AddTo(*check, true);
+    if (withSettings) bind->Settings.AddTo(*check, TFileArg::Optional);
     check->add_flag("--strict", bind->Args.Strict, "Fail on warnings too");
+    check->add_option("--format", bind->Args.Format, "Form of the findings (default text, one line each)")
+        ->transform(OneOf({"text", "json"}))
+        ->type_name("text|json");
     check->callback([bind, &run] {
         bind->Args.Settings = bind->Settings.Args();
         run.ExitCode = RunCheck(bind->Args, run.Io);
@@ -203,7 +249,7 @@ void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* create = app.add_subcommand("new", "Write a configuration file from the defaults and options");
-    if (withSettings) bind->Settings.AddTo(*create, false);
+    if (withSettings) bind->Settings.AddTo(*create, TFileArg::None);
     create->add_option("-o,--output", bind->Args.Output, "Configuration file to write; - for standard output")
         ->type_name("FILE.nrf")
         ->required();
@@ -213,11 +259,50 @@ void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     });
 }
 
-// A usage error found by CLI11, named after the command it belongs to.
-int ParseError(const CLI::App& app, const CLI::ParseError& e, std::ostream& err) {
-    std::string command = "nrf2401";
-    for (const CLI::App* sub : app.get_subcommands()) command += " " + sub->get_name();
-    return UsageError(err, command, TerminalText(e.what()));
+void AddSetCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+    struct TBinding {
+        TSetArgs Args;
+        TSettingOptions Settings;
+    };
+    auto bind = std::make_shared<TBinding>();
+    CLI::App* set =
+        app.add_subcommand("set", "Change settings in a configuration file, keeping everything else");
+    if (withSettings) bind->Settings.AddTo(*set, TFileArg::Required);
+    set->add_option("-o,--output", bind->Args.Output,
+                    "Write the changed file here instead of over FILE; - for standard output")
+        ->type_name("FILE.nrf");
+    set->callback([bind, &run] {
+        bind->Args.Settings = bind->Settings.Args();
+        run.ExitCode = RunSet(bind->Args, run.Io);
+    });
+}
+
+// Hidden: the shell completions and the JSON Schemas, both made from the
+// commands and the settings table. What they print is made at build time
+// and installed, or kept under docs/schemas.
+void AddCompletionCommand(CLI::App& app, TCommandRun& run) {
+    auto shell = std::make_shared<std::string>();
+    CLI::App* completion = app.add_subcommand("completion", "Print the shell completion script");
+    completion->group("");  // hidden
+    completion->add_option("SHELL", *shell, "The shell")
+        ->required()
+        ->transform(OneOf({"bash", "zsh", "fish"}));
+    completion->callback([shell, &app, &run] {
+        const TCompletionModel model = CompletionModel(app);
+        Write(run.Io.Out, *shell == "bash"  ? BashCompletion(model)
+                          : *shell == "zsh" ? ZshCompletion(model)
+                                            : FishCompletion(model));
+    });
+}
+
+void AddSchemaCommand(CLI::App& app, TCommandRun& run) {
+    auto output = std::make_shared<std::string>();
+    CLI::App* schema = app.add_subcommand("schema", "Print the JSON Schema of a command's JSON output");
+    schema->group("");  // hidden
+    std::vector<std::string> names;
+    for (const std::string_view name : kSchemaNames) names.emplace_back(name);
+    schema->add_option("OUTPUT", *output, "The command")->required()->transform(OneOf(std::move(names)));
+    schema->callback([output, &run] { Write(run.Io.Out, JsonSchema(*output)); });
 }
 
 int Run(const std::vector<std::string>& args, const TStreams& io) {
@@ -229,13 +314,20 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         "Exit status: 0 done, 1 invalid input, a failed check or an I/O error, 2 a usage error.\n"
         "Run 'nrf2401 COMMAND --help' for a command's options; see also nrf2401(1).");
 
+    // Only the command being run gets its settings options: setting up CLI11
+    // options is most of the tool's start-up, and the start-up is most of its
+    // time. The completion describes every command, so it needs them all.
     const std::string chosen = args.empty() ? std::string() : args.front();
+    const auto with = [&chosen](const char* command) { return chosen == command || chosen == "completion"; };
     TCommandRun run{io};
-    AddWordCommand(app, run, chosen == "word");
-    AddHeaderCommand(app, run, chosen == "header");
+    AddWordCommand(app, run, with("word"));
+    AddHeaderCommand(app, run, with("header"));
     AddDecodeCommand(app, run);
-    AddCheckCommand(app, run, chosen == "check");
-    AddNewCommand(app, run, chosen == "new");
+    AddCheckCommand(app, run, with("check"));
+    AddSetCommand(app, run, with("set"));
+    AddNewCommand(app, run, with("new"));
+    AddCompletionCommand(app, run);
+    AddSchemaCommand(app, run);
 
     // CLI11 would take a misspelt command for a stray argument; say what it is.
     const auto isCommand = [&app](const std::string& name) {
@@ -244,12 +336,10 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         }
         return false;
     };
-    if (args.empty() || (args.front()[0] != '-' && !isCommand(args.front()))) {
-        return UsageError(io.Err, "nrf2401",
-                          (args.empty() ? "a command is required"
-                                        : "'" + TerminalText(args.front()) + "' is not a command") +
-                              std::string(" (word, header, decode, check or new)"));
-    }
+    if (args.empty())
+        return UsageError(io.Err, "nrf2401", "a command is required (" + CommandList(app) + ")");
+    if (args.front()[0] != '-' && !isCommand(args.front()))
+        return UsageError(io.Err, "nrf2401", NotACommand(app, args.front()));
 
     std::vector<const char*> argv{"nrf2401"};
     for (const std::string& a : args) argv.push_back(a.c_str());
@@ -259,7 +349,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(e, io.Out, io.Err);
-        return ParseError(app, e, io.Err);
+        return UsageError(io.Err, CommandPath(app), UsageMessage(app, e));
     }
     return run.ExitCode;
 }

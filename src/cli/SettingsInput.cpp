@@ -1,6 +1,7 @@
 #include "cli/SettingsInput.h"
 
-#include "files/ConfigFile.h"
+#include "cli/StandardInput.h"
+#include "files/FileErrors.h"
 #include "word/Errors.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
@@ -27,9 +28,18 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
-TInput::TInput(const TSettingArgs& args) : file_(args.File) {
-    if (file_) {
-        LoadConfiguration(*file_, settings_);
+TInput::TInput(const TSettingArgs& args, std::istream& in) {
+    if (args.File) {
+        if (*args.File == "-") {
+            fileName_ = kStdinName;
+            if (ReadStandardInput(in, fileText_) == TInputEnd::TooLarge)
+                throw ELoadError::TooLarge(fileName_);
+        } else {
+            fileName_ = *args.File;
+            fileText_ = ReadConfigurationFile(fileName_);
+        }
+        if (!LoadConfigurationText(fileText_, settings_, lines_))
+            throw ELoadError::NotAConfiguration(fileName_);
         origins_.fill(TOrigin::File);
     }
     for (const TSettingRow& row : kSettingTable) {
@@ -38,7 +48,7 @@ TInput::TInput(const TSettingArgs& args) : file_(args.File) {
         origins_[Index(row.Id)] = TOrigin::Option;
         if (row.Kind == TSettingKind::Address && !IsTenHexDigits(*given)) {
             // Reported with the option's own name, whatever the file held.
-            optionProblems_.push_back({row.Id, Quote(*given) + " is not 10 hex digits"});
+            optionProblems_.push_back({row.Id, *given, Quote(*given) + " is not 10 hex digits"});
             continue;
         }
         // Address letters keep their case, as typed; switching the CRC off
@@ -47,17 +57,16 @@ TInput::TInput(const TSettingArgs& args) : file_(args.File) {
     }
 }
 
-std::string TInput::Where(TSettingId setting) const {
-    const std::string name(Setting(setting).Name);
+TPlace TInput::Place(TSettingId setting) const {
     switch (origins_[Index(setting)]) {
         case TOrigin::Option:
-            return "--" + name;
+            return {TPlace::TKind::Option, {}, 0};
         case TOrigin::File:
-            return *file_ + ": " + name;
+            return {TPlace::TKind::File, fileName_, lines_[Index(setting)]};
         case TOrigin::Default:
             break;
     }
-    return name;
+    return {};
 }
 
 TSettingId TInput::AsGiven(TSettingId setting) const {
@@ -85,17 +94,18 @@ void TInput::NumberProblems(TSettingId setting, std::vector<TProblem>& problems)
     // The window lets an empty field through its change check, but no
     // action takes it: it is a number that does not convert.
     if (text.empty()) {
-        problems.push_back({setting, EConvertError(text).what() + MissingHint(setting)});
+        problems.push_back({setting, text, EConvertError(text).what() + MissingHint(setting)});
         return;
     }
     try {
         if (CheckNumberField(setting, text) == TFieldCheck::OutOfRange) {
             const TFieldLimit& limit = FieldLimit(setting);
-            problems.push_back({setting, Quote(text) + " is out of range (" + std::to_string(limit.Min) +
-                                             " to " + std::to_string(limit.Max) + ")"});
+            problems.push_back({setting, text,
+                                Quote(text) + " is out of range (" + std::to_string(limit.Min) + " to " +
+                                    std::to_string(limit.Max) + ")"});
         }
     } catch (const EConvertError& e) {
-        problems.push_back({setting, e.what()});
+        problems.push_back({setting, text, e.what()});
     }
 }
 
@@ -108,15 +118,16 @@ void TInput::AddressProblems(TSettingId setting, std::vector<TProblem>& problems
     }
     const std::string joined = settings_.Text(setting);
     if (joined.empty()) {
-        problems.push_back({setting, EConvertError("$").what() + MissingHint(setting)});
+        problems.push_back({setting, joined, EConvertError("$").what() + MissingHint(setting)});
         return;
     }
     const TAddressTexts& texts = AddressTexts(settings_, setting);
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const std::string prefixed = "$" + texts[k];
         if (!TryStrToInt(prefixed)) {
-            problems.push_back({setting, EConvertError(prefixed).what() + std::string(" (byte ") +
-                                             std::to_string(k + 1) + " of " + Quote(joined) + ")"});
+            problems.push_back({setting, joined,
+                                EConvertError(prefixed).what() + std::string(" (byte ") +
+                                    std::to_string(k + 1) + " of " + Quote(joined) + ")"});
             return;  // one report per address is enough to find it
         }
     }
@@ -126,8 +137,13 @@ std::string TInput::MissingHint(TSettingId setting) const {
     return origins_[Index(setting)] == TOrigin::File ? " (missing or empty in the file)" : "";
 }
 
-std::string TInput::Describe(const TProblem& problem) const {
-    return Where(problem.Setting) + ": " + problem.Text;
+TFinding TInput::Finding(const TProblem& problem) const {
+    return {TSeverity::Error, problem.Setting, Place(problem.Setting), problem.Value, problem.Text};
+}
+
+TFinding TInput::Finding(TSeverity severity, TSettingId setting, const std::string& message) const {
+    const std::string value = Value(setting);
+    return {severity, setting, Place(setting), value, Quote(value) + " " + message};
 }
 
 }  // namespace nrf::cli

@@ -1,15 +1,19 @@
 #pragma once
 // Where a command's settings come from: the defaults, overlaid by a ".nrf"
-// file as File > Open reads it, overlaid by the SETTINGS options. Each
-// setting remembers which of the three it came from, so that a message can
-// name the file or the option the user has to fix.
+// file (or standard input) as File > Open reads it, overlaid by the SETTINGS
+// options. Each setting remembers which of the three it came from, and the
+// line of its key in the file, so that a message can point at what the user
+// has to fix.
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Diagnostics.h"
+#include "files/ConfigFile.h"
 #include "word/RadioSettings.h"
 #include "word/SettingTable.h"
 
@@ -17,7 +21,7 @@ namespace nrf::cli {
 
 // The option values as given (choices already in their lower-case form).
 struct TSettingArgs {
-    std::optional<std::string> File;
+    std::optional<std::string> File;  // "-": standard input
     std::array<std::optional<std::string>, kSettingCount> Values;
 
     std::optional<std::string>& operator[](TSettingId s) { return Values[static_cast<std::size_t>(s)]; }
@@ -28,22 +32,30 @@ struct TSettingArgs {
 
 enum class TOrigin { Default, File, Option };
 
+// A field check that failed.
 struct TProblem {
     TSettingId Setting;
-    std::string Text;  // "'125' is out of range (0 to 124)"
+    std::string Value;  // as given: "125", "C2C2"
+    std::string Text;   // "'125' is out of range (0 to 124)"
 };
 
 class TInput {
 public:
-    // Reads the file (ELoadError when it is missing, unreadable or foreign)
-    // and applies the options. Address options that are not 10 hex digits
-    // become problems; the address is then left as it was.
-    explicit TInput(const TSettingArgs& args);
+    // Reads the file, or standard input for "-" (ELoadError when it is
+    // missing, unreadable, too large or foreign), and applies the options.
+    // Address options that are not 10 hex digits become problems; the
+    // address is then left as it was.
+    TInput(const TSettingArgs& args, std::istream& in);
 
     const TRadioSettings& Settings() const noexcept { return settings_; }
 
-    // "<file>: <name>", "--<name>" or "<name>", with the option's name.
-    std::string Where(TSettingId setting) const;
+    // The file as read, and its name in messages (kStdinName for "-");
+    // both empty without a file.
+    const std::string& FileText() const noexcept { return fileText_; }
+    const std::string& FileName() const noexcept { return fileName_; }
+
+    // Where the setting's value came from.
+    TPlace Place(TSettingId setting) const;
 
     // The setting as the user named it: the other reading of its bits when
     // that was the option given (--chip-rate for the rate), else itself.
@@ -57,8 +69,9 @@ public:
     // and address options that are malformed.
     std::vector<TProblem> FieldProblems() const;
 
-    // "<where>: <text>"
-    std::string Describe(const TProblem& problem) const;
+    // A problem, or a finding of the chip's rules, with its place.
+    TFinding Finding(const TProblem& problem) const;
+    TFinding Finding(TSeverity severity, TSettingId setting, const std::string& message) const;
 
 private:
     std::string MissingHint(TSettingId setting) const;
@@ -66,7 +79,9 @@ private:
     void AddressProblems(TSettingId setting, std::vector<TProblem>& problems) const;
 
     TRadioSettings settings_;
-    std::optional<std::string> file_;
+    std::string fileName_;
+    std::string fileText_;
+    TSettingLines lines_{};
     std::array<TOrigin, kSettingCount> origins_{};
     std::vector<TProblem> optionProblems_;
 };

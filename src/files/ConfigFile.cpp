@@ -76,16 +76,20 @@ void WriteKeys(const TRadioSettings& settings, TIniFile& ini) {
     }
 }
 // Overlays settings with the document's values; false when it holds none
-// of the nine sections.
-bool ReadKeys(const TIniFile& ini, TRadioSettings& settings) {
+// of the nine sections. lines, when given, learns where each value came from.
+bool ReadKeys(const TIniFile& ini, TRadioSettings& settings, TSettingLines* lines = nullptr) {
     bool any = false;
     for (const TSettingRow& row : kSettingTable) any = any || (InFile(row) && ini.SectionExists(row.Section));
     if (!any) return false;
 
     // Work on a copy: settings change all at once or not at all.
     TRadioSettings s = settings;
+    TSettingLines at{};
     const auto read = [&ini](const TSettingRow& row, std::string_view key) {
         return ini.ReadString(row.Section, key, "");
+    };
+    const auto from = [&ini, &at, lines](const TSettingRow& row, std::string_view key) {
+        if (lines != nullptr) at[static_cast<std::size_t>(row.Id)] = ini.KeyLine(row.Section, key);
     };
     // The texts whatever their values, a missing key as empty; then the
     // choices, which change only on an exact "1" or "0". Within a setting the
@@ -94,24 +98,40 @@ bool ReadKeys(const TIniFile& ini, TRadioSettings& settings) {
         if (!InFile(row)) continue;
         if (row.Kind != TSettingKind::Choice) {
             s.SetText(row.Id, read(row, row.Key));
+            from(row, row.Key);
             continue;
         }
         if (row.Switch != nullptr) {
             const std::string value = read(row, row.Switch->Key);
             if (value == "1") SetSwitchedOn(s, row.Id, true);
             if (value == "0") SetSwitchedOn(s, row.Id, false);
+            if (value == "1" || value == "0") from(row, row.Switch->Key);
         }
         for (const TChoice& c : row.Choices) {
             if (c.LoadKey.empty()) continue;
             const std::string value = read(row, c.LoadKey);
-            if (value == "1") SetChoiceValue(s, row.Id, c.Value);
+            if (value == "1") {
+                SetChoiceValue(s, row.Id, c.Value);
+                from(row, c.LoadKey);
+            }
             if (value == "0") {
-                if (const TChoice* other = OtherOfTwo(row, c)) SetChoiceValue(s, row.Id, other->Value);
+                if (const TChoice* other = OtherOfTwo(row, c)) {
+                    SetChoiceValue(s, row.Id, other->Value);
+                    from(row, c.LoadKey);
+                }
             }
         }
     }
     settings = std::move(s);
+    if (lines != nullptr) *lines = at;
     return true;
+}
+
+// Throws EForeignFileError for an existing file that is neither empty nor
+// a configuration file.
+void RefuseForeign(const std::string& fileName, std::string_view old, TSaveOnto onto) {
+    if (onto == TSaveOnto::ConfigurationFile && !old.empty() && !IsConfigurationText(old))
+        throw EForeignFileError(fileName);
 }
 
 }  // namespace
@@ -127,7 +147,28 @@ bool LoadConfigurationText(std::string_view text, TRadioSettings& settings) {
     return ReadKeys(ini, settings);
 }
 
+bool LoadConfigurationText(std::string_view text, TRadioSettings& settings, TSettingLines& lines) {
+    lines = {};
+    const TIniFile ini(text);
+    return ReadKeys(ini, settings, &lines);
+}
+
+bool IsConfigurationText(std::string_view text) {
+    const TIniFile ini(text);
+    for (const TSettingRow& row : kSettingTable) {
+        if (InFile(row) && ini.SectionExists(row.Section)) return true;
+    }
+    return false;
+}
+
+EForeignFileError::EForeignFileError(const std::string& fileName)
+    : Error(fileName + " exists and is not an nRF2401 configuration file; nothing written") {}
+
 void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName) {
+    SaveConfiguration(settings, fileName, TSaveOnto::AnyFile);
+}
+
+void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName, TSaveOnto onto) {
     // A number that does not convert is reported before the file is read.
     for (const TSettingRow& row : kSettingTable) {
         if (row.Kind == TSettingKind::Number && InFile(row)) StrToInt(settings.Text(row.Id));
@@ -139,6 +180,7 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize, kRoomForTheKeys);
         err != 0 && err != ENOENT)
         throw EIniWriteError(fileName, err);
+    RefuseForeign(fileName, old, onto);
     // The old text moves into the document: a save costs the file's size
     // once, not twice.
     TIniFile ini = [&] {
@@ -175,6 +217,26 @@ void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
         throw ELoadError::OutOfMemory(fileName);
     }
     if (!isConfiguration) throw ELoadError::NotAConfiguration(fileName);
+}
+
+std::string ReadConfigurationFile(const std::string& fileName) {
+    std::string text;
+    if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
+        throw ELoadError::CannotRead(fileName, err);
+    return text;
+}
+
+void WriteConfigurationFile(const std::string& fileName, std::string_view text, TSaveOnto onto) {
+    if (onto == TSaveOnto::ConfigurationFile) {
+        std::string old;
+        if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize);
+            err != 0 && err != ENOENT)
+            throw EIniWriteError(fileName, err);
+        RefuseForeign(fileName, old, onto);
+    }
+    // What a load would refuse is not written.
+    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, EFBIG);
+    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EIniWriteError(fileName, err);
 }
 
 }  // namespace nrf

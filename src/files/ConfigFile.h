@@ -3,14 +3,24 @@
 // settings table. The text functions build and read a file's bytes; the file
 // functions wrap them with the reading and the atomic writing of the file.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "word/Errors.h"
 #include "word/RadioSettings.h"
+#include "word/SettingTable.h"
 
 namespace nrf {
+
+// A file that a command would write settings into but that is not a
+// configuration file (a C header given by mistake, say). Message: "<file>
+// exists and is not an nRF2401 configuration file; nothing written".
+class EForeignFileError : public Error {
+public:
+    explicit EForeignFileError(const std::string& fileName);
+};
 
 // A setting value that an INI file cannot hold (an address holding a line
 // break). Message: "<setting>: '<value>' cannot be written to a
@@ -32,6 +42,19 @@ std::string ConfigurationText(const TRadioSettings& settings, std::string_view o
 // leaves the later fields short or empty (a missing key empties all five).
 [[nodiscard]] bool LoadConfigurationText(std::string_view text, TRadioSettings& settings);
 
+// Where each setting's value stands in a configuration text, for messages
+// that point an editor at it: the line, counted from 1, of the key the value
+// was read from; for a choice, of the last key that set it. 0 where no key
+// gave the value (a missing key, a choice that no key of the text sets).
+using TSettingLines = std::array<std::size_t, kSettingCount>;
+
+// As above, and fills lines (all 0 when it returns false).
+[[nodiscard]] bool LoadConfigurationText(std::string_view text, TRadioSettings& settings,
+                                         TSettingLines& lines);
+
+// Whether the text holds at least one of the nine sections.
+bool IsConfigurationText(std::string_view text);
+
 // The largest configuration file loaded or saved into. A real one is under
 // 1 KiB; the cap keeps a huge or endless file from taking the memory.
 inline constexpr std::size_t kMaxConfigurationFileSize = 1024 * 1024;
@@ -44,6 +67,28 @@ inline constexpr std::size_t kMaxConfigurationFileSize = 1024 * 1024;
 // file that would grow beyond that size, an address holding a line break and
 // running out of memory are write errors too.
 void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName);
+
+// Which existing files a save may write into. The window's Save writes into
+// any file, as it always has; the command-line tool keeps its hands off a
+// file that holds something else (an empty file is fine).
+enum class TSaveOnto { AnyFile, ConfigurationFile };
+
+// SaveConfiguration; with ConfigurationFile an existing file that is not
+// empty and holds none of the nine sections throws EForeignFileError, and
+// stays as it was.
+void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName, TSaveOnto onto);
+
+// The file's bytes, read as LoadConfiguration reads them: a missing or
+// unreadable file, or one larger than kMaxConfigurationFileSize, throws
+// ELoadError naming it.
+std::string ReadConfigurationFile(const std::string& fileName);
+
+// Replaces the file's content with text (from ConfigurationText) atomically:
+// on failure EIniWriteError, and the old file stays whole; text larger than
+// kMaxConfigurationFileSize is not written (EFBIG). With ConfigurationFile a
+// foreign file is refused as SaveConfiguration does.
+void WriteConfigurationFile(const std::string& fileName, std::string_view text,
+                            TSaveOnto onto = TSaveOnto::AnyFile);
 
 // Overlays settings with the file's values. A missing or unreadable file,
 // one larger than kMaxConfigurationFileSize (refused from its size, before

@@ -267,6 +267,21 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     return std::string(ValueAt(keys_[k]).substr(0, kMaxValueLength));
 }
 
+std::size_t TIniFile::KeyLine(std::string_view section, std::string_view key) const {
+    const TOffset s = FindSection(section);
+    if (s == kNone) return 0;
+    const TOffset k = FindKey(s, key);
+    if (k == kNone) return 0;
+    // The index keeps offsets, not line numbers: count the line ends before
+    // the key, CR LF as one, as the index splits lines.
+    std::size_t line = 1;
+    const std::size_t end = keys_[k];
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text_[i] == '\n' || (text_[i] == '\r' && !(i + 1 < end && text_[i + 1] == '\n'))) ++line;
+    }
+    return line;
+}
+
 bool TIniFile::SectionExists(std::string_view section) const {
     return FindSection(section) != kNone;
 }

@@ -48,6 +48,11 @@ public:
 
     bool SectionExists(std::string_view section) const;
 
+    // The line that ReadString takes the key's value from, counted from 1 as
+    // editors count them (a lone CR ends a line too), or 0 when the section
+    // or the key is missing.
+    std::size_t KeyLine(std::string_view section, std::string_view key) const;
+
     // The document's bytes.
     const std::string& Text() const noexcept { return text_; }
 

@@ -88,7 +88,10 @@ struct TSwitch {
 
 struct TSettingRow {
     TSettingId Id;
-    std::string_view Name;  // the option's name; in JSON with "_" for "-"
+    // The option's name; in JSON with "_" for "-". The JSON type follows
+    // from the kind and the choice words (cli/JsonTypes.h): a choice whose
+    // words are all numbers is a number, "on"/"off" and a switch a boolean.
+    std::string_view Name;
     TSettingKind Kind;
     std::string_view Help;
     TFieldLimit Limit{};  // numbers
@@ -98,9 +101,8 @@ struct TSettingRow {
     std::string_view Key{};
     std::span<const TChoice> Choices{};  // choices, in the order they are listed
     const TSwitch* Switch = nullptr;
-    bool JsonNumber = false;  // JSON shows the value as a number, not a text
-    TWordBits Bits{};         // the word field, as the decode table prints it
-    int BitsPerUnit = 1;      // numbers: the word holds the value times this (8: bytes as bits)
+    TWordBits Bits{};     // the word field, as the decode table prints it
+    int BitsPerUnit = 1;  // numbers: the word holds the value times this (8: bytes as bits)
     // Another reading of the bits of the row before it: its option and that
     // row's exclude each other, and the file keeps only the other row.
     bool OtherReading = false;
@@ -165,7 +167,6 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Limit = {0, 31, "Payload length is out of range !"},
      .Section = "RXChannel 1",
      .Key = "Payload length",
-     .JsonNumber = true,
      .Bits = {"DATA1_W", 111, 104},
      .BitsPerUnit = 8},
     {.Id = TSettingId::Ch1Address,
@@ -182,7 +183,6 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Limit = {0, 31, "Payload length is out of range !"},
      .Section = "RXChannel 2",
      .Key = "Payload length",
-     .JsonNumber = true,
      .Bits = {"DATA2_W", 119, 112},
      .BitsPerUnit = 8},
     {.Id = TSettingId::Ch2Address,
@@ -199,7 +199,6 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Limit = {0, 5, "Address Width is out of range !"},
      .Section = "Address Width & Channel",
      .Key = "Address Width",
-     .JsonNumber = true,
      .Bits = {"ADDR_W", 23, 18},
      .BitsPerUnit = 8},
     {.Id = TSettingId::RFChannel,
@@ -209,7 +208,6 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Limit = {0, 124, "RF Channel is out of range !"},
      .Section = "Address Width & Channel",
      .Key = "RF Channel",
-     .JsonNumber = true,
      .Bits = {"RF_CH", 7, 1}},
     {.Id = TSettingId::Mode,
      .Name = "mode",
@@ -246,7 +244,6 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Help = "Crystal frequency in MHz",
      .Section = "Crystal Frequency",
      .Choices = settings_detail::kCrystal,
-     .JsonNumber = true,
      .Bits = {"XO_F", 12, 10}},
     {.Id = TSettingId::Power,
      .Name = "power",
@@ -254,7 +251,6 @@ inline constexpr TSettingRow kSettingTable[kSettingCount] = {
      .Help = "Output power in dBm",
      .Section = "Output Power",
      .Choices = settings_detail::kPower,
-     .JsonNumber = true,
      .Bits = {"RF_PWR", 9, 8}},
     {.Id = TSettingId::Rate,
      .Name = "rate",

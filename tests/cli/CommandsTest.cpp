@@ -374,8 +374,8 @@ TEST(Decode, Json) {
               "  \"rf_channel\": 100,\n"
               "  \"frequency_mhz\": 2500,\n"
               "  \"mode\": \"direct\",\n"
-              "  \"two_channel\": \"on\",\n"
-              "  \"crc\": \"16\",\n"
+              "  \"two_channel\": true,\n"
+              "  \"crc\": true,\n"
               "  \"crc_length\": 16,\n"
               "  \"direction\": \"tx\",\n"
               "  \"crystal\": 20,\n"
@@ -446,7 +446,7 @@ TEST(Decode, TableOfTheDefaults) {
               "9-8      RF_PWR   power          0 dBm\n"
               "7-1      RF_CH    rf-channel     0 (2400 MHz)\n"
               "0        RXEN     direction      receive\n");
-    EXPECT_EQ(r.Err, "nrf2401: address-width: 2 bits is not a whole number of bytes; decoded as 0\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: address-width: 2 bits is not a whole number of bytes; decoded as 0\n");
     EXPECT_EQ(r.Code, 1);
 }
 
@@ -458,11 +458,11 @@ TEST(Decode, ReportsEachFieldTheWindowCannotProduce) {
     EXPECT_NE(r.Out.find("12-10    XO_F     crystal        none (code 101)\n"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("7-1      RF_CH    rf-channel     127 (2527 MHz)\n"), std::string::npos) << r.Out;
     EXPECT_EQ(r.Err,
-              "nrf2401: ch2-payload: 7 bits is not a whole number of bytes; decoded as 0\n"
-              "nrf2401: ch1-payload: 33 bits is not a whole number of bytes; decoded as 4\n"
-              "nrf2401: address-width: 63 bits is not a whole number of bytes; decoded as 7\n"
-              "nrf2401: crystal: code 101 names no crystal frequency; decoded as 16 MHz\n"
-              "nrf2401: rf-channel: 127 is above 124, the chip's last channel\n");
+              "nrf2401: error: ch2-payload: 7 bits is not a whole number of bytes; decoded as 0\n"
+              "nrf2401: error: ch1-payload: 33 bits is not a whole number of bytes; decoded as 4\n"
+              "nrf2401: error: address-width: 63 bits is not a whole number of bytes; decoded as 7\n"
+              "nrf2401: error: crystal: code 101 names no crystal frequency; decoded as 16 MHz\n"
+              "nrf2401: error: rf-channel: 127 is above 124, the chip's last channel\n");
 }
 
 // ---------------------------------------------------------------- file names
@@ -549,57 +549,59 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DefaultsWarn",
                   {"check"},
                   0,
-                  "warning: address-width: '0' leaves ShockBurst without an address\n"
-                  "warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
+                  "nrf2401: warning: address-width: '0' leaves ShockBurst without an address\n"
+                  "nrf2401: warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
         CheckCase{"StrictFailsOnWarnings",
                   {"check", "--strict"},
                   1,
-                  "warning: address-width: '0' leaves ShockBurst without an address\n"
-                  "warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
+                  "nrf2401: warning: address-width: '0' leaves ShockBurst without an address\n"
+                  "nrf2401: warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
         CheckCase{"StrictCleanPasses", With(kGoodRadio, {"--strict"}), 0, ""},
-        CheckCase{
-            "PacketTooLong", With(kGoodRadio, {"--ch1-payload", "26"}), 1,
-            "error: --ch1-payload: '26' does not fit a ShockBurst packet: 208 payload + 40 address + 16 CRC "
-            "bits = 264, more than 256 (25 bytes fit)\n"},
-        CheckCase{
-            "FieldErrorsFirst",
-            With(kGoodRadio,
-                 {"--rf-channel", "125", "--address-width", "x", "--rate", "250k", "--crystal", "8"}),
-            1,
-            "error: --address-width: 'x' is not a valid integer value\n"
-            "error: --rf-channel: '125' is out of range (0 to 124)\n"
-            "warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
-            "crystal, not 8 MHz\n"},
+        CheckCase{"PacketTooLong", With(kGoodRadio, {"--ch1-payload", "26"}), 1,
+                  "nrf2401: error: --ch1-payload: '26' does not fit a ShockBurst packet: 208 payload + 40 "
+                  "address + 16 CRC "
+                  "bits = 264, more than 256 (25 bytes fit)\n"},
+        CheckCase{"FieldErrorsFirst",
+                  With(kGoodRadio,
+                       {"--rf-channel", "125", "--address-width", "x", "--rate", "250k", "--crystal", "8"}),
+                  1,
+                  "nrf2401: error: --address-width: 'x' is not a valid integer value\n"
+                  "nrf2401: error: --rf-channel: '125' is out of range (0 to 124)\n"
+                  "nrf2401: warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
+                  "needs a 16 MHz "
+                  "crystal, not 8 MHz\n"},
         // The chip's reading of bit 13 decides: "250k" runs it at 1 Mbps,
         // "1m" at 250 kbps.
-        CheckCase{
-            "Bit13SetOffFourFailsStrict", With(kGoodRadio, {"--rate", "250k", "--crystal", "4", "--strict"}),
-            1,
-            "warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
-            "crystal, not 4 MHz\n"},
+        CheckCase{"Bit13SetOffFourFailsStrict",
+                  With(kGoodRadio, {"--rate", "250k", "--crystal", "4", "--strict"}), 1,
+                  "nrf2401: warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
+                  "needs a 16 MHz "
+                  "crystal, not 4 MHz\n"},
         CheckCase{"Bit13ClearOnTwentyIsFine",
                   With(kGoodRadio, {"--rate", "1m", "--crystal", "20", "--strict"}), 0, ""},
         // Given as the chip reads it, the finding names that option.
-        CheckCase{
-            "ChipRate1mOffFour", With(kGoodRadio, {"--chip-rate", "1m", "--crystal", "4"}), 0,
-            "warning: --chip-rate: '1m' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
-            "crystal, not 4 MHz\n"},
+        CheckCase{"ChipRate1mOffFour", With(kGoodRadio, {"--chip-rate", "1m", "--crystal", "4"}), 0,
+                  "nrf2401: warning: --chip-rate: '1m' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
+                  "needs a 16 MHz "
+                  "crystal, not 4 MHz\n"},
         CheckCase{"ChipRate250kOnTwentyIsFine",
                   With(kGoodRadio, {"--chip-rate", "250k", "--crystal", "20", "--strict"}), 0, ""},
         CheckCase{"MalformedAddressOption", With(kGoodRadio, {"--ch2-address", "C2C2"}), 1,
-                  "error: --ch2-address: 'C2C2' is not 10 hex digits\n"},
-        CheckCase{"TwoChannels",
-                  With(kGoodRadio, {"--two-channel", "on", "--rf-channel", "120", "--ch2-payload", "0",
-                                    "--ch2-address", "5555555555"}),
-                  0,
-                  "warning: --rf-channel: '120' puts channel 2 on 128, above 124 (two-channel receive "
-                  "listens 8 MHz "
-                  "higher)\n"
-                  "warning: --ch2-payload: '0' leaves the ShockBurst payload empty\n"
-                  "warning: --ch2-address: '5555555555' has all 5 address bytes equal (55)\n"
-                  "warning: --ch2-address: '5555555555' continues the preamble's alternating bits (55)\n"},
-        CheckCase{"LevelChanges", With(kGoodRadio, {"--ch1-address", "00000FFFFF"}), 0,
-                  "warning: --ch1-address: '00000FFFFF' changes level only once in its address bits\n"}),
+                  "nrf2401: error: --ch2-address: 'C2C2' is not 10 hex digits\n"},
+        CheckCase{
+            "TwoChannels",
+            With(kGoodRadio, {"--two-channel", "on", "--rf-channel", "120", "--ch2-payload", "0",
+                              "--ch2-address", "5555555555"}),
+            0,
+            "nrf2401: warning: --rf-channel: '120' puts channel 2 on 128, above 124 (two-channel receive "
+            "listens 8 MHz "
+            "higher)\n"
+            "nrf2401: warning: --ch2-payload: '0' leaves the ShockBurst payload empty\n"
+            "nrf2401: warning: --ch2-address: '5555555555' has all 5 address bytes equal (55)\n"
+            "nrf2401: warning: --ch2-address: '5555555555' continues the preamble's alternating bits (55)\n"},
+        CheckCase{
+            "LevelChanges", With(kGoodRadio, {"--ch1-address", "00000FFFFF"}), 0,
+            "nrf2401: warning: --ch1-address: '00000FFFFF' changes level only once in its address bits\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Files, CheckNamesTheFileForItsValues) {
@@ -610,15 +612,10 @@ TEST_F(Files, CheckNamesTheFileForItsValues) {
                          "Address Width=5", "RF Channel=abc", "[CRC]", "CRCOnOff=1", "16 Bit=1"}));
     const auto r = Nrf2401({"check", file, "--ch2-payload", "40"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Out,
-              "error: --ch2-payload: '40' is out of range (0 to 31)\n"
-              "error: " +
-                  file +
-                  ": rf-channel: 'abc' is not a valid integer value\n"
-                  "error: " +
-                  file +
-                  ": ch1-payload: '30' does not fit a ShockBurst packet: 240 payload + 40 "
-                  "address + 16 CRC bits = 296, more than 256 (25 bytes fit)\n");
+    EXPECT_EQ(r.Out, "nrf2401: error: --ch2-payload: '40' is out of range (0 to 31)\n" + file +
+                         ":9: error: rf-channel: 'abc' is not a valid integer value\n" + file +
+                         ":2: error: ch1-payload: '30' does not fit a ShockBurst packet: 240 payload + 40 "
+                         "address + 16 CRC bits = 296, more than 256 (25 bytes fit)\n");
 }
 
 // ---------------------------------------------------------------- exit codes and messages
@@ -690,33 +687,29 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"NoCommand",
                  {},
                  2,
-                 "nrf2401: a command is required (word, header, decode, check or new)\n"
+                 "nrf2401: a command is required (word, header, decode, check, set or new)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
-                 "nrf2401: 'frob' is not a command (word, header, decode, check or new)\n"
+                 "nrf2401: 'frob' is not a command (word, header, decode, check, set or new)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
-        ExitCase{"UnknownOption",
-                 {"word", "--frob"},
-                 2,
-                 "nrf2401: The following argument was not expected: --frob\n" + kUsageWord},
-        ExitCase{"TwoFiles",
-                 {"word", "a.nrf", "b.nrf"},
-                 2,
-                 "nrf2401: The following argument was not expected: b.nrf\n" + kUsageWord},
+        ExitCase{"UnknownOption", {"word", "--frob"}, 2, "nrf2401: unknown option '--frob'\n" + kUsageWord},
+        ExitCase{
+            "TwoFiles", {"word", "a.nrf", "b.nrf"}, 2, "nrf2401: unexpected argument 'b.nrf'\n" + kUsageWord},
         ExitCase{"BadChoice",
                  {"word", "--mode", "burst"},
                  2,
-                 "nrf2401: --mode: burst not in {shockburst,direct}\n" + kUsageWord},
+                 "nrf2401: --mode: 'burst' is not one of shockburst, direct\n" + kUsageWord},
         ExitCase{"BadCrystal",
                  {"word", "--crystal", "15"},
                  2,
-                 "nrf2401: --crystal: 15 not in {4,8,12,16,20}\n" + kUsageWord},
+                 "nrf2401: --crystal: '15' is not one of 4, 8, 12, 16, 20; did you mean '12' or '16'?\n" +
+                     kUsageWord},
         ExitCase{"BadFormat",
                  {"word", "--format", "xml"},
                  2,
-                 "nrf2401: --format: xml not in {hex,c,bits,json,svg,wavedrom}\n" + kUsageWord},
+                 "nrf2401: --format: 'xml' is not one of hex, c, bits, json, svg, wavedrom\n" + kUsageWord},
         ExitCase{"RateAndChipRate",
                  {"word", "--rate", "1m", "--chip-rate", "250k"},
                  2,
@@ -724,7 +717,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MissingValue",
                  {"word", "--rf-channel"},
                  2,
-                 "nrf2401: --rf-channel: 1 required N missing\n" + kUsageWord},
+                 "nrf2401: --rf-channel needs a value (N)\n" + kUsageWord},
         ExitCase{"NewWithoutOutput",
                  {"new"},
                  2,
@@ -732,7 +725,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"NewTakesNoFile",
                  {"new", "{dir}/design.nrf", "-o", "x.nrf"},
                  2,
-                 "nrf2401: The following argument was not expected: {dir}/design.nrf\n"
+                 "nrf2401: unexpected argument '{dir}/design.nrf'\n"
                  "Run 'nrf2401 new --help' for more information.\n"},
         ExitCase{"DecodeWithoutWord",
                  {"decode"},
@@ -746,7 +739,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"DecodeTakesNoSettings",
                  {"decode", "00", "--rf-channel", "2"},
                  2,
-                 "nrf2401: The following argument was not expected: --rf-channel\n"
+                 "nrf2401: unknown option '--rf-channel'\n"
                  "Run 'nrf2401 decode --help' for more information.\n"},
         // Files that cannot be read: 1.
         ExitCase{
@@ -786,17 +779,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"BadFile",
                  {"word", "{dir}/bad.nrf"},
                  1,
-                 "nrf2401: {dir}/bad.nrf: ch1-payload: '40' is out of range (0 to 31)\n"
-                 "nrf2401: {dir}/bad.nrf: rf-channel: 'abc' is not a valid integer value\n"},
-        ExitCase{"MissingKeys",
-                 {"word", "{dir}/nokeys.nrf"},
-                 1,
-                 "nrf2401: {dir}/nokeys.nrf: ch2-payload: '' is not a valid integer value (missing or empty "
-                 "in the "
-                 "file)\n"
-                 "nrf2401: {dir}/nokeys.nrf: ch2-address: '$' is not a valid integer value (missing or empty "
-                 "in the "
-                 "file)\n"},
+                 "{dir}/bad.nrf:2: error: ch1-payload: '40' is out of range (0 to 31)\n"
+                 "{dir}/bad.nrf:9: error: rf-channel: 'abc' is not a valid integer value\n"},
+        ExitCase{
+            "MissingKeys",
+            {"word", "{dir}/nokeys.nrf"},
+            1,
+            "{dir}/nokeys.nrf: error: ch2-payload: '' is not a valid integer value (missing or empty in the "
+            "file)\n"
+            "{dir}/nokeys.nrf: error: ch2-address: '$' is not a valid integer value (missing or empty in the "
+            "file)\n"},
         ExitCase{"OptionsMendMissingKeys",
                  {"word", "{dir}/nokeys.nrf", "--ch2-payload", "1", "--ch2-address", "C2C2C2C2C2"},
                  0,
@@ -811,79 +803,79 @@ INSTANTIATE_TEST_SUITE_P(
             "ShortAddressInFile",
             {"word", "{dir}/short.nrf"},
             1,
-            "nrf2401: {dir}/short.nrf: ch1-address: '$' is not a valid integer value (byte 3 of 'E7E7')\n"},
+            "{dir}/short.nrf:3: error: ch1-address: '$' is not a valid integer value (byte 3 of 'E7E7')\n"},
         ExitCase{
             "NonAsciiNumberInFile",
             {"word", "{dir}/wide.nrf"},
             1,
-            "nrf2401: {dir}/wide.nrf: rf-channel: '\xEF\xBC\x91\xEF\xBC\x92' is not a valid integer value\n"},
+            "{dir}/wide.nrf:9: error: rf-channel: '\xEF\xBC\x91\xEF\xBC\x92' is not a valid integer value\n"},
         ExitCase{"ChannelAboveRange",
                  {"word", "--rf-channel", "125"},
                  1,
-                 "nrf2401: --rf-channel: '125' is out of range (0 to 124)\n"},
+                 "nrf2401: error: --rf-channel: '125' is out of range (0 to 124)\n"},
         ExitCase{"NegativeChannel",
                  {"word", "--rf-channel", "-1"},
                  1,
-                 "nrf2401: --rf-channel: '-1' is out of range (0 to 124)\n"},
+                 "nrf2401: error: --rf-channel: '-1' is out of range (0 to 124)\n"},
         ExitCase{"HexOutOfRange",
                  {"word", "--rf-channel", "0x7D"},
                  1,
-                 "nrf2401: --rf-channel: '0x7D' is out of range (0 to 124)\n"},
+                 "nrf2401: error: --rf-channel: '0x7D' is out of range (0 to 124)\n"},
         ExitCase{"WidthAboveRange",
                  {"word", "--address-width", "6"},
                  1,
-                 "nrf2401: --address-width: '6' is out of range (0 to 5)\n"},
+                 "nrf2401: error: --address-width: '6' is out of range (0 to 5)\n"},
         ExitCase{"PayloadAboveRange",
                  {"header", "--ch2-payload", "32", "-o", "{dir}/x.h"},
                  1,
-                 "nrf2401: --ch2-payload: '32' is out of range (0 to 31)\n"},
+                 "nrf2401: error: --ch2-payload: '32' is out of range (0 to 31)\n"},
         // Numbers at and beyond the 32-bit limits.
         ExitCase{"ChannelAtTheInt32Limit",
                  {"word", "--rf-channel", "2147483647"},
                  1,
-                 "nrf2401: --rf-channel: '2147483647' is out of range (0 to 124)\n"},
+                 "nrf2401: error: --rf-channel: '2147483647' is out of range (0 to 124)\n"},
         ExitCase{"ChannelBeyondTheInt32Limit",
                  {"word", "--rf-channel", "2147483648"},
                  1,
-                 "nrf2401: --rf-channel: '2147483648' is not a valid integer value\n"},
+                 "nrf2401: error: --rf-channel: '2147483648' is not a valid integer value\n"},
         ExitCase{"PayloadAtTheNegativeLimit",
                  {"word", "--ch1-payload", "-2147483648"},
                  1,
-                 "nrf2401: --ch1-payload: '-2147483648' is out of range (0 to 31)\n"},
+                 "nrf2401: error: --ch1-payload: '-2147483648' is out of range (0 to 31)\n"},
         ExitCase{"PayloadBeyondTheNegativeLimit",
                  {"word", "--ch1-payload", "-2147483649"},
                  1,
-                 "nrf2401: --ch1-payload: '-2147483649' is not a valid integer value\n"},
+                 "nrf2401: error: --ch1-payload: '-2147483649' is not a valid integer value\n"},
         ExitCase{"EightHexDigitsWrapToMinusOne",
                  {"word", "--address-width", "$FFFFFFFF"},
                  1,
-                 "nrf2401: --address-width: '$FFFFFFFF' is out of range (0 to 5)\n"},
+                 "nrf2401: error: --address-width: '$FFFFFFFF' is out of range (0 to 5)\n"},
         ExitCase{"NineHexDigits",
                  {"word", "--address-width", "0x100000000"},
                  1,
-                 "nrf2401: --address-width: '0x100000000' is not a valid integer value\n"},
+                 "nrf2401: error: --address-width: '0x100000000' is not a valid integer value\n"},
         ExitCase{"EmptyNumber",
                  {"word", "--ch1-payload", ""},
                  1,
-                 "nrf2401: --ch1-payload: '' is not a valid integer value\n"},
+                 "nrf2401: error: --ch1-payload: '' is not a valid integer value\n"},
         ExitCase{"TrailingBlank",
                  {"new", "-o", "{dir}/x.nrf", "--address-width", "7 "},
                  1,
-                 "nrf2401: --address-width: '7 ' is not a valid integer value\n"},
+                 "nrf2401: error: --address-width: '7 ' is not a valid integer value\n"},
         ExitCase{"ShortAddressOption",
                  {"word", "--ch1-address", "12345"},
                  1,
-                 "nrf2401: --ch1-address: '12345' is not 10 hex digits\n"},
+                 "nrf2401: error: --ch1-address: '12345' is not 10 hex digits\n"},
         ExitCase{"NonHexAddressOption",
                  {"word", "--ch2-address", "12345678ZZ"},
                  1,
-                 "nrf2401: --ch2-address: '12345678ZZ' is not 10 hex digits\n"},
+                 "nrf2401: error: --ch2-address: '12345678ZZ' is not 10 hex digits\n"},
         ExitCase{"AllFieldsReported",
                  {"word", "--ch1-payload", "99", "--ch2-payload", "p", "--address-width", "-1"},
                  1,
-                 "nrf2401: --ch1-payload: '99' is out of range (0 to 31)\n"
-                 "nrf2401: --ch2-payload: 'p' is not a valid integer value\n"
-                 "nrf2401: --address-width: '-1' is out of range (0 to 5)\n"},
+                 "nrf2401: error: --ch1-payload: '99' is out of range (0 to 31)\n"
+                 "nrf2401: error: --ch2-payload: 'p' is not a valid integer value\n"
+                 "nrf2401: error: --address-width: '-1' is out of range (0 to 5)\n"},
         // Words that are not words: 1.
         ExitCase{"ShortWord",
                  {"decode", "00 20 A1"},

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"UnknownStyle",
                    {"header", "--style", "modern", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --style: modern not in {classic,portable}\n" + kUsageHeader},
+                   "nrf2401: --style: 'modern' is not one of classic, portable\n" + kUsageHeader},
         MisuseCase{
             "HeaderFolderMissing",
             {"header", "--style", "portable", "--source", "{dir}/radio.c", "-o", "{dir}/missing/radio.h"},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"header", "--style", "portable", "--rf-channel", "125", "--source", "{dir}/radio.c", "-o",
                     "{dir}/radio.h"},
                    1,
-                   "nrf2401: --rf-channel: '125' is out of range (0 to 124)\n"}),
+                   "nrf2401: error: --rf-channel: '125' is out of range (0 to 124)\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---------------------------------------------------------------- decode what firmware holds

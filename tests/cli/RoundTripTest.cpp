@@ -51,11 +51,14 @@ TEST(RoundTrip, DecodeToFileThenWordGivesTheWordBack) {
     }
 }
 
-// The JSON of decode, fed back as options to word. The CRC length has no
-// option of its own: with the CRC off it comes from a file made with it.
+// The JSON of decode, fed back as options to word: its keys are the
+// options' names, its values their words, typed (true and false for on and
+// off, the CRC as on or off with its length beside it). The CRC length has
+// no option of its own: with the CRC off it comes from a file made with it.
 std::vector<std::string> OptionsFromJson(const std::string& json, const std::string& crc16File) {
     std::vector<std::string> args{"word"};
-    if (json.find("\"crc\": \"off\",\n  \"crc_length\": 16,") != std::string::npos) args.push_back(crc16File);
+    if (json.find("\"crc\": false,\n  \"crc_length\": 16,") != std::string::npos) args.push_back(crc16File);
+    bool crcOn = false;
     std::size_t at = 0;
     while ((at = json.find("\n  \"", at)) != std::string::npos) {
         const std::size_t keyEnd = json.find('"', at + 4);
@@ -66,9 +69,17 @@ std::vector<std::string> OptionsFromJson(const std::string& json, const std::str
         at = valueEnd;
         // rate and chip_rate read the same bit; the chip's reading goes back
         // through --chip-rate.
-        if (key == "word" || key == "frequency_mhz" || key == "crc_length" || key == "rate" ||
-            key == "findings")
+        if (key == "word" || key == "frequency_mhz" || key == "rate" || key == "findings") continue;
+        if (key == "crc") {
+            crcOn = value == "true";
             continue;
+        }
+        if (key == "crc_length") {
+            key = "crc";
+            if (!crcOn) value = "off";
+        }
+        if (value == "true") value = "on";
+        if (value == "false") value = "off";
         if (value.front() == '"') value = value.substr(1, value.size() - 2);
         for (char& c : key) c = c == '_' ? '-' : c;
         args.push_back("--" + key);

@@ -146,13 +146,12 @@ TEST(TerminalOutput, EscapeSequencesInValues) {
     const std::string value = kAttackShown.substr(0, kAttackShown.size() - 2);
     auto r = Nrf2401({"word", dir / "value.nrf"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err,
-              "nrf2401: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
+    EXPECT_EQ(r.Err, dir / "value.nrf:9: error: rf-channel: '" + value + "' is not a valid integer value\n");
     r = Nrf2401({"check", dir / "value.nrf"});
-    EXPECT_EQ(r.Out,
-              "error: " + dir / "value.nrf: rf-channel: '" + value + "' is not a valid integer value\n");
+    EXPECT_EQ(r.Out, dir / "value.nrf:9: error: rf-channel: '" + value + "' is not a valid integer value\n");
     r = Nrf2401({"word", "--rf-channel", kAttack});
-    EXPECT_EQ(r.Err, "nrf2401: --rf-channel: '" + kAttackShown + "\\n' is not a valid integer value\n");
+    EXPECT_EQ(r.Err,
+              "nrf2401: error: --rf-channel: '" + kAttackShown + "\\n' is not a valid integer value\n");
 }
 
 TEST(TerminalOutput, EscapeSequencesInAddresses) {
@@ -160,11 +159,11 @@ TEST(TerminalOutput, EscapeSequencesInAddresses) {
     WriteBytes(dir / "address.nrf", FileWith("2", "\x1B[2J\x1B[H000"));
     const auto r = Nrf2401({"word", dir / "address.nrf"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + dir / "address.nrf" +
-                         ": ch1-address: '$\\x1B[' is not a valid integer value (byte 1 of "
+    EXPECT_EQ(r.Err, dir / "address.nrf" +
+                         ":3: error: ch1-address: '$\\x1B[' is not a valid integer value (byte 1 of "
                          "'\\x1B[2J\\x1B[H000')\n");
     const auto option = Nrf2401({"word", "--ch2-address", "\x1B[2J\x1B[H00"});
-    EXPECT_EQ(option.Err, "nrf2401: --ch2-address: '\\x1B[2J\\x1B[H00' is not 10 hex digits\n");
+    EXPECT_EQ(option.Err, "nrf2401: error: --ch2-address: '\\x1B[2J\\x1B[H00' is not 10 hex digits\n");
 }
 
 TEST(TerminalOutput, EscapeSequencesInFileNames) {
@@ -179,15 +178,15 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
     EXPECT_EQ(Nrf2401({"check", name}).Err, "nrf2401: " + shown + " is not an nRF2401 configuration file\n");
     WriteBytes(name, FileWith("abc", "E712345678"));
     EXPECT_EQ(Nrf2401({"check", name}).Out,
-              "error: " + shown + ": rf-channel: 'abc' is not a valid integer value\n");
+              shown + ":9: error: rf-channel: 'abc' is not a valid integer value\n");
 }
 
 TEST(TerminalOutput, EscapeSequencesInArguments) {
     EXPECT_EQ(Nrf2401({"\x1B[2J"}).Err,
-              "nrf2401: '\\x1B[2J' is not a command (word, header, decode, check or new)\n"
+              "nrf2401: '\\x1B[2J' is not a command (word, header, decode, check, set or new)\n"
               "Run 'nrf2401 --help' for more information.\n");
     EXPECT_EQ(Nrf2401({"word", "--\x1B[2J"}).Err,
-              "nrf2401: The following argument was not expected: --\\x1B[2J\n"
+              "nrf2401: unknown option '--\\x1B[2J'\n"
               "Run 'nrf2401 word --help' for more information.\n");
     EXPECT_EQ(Nrf2401({"decode", "00\x1B[2J"}).Err,
               "nrf2401: not a configuration word: unexpected character 0x1B at position 3\n");
@@ -199,7 +198,7 @@ TEST(TerminalOutput, LongValuesElided) {
     WriteBytes(dir / "long.nrf", FileWith(std::string(2046, '7') + "x", "E712345678"));
     const auto r = Nrf2401({"word", dir / "long.nrf"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_LE(r.Err.size(), std::string("nrf2401: \n").size() + nrf::cli::kTerminalTextMax);
+    EXPECT_LE(r.Err.size(), (dir / "long.nrf:9: error: rf-channel: \n").size() + nrf::cli::kTerminalTextMax);
     EXPECT_NE(r.Err.find("'777"), std::string::npos) << r.Err;
     EXPECT_NE(r.Err.find("...7777"), std::string::npos) << r.Err;
     EXPECT_NE(r.Err.find("77x' is not a valid integer value\n"), std::string::npos) << r.Err;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "Examples.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "WriteFaults.h"
@@ -25,14 +26,19 @@ using nrf::test::WriteBytes;
 using Names = std::set<std::string>;
 
 // What each command leaves there when it works differs from this, so an
-// unchanged file means the write did not land.
-const std::string kOld = "[Mine]\r\nkept=1\r\n";
+// unchanged file means the write did not land. A configuration file of a
+// sort, as new, set and decode write into nothing else.
+const std::string kOld = "[Mine]\r\nkept=1\r\n[Radio Direction]\r\nRX=1\r\n";
+
+// What set reads from standard input: the defaults.
+const std::string kInput = nrf::test::CrLfLines(nrf::test::DefaultConfigurationLines());
 
 struct WriteCommand {
     const char* name;
     const char* target;  // file name in the scratch folder
     std::vector<std::string> (*args)(const std::string& output);
-    bool includeFile;  // else a configuration file, whose save names the file only
+    bool includeFile;        // else a configuration file, whose save names the file only
+    std::string input = {};  // standard input
 
     std::string ExpectedErr(const TWriteFault& fault, const std::string& output) const {
         return "nrf2401: " + (includeFile ? output + ": " + fault.message : "Unable to write to " + output) +
@@ -61,6 +67,11 @@ const WriteCommand kCommands[] = {
                                          output};
      },
      false},
+    {"set", "changed.nrf",
+     [](const std::string& output) {
+         return std::vector<std::string>{"set", "-", "--rf-channel", "9", "-o", output};
+     },
+     false, kInput},
 };
 
 using FaultCase = std::tuple<TWriteFault, bool>;  // the fault, and whether the target exists
@@ -77,7 +88,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     const std::vector<std::string> args = command.args(output);
     {
         TFaultInjector injector(fault.step, fault.err);
-        const auto run = Nrf2401(args);
+        const auto run = Nrf2401(args, command.input);
         EXPECT_GT(injector.Hits(), 0) << "fault never reached";
         EXPECT_EQ(run.Code, 1);
         EXPECT_EQ(run.Err, command.ExpectedErr(fault, output));
@@ -90,7 +101,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
 
     // The same command without the fault writes the file: the fault alone
     // kept it from landing.
-    const auto again = Nrf2401(args);
+    const auto again = Nrf2401(args, command.input);
     EXPECT_EQ(again.Code, 0) << again.Err;
     EXPECT_EQ(dir.Entries(), Names{command.target});
     EXPECT_NE(ReadBytes(output), kOld);
@@ -105,5 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(row.param).name) + "_" +
                nrf::test::WriteFaultName(std::get<0>(faultCase), std::get<1>(faultCase));
     });
+
+// set without -o changes its file in place: the same faults leave it whole.
+class SetInPlaceWriteFault : public ::testing::TestWithParam<TWriteFault> {};
+
+TEST_P(SetInPlaceWriteFault, KeepsTheFile) {
+    TTempDir dir;
+    const std::string file = dir / "radio.nrf";
+    ASSERT_EQ(Nrf2401({"new", "-o", file, "--rf-channel", "9"}).Code, 0);
+    const std::string old = nrf::test::ReadBytes(file);
+    const Names before = dir.Entries();
+    {
+        TFaultInjector injector(GetParam().step, GetParam().err);
+        const auto run = Nrf2401({"set", file, "--rf-channel", "10"});
+        EXPECT_GT(injector.Hits(), 0) << "fault never reached";
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Err, "nrf2401: Unable to write to " + file + "\n");
+    }
+    EXPECT_EQ(dir.Entries(), before);
+    EXPECT_EQ(nrf::test::ReadBytes(file), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SetInPlaceWriteFault, ::testing::ValuesIn(nrf::test::WriteFaults()),
+                         [](const auto& row) { return nrf::test::WriteFaultName(row.param, true); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #   read-only  as the unprivileged user nobody, a read-only file in a folder
 #              nobody may write, and new and existing files in a folder
 #              nobody may not write;
+# for header, new and set (in place, and from standard input to a new file).
 #   disk-full  as root, existing and new files on a tmpfs that is full.
 # Each write must exit with status 1 and the system's message, keep the old
 # file byte for byte and leave no temporary file in the folder.
@@ -61,6 +62,8 @@ prepare mkdir "$work/bin"
 cp "$tool" "$work/bin/nrf2401" || exit 1
 prepare chmod 755 "$work/bin" "$work/bin/nrf2401"
 nrf2401="$work/bin/nrf2401"
+# What set reads from standard input, and the body of the old files.
+"$nrf2401" new -o "$work/source.nrf" --rf-channel 9 || exit 1
 
 as_nobody() {
     setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
@@ -69,9 +72,21 @@ as_root() {
     "$@"
 }
 
-# try RUNNER COMMAND PATH MESSAGE: nrf2401 COMMAND -o PATH run by RUNNER
-# must fail. header reports "PATH: MESSAGE"; a configuration file's save
-# says "Unable to write to PATH" whatever the cause, so MESSAGE is "-".
+# run RUNNER COMMAND PATH: nrf2401 COMMAND writing PATH, run by RUNNER. set
+# changes an existing PATH in place and writes a new one from standard input.
+run_tool() {
+    if [ "$2" = set ] && [ -e "$3" ]; then
+        "$1" "$nrf2401" set "$3" --direction tx </dev/null
+    elif [ "$2" = set ]; then
+        "$1" "$nrf2401" set - --direction tx -o "$3" <"$work/source.nrf"
+    else
+        "$1" "$nrf2401" "$2" -o "$3" </dev/null
+    fi
+}
+
+# try RUNNER COMMAND PATH MESSAGE: nrf2401 COMMAND writing PATH, run by
+# RUNNER, must fail. header reports "PATH: MESSAGE"; a configuration file's
+# save says "Unable to write to PATH" whatever the cause, so MESSAGE is "-".
 try() {
     runner=$1 command=$2 path=$3 message=$4
     what="$command -o $path ($runner)"
@@ -79,7 +94,7 @@ try() {
     folder=$(dirname "$path")
     case $command in
     header) want="nrf2401: $path: $message" ;;
-    new) want="nrf2401: Unable to write to $path" ;;
+    new | set) want="nrf2401: Unable to write to $path" ;;
     *) fail "$what: no such command in this test"; return ;;
     esac
     ls -A "$folder" >"$work/log/before"
@@ -89,7 +104,7 @@ try() {
         cp "$path" "$work/log/old"
     fi
 
-    "$runner" "$nrf2401" "$command" -o "$path" </dev/null >"$work/log/out" 2>"$work/log/err"
+    run_tool "$runner" "$command" "$path" >"$work/log/out" 2>"$work/log/err"
     code=$?
 
     [ "$code" = 1 ] || fail "$what: exit status $code, expected 1"
@@ -111,7 +126,7 @@ works() {
     what="$command -o $path ($runner)"
     old=
     [ -e "$path" ] && old=$(cat "$path")
-    if "$runner" "$nrf2401" "$command" -o "$path" </dev/null >"$work/log/out" 2>"$work/log/err" &&
+    if run_tool "$runner" "$command" "$path" >"$work/log/out" 2>"$work/log/err" &&
         [ ! -s "$work/log/err" ] && [ -s "$path" ] && [ "$(cat "$path")" != "$old" ]; then
         echo "written: $what"
     else
@@ -128,9 +143,11 @@ $cases
 EOF
 }
 
-# make PATH OWNER MODE: a file with content of its own
+# make PATH OWNER MODE: a configuration file with content of its own (new
+# and set write into configuration files only, and set needs every key)
 make_file() {
-    printf '[Mine]\r\nold content of %s\r\n' "$(basename "$1")" >"$1" || skip "cannot prepare $1"
+    { printf '[Mine]\r\nold content of %s\r\n' "$(basename "$1")" && cat "$work/source.nrf"; } >"$1" ||
+        skip "cannot prepare $1"
     prepare chown "$2" "$1"
     prepare chmod "$3" "$1"
 }
@@ -221,13 +238,18 @@ read-only)
 
     cases="header $open/ro.h File access denied
 new $open/ro.nrf -
+set $open/ro.nrf -
 header $locked/new.h File access denied
 new $locked/new.nrf -
+set $locked/new.nrf -
 header $locked/mine.h File access denied
-new $locked/mine.nrf -"
+new $locked/mine.nrf -
+set $locked/mine.nrf -"
     each try as_nobody
     cases="header $open/fine.h -
-new $open/fine.nrf -"
+new $open/fine.nrf -
+set $open/fine.nrf -
+set $open/piped.nrf -"
     each works as_nobody
     ;;
 disk-full)
@@ -240,8 +262,9 @@ disk-full)
     # Written in place (several links) and grown past its one block of
     # 4 KiB: the space is reserved before a byte changes, so a full disk
     # leaves it whole too.
-    make_file "$full/linked.nrf" 0:0 644
-    head -c 4000 /dev/zero | tr '\0' x >>"$full/linked.nrf" || skip "cannot prepare linked.nrf"
+    # One section of the nine and a long comment: new adds the other keys.
+    { printf '[CRC]\r\n;' && head -c 4000 /dev/zero | tr '\0' x && printf '\r\n'; } >"$full/linked.nrf" ||
+        skip "cannot prepare linked.nrf"
     prepare ln "$full/linked.nrf" "$full/linked-too.nrf"
     # Every block taken; the filler's write ends with "No space left".
     dd if=/dev/zero of="$full/filler" bs=4096 2>/dev/null
@@ -253,9 +276,11 @@ disk-full)
 
     cases="header $full/old.h Disk full
 new $full/old.nrf -
+set $full/old.nrf -
 header $full/new.h Disk full
 new $full/new.nrf -
-new $full/linked.nrf -"
+new $full/linked.nrf -
+set $full/piped.nrf -"
     each try as_root
     rm "$full/filler"
     each works as_root

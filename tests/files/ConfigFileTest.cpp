@@ -1012,4 +1012,106 @@ TEST(SaveConfiguration, KeepsTheBytesOfAForeignFile) {
     }
 }
 
+// The command-line tool writes only into files that are configuration
+// files already (or empty, or missing); anything else stays byte for byte.
+TEST(SaveConfiguration, OntoConfigurationFilesOnlyWhenAsked) {
+    const struct {
+        const char* name;
+        std::optional<std::string> old;  // none: no file
+        bool written;
+    } cases[] = {
+        {"Missing", std::nullopt, true},
+        {"Empty", "", true},
+        {"Configuration", CrLfLines({"; mine", "[CRC]", "Own=2"}), true},
+        {"SectionInOtherLetters", CrLfLines({"[data rate]"}), true},
+        {"IncludeFile", nrf::IncludeFileText(TRadioSettings{}, "0x00, 0x05\r\n", 5), false},
+        {"OneBlank", " ", false},
+        {"CommentOnly", "; [CRC]\r\n", false},
+    };
+    for (const auto& c : cases) {
+        TTempDir dir;
+        const std::string path = dir / "f.nrf";
+        if (c.old) WriteBytes(path, *c.old);
+        if (c.written) {
+            nrf::SaveConfiguration(Example(), path, nrf::TSaveOnto::ConfigurationFile);
+            EXPECT_EQ(ReadBytes(path), nrf::ConfigurationText(Example(), c.old.value_or(""))) << c.name;
+        } else {
+            try {
+                nrf::SaveConfiguration(Example(), path, nrf::TSaveOnto::ConfigurationFile);
+                ADD_FAILURE() << c.name << ": written";
+            } catch (const nrf::EForeignFileError& e) {
+                EXPECT_EQ(e.what(),
+                          path + " exists and is not an nRF2401 configuration file; nothing written");
+            }
+            EXPECT_EQ(ReadBytes(path), *c.old) << c.name;
+            EXPECT_EQ(dir.Entries(), Names{"f.nrf"}) << c.name;
+        }
+        // The window's Save writes into any of them.
+        nrf::SaveConfiguration(Example(), path);
+        EXPECT_EQ(Loaded(path), Example()) << c.name;
+    }
+}
+
+TEST(IsConfigurationText, AnyOfTheNineSections) {
+    EXPECT_TRUE(nrf::IsConfigurationText(kExampleFile));
+    EXPECT_TRUE(nrf::IsConfigurationText("[ Output Power ]\n"));
+    EXPECT_FALSE(nrf::IsConfigurationText(""));
+    EXPECT_FALSE(nrf::IsConfigurationText("[Mine]\r\nRX=1\r\n"));
+}
+
+// Where each value came from, for messages: the line of its key, for a
+// choice of the last key that set it.
+TEST(LoadConfigurationText, TellsTheLineOfEachValue) {
+    using nrf::TSettingId;
+    const std::string text = CrLfLines({
+        "; radio",                    // 1
+        "[Address Width & Channel]",  // 2
+        "RF Channel=abc",             // 3
+        "[CRC]",                      // 4
+        "CRCOnOff=1",                 // 5
+        "8 Bit=1",                    // 6
+        "16 Bit=0",                   // 7: "0" sets nothing
+        "[Crystal Frequency]",        // 8
+        "8Mhz=1",                     // 9
+        "16Mhz=1",                    // 10: the later key wins
+        "[Data Rate]",                // 11
+        "250 kbps=0",                 // 12: "0" of the one key read sets 1 Mbps
+        "[Radio Direction]",          // 13
+        "RX=yes",                     // 14: neither "1" nor "0"
+    });
+    TRadioSettings s;
+    nrf::TSettingLines lines;
+    lines.fill(99);
+    ASSERT_TRUE(nrf::LoadConfigurationText(text, s, lines));
+    const auto line = [&lines](TSettingId id) { return lines[static_cast<std::size_t>(id)]; };
+    EXPECT_EQ(line(TSettingId::RFChannel), 3u);
+    EXPECT_EQ(line(TSettingId::AddressWidth), 0u);  // no key
+    EXPECT_EQ(line(TSettingId::Ch1Payload), 0u);
+    EXPECT_EQ(line(TSettingId::Crc), 6u);
+    EXPECT_EQ(line(TSettingId::Crystal), 10u);
+    EXPECT_EQ(line(TSettingId::Rate), 12u);
+    EXPECT_EQ(line(TSettingId::Direction), 0u);
+    EXPECT_EQ(line(TSettingId::Power), 0u);
+    // The same settings as without the lines.
+    TRadioSettings plain;
+    ASSERT_TRUE(nrf::LoadConfigurationText(text, plain));
+    EXPECT_EQ(s, plain);
+
+    lines.fill(99);
+    EXPECT_FALSE(nrf::LoadConfigurationText("nothing\r\n", s, lines));
+    EXPECT_EQ(lines, nrf::TSettingLines{});
+}
+
+TEST(ReadConfigurationFile, BytesOrTheLoadError) {
+    TTempDir dir;
+    WriteBytes(dir / "a.nrf", kExampleFile);
+    EXPECT_EQ(nrf::ReadConfigurationFile(dir / "a.nrf"), kExampleFile);
+    try {
+        (void)nrf::ReadConfigurationFile(dir / "none.nrf");
+        FAIL() << "no error";
+    } catch (const nrf::ELoadError& e) {
+        EXPECT_EQ(e.what(), dir / "none.nrf" + ": File not found");
+    }
+}
+
 }  // namespace

@@ -78,6 +78,27 @@ TEST(IniFile, SectionExistsIgnoresCase) {
     EXPECT_FALSE(ini.SectionExists("CRC"));  // only in a comment and as a key
 }
 
+// The line a key's value is read from, for messages that point editors at it.
+TEST(IniFile, KeyLineIsTheLineReadStringReads) {
+    const TIniFile ini(
+        "; header\r\n"   // 1
+        "[A]\r\n"        // 2
+        "\r\n"           // 3
+        "k=1\n"          // 4: LF alone
+        "K=2\r"          // 5: CR alone; the repeated key is not read
+        "[b]\r\n"        // 6
+        "  x = 3  \r\n"  // 7
+        "[a]\r\n"        // 8: the section again, neither read nor written
+        "y=4");          // 9
+    EXPECT_EQ(ini.KeyLine("A", "k"), 4u);
+    EXPECT_EQ(ini.KeyLine("a", "K"), 4u);
+    EXPECT_EQ(ini.KeyLine("B", "X"), 7u);
+    EXPECT_EQ(ini.KeyLine("A", "y"), 0u);  // only in the second block of [A]
+    EXPECT_EQ(ini.KeyLine("A", "missing"), 0u);
+    EXPECT_EQ(ini.KeyLine("C", "k"), 0u);
+    EXPECT_EQ(TIniFile("").KeyLine("A", "k"), 0u);
+}
+
 // ---- Bytes in, bytes out --------------------------------------------------
 
 TEST(IniFile, UnwrittenTextComesBackByteForByte) {

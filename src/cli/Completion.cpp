@@ -1,0 +1,338 @@
+#include "cli/Completion.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+namespace nrf::cli {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string Joined(const std::vector<std::string>& words, const std::string& separator) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : separator) + w;
+    return text;
+}
+
+TCompletionOption OptionOf(const CLI::Option& o) {
+    TCompletionOption option;
+    for (const std::string& n : o.get_lnames()) option.Names.push_back("--" + n);
+    for (const std::string& n : o.get_snames()) option.Names.push_back("-" + n);
+    option.Help = o.get_description();
+    if (o.get_expected_max() == 0) return option;  // a flag
+    option.ValueName = o.get_type_name();
+    if (option.ValueName.find('|') != std::string::npos) {
+        option.Value = TValueKind::Choice;
+        option.Choices = Split(option.ValueName, '|');
+    } else if (option.ValueName == "FILE.nrf") {
+        option.Value = TValueKind::ConfigFile;
+    } else if (option.ValueName == "OUT") {
+        option.Value = TValueKind::AnyFile;
+    } else {
+        option.Value = TValueKind::Free;
+    }
+    return option;
+}
+
+// ---- bash
+
+// 'text' for the shell, whatever text holds.
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+void BashValueCase(std::ostream& out, const TCompletionOption& o) {
+    out << "                " << Joined(o.Names, " | ") << ")\n                    ";
+    switch (o.Value) {
+        case TValueKind::Choice:
+            out << "COMPREPLY=($(compgen -W " << ShellQuoted(Joined(o.Choices, " ")) << " -- \"$cur\"))\n";
+            break;
+        case TValueKind::ConfigFile:
+            out << "_nrf2401_config_files \"$cur\"\n";
+            break;
+        case TValueKind::AnyFile:
+            out << "_nrf2401_any_files \"$cur\"\n";
+            break;
+        case TValueKind::None:
+        case TValueKind::Free:
+            out << ":\n";  // nothing to offer for a number or an address
+            break;
+    }
+    out << "                    return\n"
+        << "                    ;;\n";
+}
+
+// ---- zsh
+
+// An _arguments description: brackets and backslashes escaped.
+std::string ZshDescription(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '[' || c == ']' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+std::string ZshAction(TValueKind kind, const std::vector<std::string>& choices) {
+    switch (kind) {
+        case TValueKind::Choice:
+            return "(" + Joined(choices, " ") + ")";
+        case TValueKind::ConfigFile:
+            return "_files -g \"*.nrf(-.)\"";
+        case TValueKind::AnyFile:
+            return "_files";
+        case TValueKind::None:
+        case TValueKind::Free:
+            break;
+    }
+    return " ";
+}
+
+// exclusive: what the option rules out once given; by default its other
+// spellings.
+std::string ZshOptionSpec(const TCompletionOption& o, const std::string& exclusive = {}) {
+    // "-o+" takes its value joined or as the next word, "--output=" after an
+    // "=" or as the next word.
+    const auto named = [&o](const std::string& name) {
+        if (o.Value == TValueKind::None) return name;
+        return name + (name.rfind("--", 0) == 0 ? "=" : "+");
+    };
+    const std::string excludes = exclusive.empty() && o.Names.size() > 1 ? Joined(o.Names, " ") : exclusive;
+    std::string tail = "[" + ZshDescription(o.Help) + "]";
+    if (o.Value != TValueKind::None) {
+        const std::string message = o.Value == TValueKind::Choice ? "value" : o.ValueName;
+        tail += ":" + message + ":" + ZshAction(o.Value, o.Choices);
+    }
+    const std::string head = excludes.empty() ? "" : "(" + excludes + ")";
+    if (o.Names.size() == 1) return ShellQuoted(head + named(o.Names.front()) + tail);
+    // '(-o --output)'{-o+,--output=}'[...]': one spec for each spelling.
+    std::vector<std::string> forms;
+    for (const std::string& n : o.Names) forms.push_back(named(n));
+    return ShellQuoted(head) + "{" + Joined(forms, ",") + "}" + ShellQuoted(tail);
+}
+
+// ---- fish
+
+std::string FishQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+std::string FishOption(const std::string& condition, const TCompletionOption& o) {
+    std::string line = "complete -c nrf2401 -n " + FishQuoted(condition);
+    for (const std::string& n : o.Names)
+        line += (n.rfind("--", 0) == 0 ? " -l " + n.substr(2) : " -s " + n.substr(1));
+    switch (o.Value) {
+        case TValueKind::None:
+            break;
+        case TValueKind::Free:
+            line += " -x";
+            break;
+        case TValueKind::Choice:
+            line += " -x -a " + FishQuoted(Joined(o.Choices, " "));
+            break;
+        case TValueKind::ConfigFile:
+            line += " -x -a '(__fish_complete_suffix .nrf)'";
+            break;
+        case TValueKind::AnyFile:
+            line += " -r -F";
+            break;
+    }
+    return line + " -d " + FishQuoted(o.Help) + "\n";
+}
+
+}  // namespace
+
+TCompletionModel CompletionModel(const CLI::App& app) {
+    TCompletionModel model;
+    for (const CLI::Option* o : app.get_options()) model.Options.push_back(OptionOf(*o));
+    for (const CLI::App* sub : app.get_subcommands({})) {
+        if (sub->get_group().empty()) continue;  // hidden
+        TCompletionCommand command{sub->get_name(), sub->get_description(), {}, TValueKind::None, {}};
+        for (const CLI::Option* o : sub->get_options()) {
+            if (o->get_positional()) {
+                command.OperandName = o->get_name();
+                command.Operand = command.OperandName == "FILE" ? TValueKind::ConfigFile : TValueKind::Free;
+            } else {
+                command.Options.push_back(OptionOf(*o));
+            }
+        }
+        model.Commands.push_back(std::move(command));
+    }
+    return model;
+}
+
+std::string BashCompletion(const TCompletionModel& model) {
+    std::ostringstream out;
+    std::vector<std::string> first;
+    for (const TCompletionCommand& c : model.Commands) first.push_back(c.Name);
+    for (const TCompletionOption& o : model.Options)
+        first.insert(first.end(), o.Names.begin(), o.Names.end());
+
+    out << "# bash completion for nrf2401                              -*- shell-script -*-\n"
+           "# Made by 'nrf2401 completion bash' from the tool's commands and settings\n"
+           "# table. Installed as share/bash-completion/completions/nrf2401.\n"
+           "\n"
+           "# Configuration files (.nrf), and folders to look into.\n"
+           "_nrf2401_config_files()\n"
+           "{\n"
+           "    local IFS=$'\\n'\n"
+           "    compopt -o filenames 2>/dev/null\n"
+           "    COMPREPLY=($(compgen -d -- \"$1\") $(compgen -f -X '!*.nrf' -- \"$1\"))\n"
+           "}\n"
+           "\n"
+           "_nrf2401_any_files()\n"
+           "{\n"
+           "    local IFS=$'\\n'\n"
+           "    compopt -o filenames 2>/dev/null\n"
+           "    COMPREPLY=($(compgen -f -- \"$1\"))\n"
+           "}\n"
+           "\n"
+           "_nrf2401()\n"
+           "{\n"
+           "    local cur=${COMP_WORDS[COMP_CWORD]} prev= command= i\n"
+           "    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
+           "    # bash splits \"--mode=sh\" at the \"=\".\n"
+           "    if [[ $cur == = ]]; then\n"
+           "        cur=\n"
+           "    elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then\n"
+           "        prev=${COMP_WORDS[COMP_CWORD - 2]}\n"
+           "    fi\n"
+           "    # The command is the first word that is not an option.\n"
+           "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
+           "        if [[ ${COMP_WORDS[i]} != -* ]]; then\n"
+           "            command=${COMP_WORDS[i]}\n"
+           "            break\n"
+           "        fi\n"
+           "    done\n"
+           "\n"
+           "    case $command in\n"
+           "        '')\n"
+           "            COMPREPLY=($(compgen -W "
+        << ShellQuoted(Joined(first, " ")) << " -- \"$cur\"))\n"
+        << "            ;;\n";
+    for (const TCompletionCommand& c : model.Commands) {
+        std::vector<std::string> names;
+        bool values = false;
+        for (const TCompletionOption& o : c.Options) {
+            names.insert(names.end(), o.Names.begin(), o.Names.end());
+            values = values || o.Value != TValueKind::None;
+        }
+        out << "        " << c.Name << ")\n";
+        if (values) {
+            out << "            case $prev in\n";
+            for (const TCompletionOption& o : c.Options) {
+                if (o.Value != TValueKind::None) BashValueCase(out, o);
+            }
+            out << "            esac\n";
+        }
+        out << "            if [[ $cur == -* ]]; then\n"
+            << "                COMPREPLY=($(compgen -W " << ShellQuoted(Joined(names, " "))
+            << " -- \"$cur\"))\n";
+        if (c.Operand == TValueKind::ConfigFile) {
+            out << "            else\n"
+                << "                _nrf2401_config_files \"$cur\"\n";
+        }
+        out << "            fi\n"
+            << "            ;;\n";
+    }
+    out << "    esac\n"
+           "}\n"
+           "complete -F _nrf2401 nrf2401\n";
+    return out.str();
+}
+
+std::string ZshCompletion(const TCompletionModel& model) {
+    std::ostringstream out;
+    out << "#compdef nrf2401\n"
+           "# zsh completion for nrf2401. Made by 'nrf2401 completion zsh' from the\n"
+           "# tool's commands and settings table. Installed as\n"
+           "# share/zsh/vendor-completions/_nrf2401.\n"
+           "\n"
+           "_nrf2401() {\n"
+           "    local curcontext=$curcontext state line ret=1\n"
+           "    typeset -A opt_args\n"
+           "    _arguments -C \\\n";
+    for (const TCompletionOption& o : model.Options) {
+        // --help and --version end the command line.
+        out << "        " << ZshOptionSpec(o, "- *") << " \\\n";
+    }
+    out << "        '1: :->command' \\\n"
+           "        '*:: :->argument' && ret=0\n"
+           "\n"
+           "    case $state in\n"
+           "        command)\n"
+           "            local -a commands=(\n";
+    for (const TCompletionCommand& c : model.Commands) {
+        out << "                " << ShellQuoted(c.Name + ":" + c.Help) << "\n";
+    }
+    out << "            )\n"
+           "            _describe -t commands 'nrf2401 command' commands && ret=0\n"
+           "            ;;\n"
+           "        argument)\n"
+           "            curcontext=${curcontext%:*:*}:nrf2401-$line[1]:\n"
+           "            case $line[1] in\n";
+    for (const TCompletionCommand& c : model.Commands) {
+        out << "                " << c.Name << ")\n"
+            << "                    _arguments -s \\\n";
+        for (const TCompletionOption& o : c.Options)
+            out << "                        " << ZshOptionSpec(o) << " \\\n";
+        if (c.Operand == TValueKind::ConfigFile) {
+            out << "                        "
+                << ShellQuoted("1:configuration file:" + ZshAction(TValueKind::ConfigFile, {})) << " \\\n";
+        } else if (c.Operand == TValueKind::Free) {
+            out << "                        " << ShellQuoted("*:" + c.OperandName + ": ") << " \\\n";
+        }
+        out << "                        && ret=0\n"
+            << "                    ;;\n";
+    }
+    out << "            esac\n"
+           "            ;;\n"
+           "    esac\n"
+           "    return ret\n"
+           "}\n"
+           "\n"
+           "_nrf2401 \"$@\"\n";
+    return out.str();
+}
+
+std::string FishCompletion(const TCompletionModel& model) {
+    std::ostringstream out;
+    out << "# fish completion for nrf2401. Made by 'nrf2401 completion fish' from the\n"
+           "# tool's commands and settings table. Installed as\n"
+           "# share/fish/vendor_completions.d/nrf2401.fish.\n"
+           "\n"
+           "complete -c nrf2401 -f\n";
+    for (const TCompletionOption& o : model.Options) out << FishOption("__fish_use_subcommand", o);
+    for (const TCompletionCommand& c : model.Commands) {
+        out << "complete -c nrf2401 -n __fish_use_subcommand -a " << c.Name << " -d " << FishQuoted(c.Help)
+            << "\n";
+    }
+    for (const TCompletionCommand& c : model.Commands) {
+        const std::string condition = "__fish_seen_subcommand_from " + c.Name;
+        out << "\n";
+        for (const TCompletionOption& o : c.Options) out << FishOption(condition, o);
+        if (c.Operand == TValueKind::ConfigFile) {
+            out << "complete -c nrf2401 -n " << FishQuoted(condition)
+                << " -k -a '(__fish_complete_suffix .nrf)'\n";
+        }
+    }
+    return out.str();
+}
+
+}  // namespace nrf::cli

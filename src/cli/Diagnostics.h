@@ -1,0 +1,50 @@
+#pragma once
+// How the tool tells the user about a setting: where its value came from and
+// what is wrong with it, in the layout compilers use, so that editors and
+// their problem lists can jump to the line:
+//
+//     radio.nrf:4: error: rf-channel: '125' is out of range (0 to 124)
+//     radio.nrf: error: ch2-payload: '' is not ... (a key that is missing)
+//     nrf2401: error: --rf-channel: '125' is out of range (0 to 124)
+//     nrf2401: warning: address-width: '0' leaves ShockBurst without an address
+//
+// Every such line is made by FindingLine, whose file name and message pass
+// TerminalText, so that what a file holds cannot act on the terminal.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "word/SettingTable.h"
+
+namespace nrf::cli {
+
+// The name standard input goes by in messages, as compilers name it.
+inline constexpr std::string_view kStdinName = "<stdin>";
+
+enum class TSeverity { Error, Warning };
+
+// "error" or "warning".
+std::string_view SeverityName(TSeverity severity) noexcept;
+
+// Where a setting's value came from.
+struct TPlace {
+    enum class TKind { Default, File, Option };
+    TKind Kind = TKind::Default;
+    std::string File;      // File: as given, or kStdinName
+    std::size_t Line = 0;  // File: the key's line, 0 when no key gave the value
+};
+
+// One thing wrong with a setting.
+struct TFinding {
+    TSeverity Severity;
+    TSettingId Setting;
+    TPlace Place;
+    std::string Value;    // the setting's value as the user would type it
+    std::string Message;  // what follows "<setting>: ", usually opening with the quoted value
+};
+
+// The finding's line, with its line end.
+std::string FindingLine(const TFinding& finding);
+
+}  // namespace nrf::cli

@@ -1,0 +1,233 @@
+#include "cli/JsonSchema.h"
+
+#include <utility>
+#include <vector>
+
+#include "cli/Formats.h"
+#include "cli/JsonTypes.h"
+#include "word/SettingTable.h"
+
+namespace nrf::cli {
+
+namespace {
+
+// A JSON value to print: an object (members in the order set), an array, or
+// a scalar's text. Arrays of scalars print on one line, the rest two blanks
+// in per level.
+class TJson {
+public:
+    static TJson Object() { return TJson(TKind::Object); }
+    static TJson Array() { return TJson(TKind::Array); }
+    static TJson Raw(std::string text) {
+        TJson json(TKind::Scalar);
+        json.text_ = std::move(text);
+        return json;
+    }
+    static TJson Str(std::string_view text) { return Raw(JsonString(text)); }
+
+    TJson& Set(std::string key, TJson value) {
+        keys_.push_back(std::move(key));
+        values_.push_back(std::move(value));
+        return *this;
+    }
+    TJson& Add(TJson value) {
+        values_.push_back(std::move(value));
+        return *this;
+    }
+    // The members of another object, after these.
+    TJson& Append(TJson other) {
+        for (std::size_t i = 0; i < other.values_.size(); ++i)
+            Set(other.keys_[i], std::move(other.values_[i]));
+        return *this;
+    }
+
+    std::string Text(std::size_t indent = 0) const {
+        if (kind_ == TKind::Scalar) return text_;
+        const bool object = kind_ == TKind::Object;
+        if (values_.empty()) return object ? "{}" : "[]";
+        bool flat = !object;
+        for (const TJson& v : values_) flat = flat && v.kind_ == TKind::Scalar;
+        std::string text = object ? "{" : "[";
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            text += i == 0 ? "" : ",";
+            text += flat ? (i == 0 ? "" : " ") : "\n" + std::string(indent + 2, ' ');
+            if (object) text += JsonString(keys_[i]) + ": ";
+            text += values_[i].Text(indent + 2);
+        }
+        text += flat ? "" : "\n" + std::string(indent, ' ');
+        return text + (object ? "}" : "]");
+    }
+
+private:
+    enum class TKind { Object, Array, Scalar };
+    explicit TJson(TKind kind) : kind_(kind) {}
+
+    TKind kind_;
+    std::string text_;
+    std::vector<std::string> keys_;
+    std::vector<TJson> values_;
+};
+
+TJson Typed(std::string_view type, std::string_view description = {}) {
+    TJson json = TJson::Object();
+    json.Set("type", TJson::Str(type));
+    if (!description.empty()) json.Set("description", TJson::Str(description));
+    return json;
+}
+
+TJson Pattern(std::string_view pattern, std::string_view description) {
+    TJson json = Typed("string", description);
+    json.Set("pattern", TJson::Str(pattern));
+    return json;
+}
+
+TJson Byte(std::string_view description) {
+    TJson json = Typed("integer", description);
+    json.Set("minimum", TJson::Raw("0")).Set("maximum", TJson::Raw("255"));
+    return json;
+}
+
+// An object with exactly these members, all of them required.
+TJson Closed(std::string_view description, std::vector<std::pair<std::string, TJson>> members) {
+    TJson required = TJson::Array();
+    TJson properties = TJson::Object();
+    for (auto& [key, schema] : members) {
+        required.Add(TJson::Str(key));
+        properties.Set(key, std::move(schema));
+    }
+    TJson json = Typed("object", description);
+    json.Set("additionalProperties", TJson::Raw("false"));
+    json.Set("required", std::move(required));
+    json.Set("properties", std::move(properties));
+    return json;
+}
+
+TJson Document(std::string_view title, TJson body) {
+    TJson json = TJson::Object();
+    json.Set("$schema", TJson::Str("http://json-schema.org/draft-07/schema#"));
+    json.Set("title", TJson::Str(title));
+    return json.Append(std::move(body));
+}
+
+// The choices' values, typed as the outputs type them.
+TJson ChoiceSchema(std::span<const TChoice> choices, std::string_view description) {
+    const TJsonType type = ChoicesJsonType(choices);
+    if (type == TJsonType::Boolean) return Typed("boolean", description);
+    TJson values = TJson::Array();
+    for (const TChoice& c : choices) values.Add(TJson::Raw(JsonChoiceValue(choices, c)));
+    TJson json = Typed(type == TJsonType::Integer ? "integer" : "string", description);
+    json.Set("enum", std::move(values));
+    return json;
+}
+
+// Every setting's JSON name, for the "setting" of a finding.
+TJson SettingNames() {
+    TJson names = TJson::Array();
+    for (const TSettingRow& row : kSettingTable) names.Add(TJson::Str(JsonName(row.Name)));
+    TJson json = Typed("string", "The setting, named as its JSON member");
+    json.Set("enum", std::move(names));
+    return json;
+}
+
+TJson WordSchema() {
+    return Document(
+        "nrf2401 word --format json",
+        Closed(
+            "The configuration word in its text forms",
+            {{"bytes", Pattern("^[0-9A-F]{2}( [0-9A-F]{2}){14}$", "The 15 bytes in hex, first byte first")},
+             {"c_array", Pattern("^0x[0-9A-F]{2}(, 0x[0-9A-F]{2}){14}$", "The bytes as a C array's items")},
+             {"bits", Pattern("^[01]{120}$", "The 120 bits, bit 119 first")},
+             {"channel_byte", Byte("The last byte: RF channel and direction")},
+             {"tx_mode", Byte("The last byte with the direction bit clear (transmit)")},
+             {"rx_mode", Byte("The last byte with the direction bit set (receive)")}}));
+}
+
+TJson DecodeSchema() {
+    std::vector<std::pair<std::string, TJson>> members;
+    members.emplace_back("word", Pattern("^[0-9A-F]{2}( [0-9A-F]{2}){14}$", "The word decoded, in hex"));
+    for (const TSettingRow& row : kSettingTable) {
+        const std::string name = JsonName(row.Name);
+        switch (row.Kind) {
+            case TSettingKind::Number: {
+                TJson number = Typed("integer", row.Help);
+                number.Set("minimum", TJson::Raw("0"));
+                // As many as the word's bits can hold, which may be above the
+                // field's limit: a finding says so.
+                if (!row.Bits.Name.empty()) {
+                    const long long most =
+                        ((1LL << (row.Bits.High - row.Bits.Low + 1)) - 1) / row.BitsPerUnit;
+                    number.Set("maximum", TJson::Raw(std::to_string(most)));
+                }
+                members.emplace_back(name, std::move(number));
+                break;
+            }
+            case TSettingKind::Address:
+                members.emplace_back(name, Pattern("^([0-9A-F]{2}){5}$", row.Help));
+                break;
+            case TSettingKind::Choice:
+                if (row.Switch == nullptr) {
+                    members.emplace_back(name, ChoiceSchema(row.Choices, row.Help));
+                } else {
+                    members.emplace_back(name,
+                                         Typed("boolean", "Whether " + std::string(row.Name) + " is on (" +
+                                                              std::string(row.Help) + ")"));
+                    members.emplace_back(JsonName(row.Switch->KeptName),
+                                         ChoiceSchema(row.Choices, "The " + std::string(row.Name) +
+                                                                       " choice, kept while it is off"));
+                }
+                break;
+        }
+        if (row.Id == TSettingId::RFChannel) {
+            TJson frequency = Typed("integer", "The RF channel's frequency: 2400 + channel MHz");
+            frequency.Set("minimum", TJson::Raw("2400"));
+            members.emplace_back("frequency_mhz", std::move(frequency));
+        }
+    }
+    TJson finding =
+        Closed("A field of the word that the window cannot produce",
+               {{"setting", SettingNames()},
+                {"bits",
+                 [] {
+                     TJson bits = Typed("integer", "The field's bits as a number");
+                     return bits.Set("minimum", TJson::Raw("0"));
+                 }()},
+                {"message", Typed("string", "What is wrong, and what the settings got instead")}});
+    TJson findings = Typed("array");
+    findings.Set("items", std::move(finding));
+    members.emplace_back("findings", std::move(findings));
+    return Document("nrf2401 decode --format json",
+                    Closed("The settings that give the word, one member per setting", std::move(members)));
+}
+
+TJson CheckSchema() {
+    TJson severity = Typed("string");
+    severity.Set("enum", TJson::Array().Add(TJson::Str("error")).Add(TJson::Str("warning")));
+    TJson file = TJson::Object();
+    file.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
+    file.Set("description", TJson::Str("The file the value came from (<stdin> for standard input), or null"));
+    TJson line = TJson::Object();
+    line.Set("type", TJson::Array().Add(TJson::Str("integer")).Add(TJson::Str("null")));
+    line.Set("minimum", TJson::Raw("1"));
+    line.Set("description", TJson::Str("The line of the value's key in the file, or null"));
+    TJson finding = Closed("One finding, as check prints it in text",
+                           {{"severity", std::move(severity)},
+                            {"setting", SettingNames()},
+                            {"value", Typed("string", "The setting's value as given, valid or not")},
+                            {"message", Typed("string", "What is wrong, opening with the quoted value")},
+                            {"file", std::move(file)},
+                            {"line", std::move(line)}});
+    TJson list = Typed("array", "The findings: field checks first, then the chip's rules");
+    list.Set("items", std::move(finding));
+    return Document("nrf2401 check --format json", std::move(list));
+}
+
+}  // namespace
+
+std::string JsonSchema(std::string_view output) {
+    if (output == "word") return WordSchema().Text() + "\n";
+    if (output == "decode") return DecodeSchema().Text() + "\n";
+    if (output == "check") return CheckSchema().Text() + "\n";
+    return {};
+}
+
+}  // namespace nrf::cli

@@ -1,0 +1,19 @@
+#pragma once
+// "did you mean ...?" for a mistyped command, option or choice word.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nrf::cli {
+
+// The candidates close to typed, best first: those that typed begins (when
+// no more than three do), otherwise those fewest edits away (insertions,
+// deletions, substitutions and swaps of neighbours, letter case ignored),
+// when that is few for its length. At most three; empty when none is close.
+std::vector<std::string> CloseMatches(std::string_view typed, const std::vector<std::string>& candidates);
+
+// "; did you mean 'word'?", "; did you mean '--crc' or '--crystal'?", or "".
+std::string DidYouMean(std::string_view typed, const std::vector<std::string>& candidates);
+
+}  // namespace nrf::cli

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The JSON Schemas under docs/schemas against the tool and its real output.
+
+usage: json_schema_test.py NRF2401 SCHEMA_DIR
+
+- Each schema file is what "nrf2401 schema NAME" prints, so the documents
+  follow the settings table.
+- Each is a valid draft-07 schema.
+- Real outputs of word, decode and check --format json, for many settings,
+  words and findings, validate against them.
+- Outputs typed the old way, or with a member missing or added, do not: the
+  schemas are strict enough to catch drift.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+try:
+    import jsonschema
+except ImportError:
+    sys.exit("needs python3-jsonschema (apt-get install python3-jsonschema)")
+
+TOOL, SCHEMA_DIR = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def run(*args, stdin=""):
+    done = subprocess.run([TOOL, *args], input=stdin.encode(), capture_output=True, check=False)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+def schema(name):
+    path = os.path.join(SCHEMA_DIR, name + ".schema.json")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    code, printed, err = run("schema", name)
+    if code != 0 or printed != text:
+        failures.append(f"{path} is not what 'nrf2401 schema {name}' prints now "
+                        f"(regenerate: nrf2401 schema {name} > {path}) {err}")
+    document = json.loads(text)
+    jsonschema.Draft7Validator.check_schema(document)
+    return jsonschema.Draft7Validator(document)
+
+
+def valid(validator, what, text):
+    try:
+        instance = json.loads(text)
+    except json.JSONDecodeError as e:
+        failures.append(f"{what}: not JSON ({e}): {text!r}")
+        return None
+    errors = [e.message for e in validator.iter_errors(instance)]
+    if errors:
+        failures.append(f"{what}: {errors}")
+    return instance
+
+
+def rejected(validator, what, instance):
+    if validator.is_valid(instance):
+        failures.append(f"{what}: the schema lets it through")
+
+
+word = schema("word")
+decode = schema("decode")
+check = schema("check")
+
+FULL = ["--ch1-payload", "4", "--ch1-address", "123456789A", "--ch2-payload", "0", "--ch2-address",
+        "a1B2c3D4e5", "--address-width", "5", "--rf-channel", "100", "--mode", "direct", "--two-channel",
+        "on", "--crc", "16", "--direction", "tx", "--crystal", "20", "--power", "-10", "--rate", "1m"]
+
+# ---- word
+for args in ([], FULL, ["--rf-channel", "124", "--direction", "tx"]):
+    code, out, err = run("word", "--format", "json", *args)
+    valid(word, f"word {args}", out)
+
+# ---- decode: the window's words, and words it cannot produce (findings)
+WORDS = [
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01",
+    "00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8",
+    "0D 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 FF",
+    "07 21 A1 B2 C3 D4 E5 12 34 56 78 9A FF F5 FF",
+    "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF",
+    "00 00 00 00 00 00 00 00 00 00 00 00 02 00 00",
+]
+decoded = []
+for w in WORDS:
+    code, out, err = run("decode", "--format", "json", w)
+    instance = valid(decode, f"decode {w}", out)
+    if instance is not None:
+        decoded.append(instance)
+if decoded:
+    typed_the_old_way = dict(decoded[1], two_channel="on", crc="16")
+    rejected(decode, "decode with two_channel 'on' and crc '16'", typed_the_old_way)
+    missing = {k: v for k, v in decoded[0].items() if k != "rate"}
+    rejected(decode, "decode without rate", missing)
+    rejected(decode, "decode with a member of no setting", dict(decoded[0], chip_speed=1))
+
+# ---- check: errors, warnings, from options, defaults, a file and stdin
+with tempfile.TemporaryDirectory() as folder:
+    radio = os.path.join(folder, "radio.nrf")
+    with open(radio, "w", encoding="ascii", newline="") as f:
+        f.write("[RXChannel 1]\r\nPayload length=30\r\nAddress Width=E712345678\r\n"
+                "[Address Width & Channel]\r\nAddress Width=5\r\nRF Channel=abc\r\n[CRC]\r\nCRCOnOff=1\r\n")
+    with open(radio, encoding="ascii") as f:
+        radio_text = f.read()
+    cases = [
+        (["check"], ""),
+        (["check", "--ch1-payload", "4", "--address-width", "5", "--ch1-address", "E712345678"], ""),
+        (["check", "--rf-channel", "125", "--rate", "1m", "--crystal", "8", "--ch2-address", "C2"], ""),
+        (["check", radio, "--ch2-payload", "40"], ""),
+        (["check", "-"], radio_text),
+    ]
+    for args, stdin in cases:
+        code, out, err = run(*args, "--format", "json", stdin=stdin)
+        instance = valid(check, f"{args}", out)
+        if args[1:2] == [radio] and instance:
+            lines = {f["setting"]: f["line"] for f in instance}
+            if lines.get("rf_channel") != 6:
+                failures.append(f"check {radio}: rf_channel's finding has line {lines.get('rf_channel')}, not 6")
+    rejected(check, "a finding without its line", [{"severity": "error", "setting": "crc", "value": "x",
+                                                    "message": "m", "file": None}])
+    rejected(check, "a finding of another severity", [{"severity": "note", "setting": "crc", "value": "x",
+                                                       "message": "m", "file": None, "line": None}])
+
+if failures:
+    print("\n".join("FAIL: " + f for f in failures))
+    sys.exit(1)
+print("every JSON output matches its schema")
