@@ -1,6 +1,6 @@
 #include "cli/Formats.h"
 
-#include <stdlib.h>  // mkdtemp
+#include <stdlib.h>  // mkdtemp (POSIX)
 
 #include <cerrno>
 #include <cstdio>
@@ -13,10 +13,44 @@
 #include <vector>
 
 #include "files/ConfigFile.h"
+#ifdef _WIN32
+#include <random>
+
+#include "files/PathsWin32.h"
+#endif
 
 namespace nrf::cli {
 
 namespace {
+
+// A path as the file layer takes it: UTF-8 (std::filesystem would give the
+// ANSI code page on Windows).
+std::string PathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return win32::WideToUtf8(path.wstring());
+#else
+    return path.string();
+#endif
+}
+
+#ifdef _WIN32
+// Windows has no mkdtemp: a folder with a random name, made by std::filesystem.
+std::filesystem::path NewTempFolder() {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path folder = base / ("nrf2401-" + std::to_string(random()));
+        std::error_code error;
+        if (fs::create_directory(folder, error)) return folder;
+        if (error) {
+            throw std::runtime_error("cannot create a temporary folder in " + PathText(base) + ": " +
+                                     error.message());
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder in " + PathText(base));
+}
+#endif
 
 std::string Hex2(unsigned v) {
     char buf[4];
@@ -213,6 +247,9 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
 
 std::string NewConfigFileText(const TRadioSettings& settings) {
     namespace fs = std::filesystem;
+#ifdef _WIN32
+    const fs::path folder = NewTempFolder();
+#else
     std::string pattern = (fs::temp_directory_path() / "nrf2401-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -221,6 +258,7 @@ std::string NewConfigFileText(const TRadioSettings& settings) {
                                  ": " + std::strerror(errno));
     }
     const fs::path folder(buffer.data());
+#endif
     // The folder goes whatever happens; it never holds more than the one file.
     struct Cleanup {
         fs::path path;
@@ -231,7 +269,7 @@ std::string NewConfigFileText(const TRadioSettings& settings) {
     } cleanup{folder};
 
     const fs::path file = folder / "new.nrf";
-    SaveConfiguration(settings, file.string());
+    SaveConfiguration(settings, PathText(file));
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw std::runtime_error("cannot read back " + file.string());

@@ -30,7 +30,8 @@ class EInOutError : public Error {
 // is read, but "Invalid filename" (a missing folder) when one is written.
 enum class TFileAccess { Read, Write };
 
-// Maps a POSIX errno onto the code of EInOutError, for writing.
+// Maps a POSIX errno onto the code of EInOutError, for writing. On Windows
+// the file layer gives Windows error codes instead, which pass unchanged.
 int InOutCodeFromErrno(int err) noexcept;
 int InOutCodeFromErrno(int err, TFileAccess access) noexcept;
 

@@ -9,6 +9,9 @@
 #include <stdexcept>
 
 #include "cli/Nrf2401.h"
+#ifdef _WIN32
+#include "TempFolderWin32.h"
+#endif
 
 namespace nrf::clitest {
 
@@ -21,9 +24,13 @@ TRun Nrf2401(const std::vector<std::string>& args, const std::string& input) {
 }
 
 TScratch::TScratch() {
+#ifdef _WIN32
+    path_ = nrf::test::NewTempFolder("nrf2401-test-");
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "nrf2401-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+#endif
 }
 
 TScratch::~TScratch() {

@@ -466,6 +466,9 @@ TEST(Decode, ReportsEachFieldTheWindowCannotProduce) {
 // loaded or saved and when the include file is written, and a message names
 // the file as given.
 TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX names; Windows names are tested in CliWin32Test.cpp";
+#endif
     const struct {
         const char* name;
         std::string folder;
@@ -622,9 +625,11 @@ class ExitCodes : public testing::TestWithParam<ExitCase> {
         wide.replace(wide.find("RF Channel=100"), 14, "RF Channel=\xEF\xBC\x91\xEF\xBC\x92");
         WriteFile(dir / "wide.nrf", wide);
         std::filesystem::create_directory(dir / "folder");
+#ifndef _WIN32
         std::filesystem::create_symlink("design.nrf", dir / "link.nrf");
         std::filesystem::create_symlink("loop.nrf", dir / "loop.nrf");
         std::filesystem::create_symlink("nowhere.nrf", dir / "dangling.nrf");
+#endif
     }
     std::string Fill(std::string text) const {
         const std::string root = dir / "";
@@ -635,6 +640,12 @@ class ExitCodes : public testing::TestWithParam<ExitCase> {
 };
 
 TEST_P(ExitCodes, ExitAndSay) {
+#ifdef _WIN32
+    // /dev/null and symbolic links are POSIX's; CliWin32Test.cpp has Windows' devices.
+    const std::string name = GetParam().name;
+    if (name.find("Device") != std::string::npos || name.find("Link") != std::string::npos)
+        GTEST_SKIP() << "POSIX only";
+#endif
     std::vector<std::string> args;
     for (const std::string& a : GetParam().args) args.push_back(Fill(a));
     const auto r = Nrf2401(args);

@@ -531,6 +531,9 @@ TEST(SaveConfiguration, FirstBadNumberInKeyOrderIsNamed) {
 
 // ---- Mend: a failed write leaves the old file whole ------------------------
 
+// The POSIX calls and their errno values; the Win32 ones are in
+// ConfigFileWin32Test.cpp.
+#ifndef _WIN32
 struct WriteFault {
     TStep step;
     int err;
@@ -584,6 +587,7 @@ TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
         EXPECT_EQ(dir.Entries(), Names{}) << nrf::test::StepName(step);
     }
 }
+#endif  // _WIN32
 
 TEST(SaveConfiguration, PathsThatCannotBeWritten) {
     TTempDir dir;
@@ -608,6 +612,7 @@ TEST(SaveConfiguration, AddressWithALineBreakIsNotWritten) {
 
 // ---- Mend: a file that cannot be loaded changes nothing --------------------
 
+#ifndef _WIN32
 TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
     TTempDir dir;
     WriteBytes(dir / "locked.nrf", kExampleFile);
@@ -637,6 +642,7 @@ TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(s, Example()) << c.path;
     }
 }
+#endif  // _WIN32
 
 TEST(LoadConfiguration, FileWithNoneOfTheNineSectionsChangesNothing) {
     TTempDir dir;

@@ -33,6 +33,9 @@ TEST(EInOutError, MessageTable) {
     }
 }
 
+// The POSIX errno mapping; on Windows the codes pass unchanged
+// (FileErrorsWin32Test.cpp).
+#ifndef _WIN32
 TEST(InOutCodeFromErrno, MapsBothWays) {
     const struct {
         int err;
@@ -71,6 +74,7 @@ TEST(EInOutError, FromErrnoUsesTheTableForMappedErrors) {
     EXPECT_STREQ(nrf::EInOutError::FromErrno(ENOENT).what(), "Invalid filename");
     EXPECT_STREQ(nrf::EInOutError::FromErrno(EMFILE).what(), "Too many open files");
 }
+#endif  // _WIN32
 
 TEST(EIniWriteError, NamesTheFile) {
     const nrf::EIniWriteError e("/tmp/a b/radio.nrf", EROFS);
@@ -80,6 +84,7 @@ TEST(EIniWriteError, NamesTheFile) {
     EXPECT_EQ(nrf::EIniWriteError("x.nrf").Errno(), 0);
 }
 
+#ifndef _WIN32
 TEST(ELoadError, Wording) {
     EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", ENOENT).what(), "/d/r.nrf: File not found");
     EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", EACCES).what(), "/d/r.nrf: File access denied");
@@ -89,5 +94,6 @@ TEST(ELoadError, Wording) {
     EXPECT_STREQ(nrf::ELoadError::NotAConfiguration("/d/nRF2401.h").what(),
                  "/d/nRF2401.h is not an nRF2401 configuration file");
 }
+#endif  // _WIN32
 
 }  // namespace
