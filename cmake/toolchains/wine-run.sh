@@ -24,4 +24,14 @@ if [ ! -f "$prefix/system.reg" ]; then
     flock "$prefix.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot --init >/dev/null 2>&1' sh "$wine"
 fi
 
+# One Wine server for a whole test run: started by a program, it would end
+# with it, and every test would start Wine's services anew (5 s each). It
+# ends ${NRF_WINE_PERSIST:-30} s after the last program; "wineserver -k"
+# ends it at once. A server already running for the prefix stays as it is.
+# A new server's services start with a program of their own, so that they
+# hold no caller's output open while they last.
+if "$(dirname "$wine")/wineserver" -p"${NRF_WINE_PERSIST:-30}" </dev/null >/dev/null 2>&1; then
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
+
 exec timeout --kill-after=10 "${NRF_WINE_TIMEOUT:-300}" "$wine" "$@"
