@@ -21,6 +21,7 @@
 // device given as the file: 3 "Invalid filename"; a read-only file:
 // 5 "File access denied".
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string>
