@@ -49,7 +49,8 @@ TConsoleBuf::TWrite ConsoleWriter(DWORD which) {
         while (!text.empty()) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 8192));
             DWORD written = 0;
-            if (!::WriteConsoleW(console, text.data(), chunk, &written, nullptr) || written == 0) return false;
+            if (!::WriteConsoleW(console, text.data(), chunk, &written, nullptr) || written == 0)
+                return false;
             text.remove_prefix(written);
         }
         return true;

@@ -69,7 +69,8 @@ DWORD ApiPath(const TFileSystem& fs, const std::wstring& path, std::wstring& api
     }
     std::wstring full(path.size() + MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n = fs.GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        const DWORD n =
+            fs.GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
         if (n == 0) return LastError();
         if (n < full.size()) {
             full.resize(n);
@@ -78,7 +79,7 @@ DWORD ApiPath(const TFileSystem& fs, const std::wstring& path, std::wstring& api
         full.resize(n);
     }
     if (full.rfind(L"\\\\", 0) == 0) {
-        api = L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share\... 
+        api = L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share\...
     } else {
         api = L"\\\\?\\" + full;
     }
@@ -200,8 +201,9 @@ DWORD WriteAtomically(const std::string& path, std::string_view contents) {
         if (err == 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
             std::wstring final(MAX_PATH, L'\0');
             for (;;) {
-                const DWORD n = fs.GetFinalPathNameByHandleW(probe, final.data(), static_cast<DWORD>(final.size()),
-                                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+                const DWORD n =
+                    fs.GetFinalPathNameByHandleW(probe, final.data(), static_cast<DWORD>(final.size()),
+                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
                 if (n == 0) {
                     err = LastError();
                     break;
@@ -215,7 +217,8 @@ DWORD WriteAtomically(const std::string& path, std::string_view contents) {
         (void)fs.CloseHandle(probe);  // opened, never written: nothing to lose
         if (err != 0) return err;
         if (inPlace) return WriteInPlace(fs, target, contents);
-        constexpr DWORD kCarried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        constexpr DWORD kCarried =
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         if ((info.dwFileAttributes & kCarried) != 0) keep = info.dwFileAttributes & kCarried;
     }
 
@@ -234,9 +237,11 @@ DWORD WriteAtomically(const std::string& path, std::string_view contents) {
     // The data is on the disk before the move makes it the file, so a crash
     // leaves the old file or the new one, never a torn one.
     DWORD err = FinishAndClose(fs, file, WriteAll(fs, file, contents));
-    if (err == 0 && !fs.MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (err == 0 &&
+        !fs.MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         err = LastError();
-        if (err == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) err = WhyNotReplaced(fs, target);
+        if (err == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES)
+            err = WhyNotReplaced(fs, target);
     }
     if (err != 0) (void)fs.DeleteFileW(temp.c_str());
     return err;

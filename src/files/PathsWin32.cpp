@@ -32,7 +32,8 @@ bool IsDeviceName(std::wstring_view part) noexcept {
     for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
         if (SameAsciiNoCase(stem, device)) return true;
     }
-    if (stem.size() == 4 && (SameAsciiNoCase(stem.substr(0, 3), L"COM") || SameAsciiNoCase(stem.substr(0, 3), L"LPT"))) {
+    if (stem.size() == 4 &&
+        (SameAsciiNoCase(stem.substr(0, 3), L"COM") || SameAsciiNoCase(stem.substr(0, 3), L"LPT"))) {
         const wchar_t n = stem[3];
         return (n >= L'0' && n <= L'9') || n == L'\u00B9' || n == L'\u00B2' || n == L'\u00B3';
     }
@@ -60,7 +61,8 @@ bool Utf8ToWide(std::string_view utf8, std::wstring& wide) {
     const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
     if (n <= 0) return false;
     std::wstring out(static_cast<std::size_t>(n), L'\0');
-    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, out.data(), n) != n) return false;
+    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, out.data(), n) != n)
+        return false;
     wide = std::move(out);
     return true;
 }

@@ -61,10 +61,10 @@ TEST(Windows, AFileInUseIsIOError32AndKeepsItsContent) {
     WriteFile(header, "#define OLD 1\r\n");
     WriteFile(nrf, "[Mine]\r\nkept=1\r\n");
     {
-        const HANDLE h1 =
-            ::CreateFileW(Wide(header).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        const HANDLE h2 =
-            ::CreateFileW(Wide(nrf).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE h1 = ::CreateFileW(Wide(header).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+        const HANDLE h2 = ::CreateFileW(Wide(nrf).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(h1, INVALID_HANDLE_VALUE);
         ASSERT_NE(h2, INVALID_HANDLE_VALUE);
         auto r = Nrf2401({"header", "--rf-channel", "2", "-o", header});
@@ -107,10 +107,13 @@ TEST(Windows, AReadOnlyFileIsRefusedAndKeepsItsContent) {
 // UTF-8 names reach the file system as the same characters.
 TEST(Windows, Utf8NamesWithBlanks) {
     TScratch dir;
-    for (const std::string folderName : {"with blanks", " leading", "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"}) {
+    for (const std::string folderName :
+         {"with blanks", " leading", "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"}) {
         const std::string folder = dir / folderName;
         ASSERT_TRUE(::CreateDirectoryW(Wide(folder).c_str(), nullptr)) << folderName;
-        const std::string nrf = folder + "/r\xC3\xA0" "dio \xE2\x82\xAC \xF0\x9F\x98\x80.nrf";
+        const std::string nrf = folder +
+                                "/r\xC3\xA0"
+                                "dio \xE2\x82\xAC \xF0\x9F\x98\x80.nrf";
         auto r = Nrf2401({"new", "-o", nrf, "--rf-channel", "2"});
         EXPECT_EQ(r.Code, 0) << r.Err;
         EXPECT_TRUE(Exists(nrf));
@@ -129,7 +132,10 @@ TEST(Windows, Utf8NamesWithBlanks) {
 TEST(Windows, ArgumentsBecomeUtf8) {
     const wchar_t* argv[] = {L"nrf2401.exe", L"word", L"C:\\r\u00e0dio \u20ac\\\U0001F600.nrf", L""};
     EXPECT_EQ(nrf::cli::ArgsFromWide(4, argv),
-              (std::vector<std::string>{"word", "C:\\r\xC3\xA0" "dio \xE2\x82\xAC\\\xF0\x9F\x98\x80.nrf", ""}));
+              (std::vector<std::string>{"word",
+                                        "C:\\r\xC3\xA0"
+                                        "dio \xE2\x82\xAC\\\xF0\x9F\x98\x80.nrf",
+                                        ""}));
 }
 
 // ---- Text for a console ------------------------------------------------------
@@ -151,13 +157,17 @@ TEST(ConsoleBuf, ShowsUtf8AsUtf16AndKeepsCharactersCutBetweenWrites) {
     {
         nrf::cli::TConsoleBuf buffer(console.Writer());
         std::ostream out(&buffer);
-        out << "nrf2401: r\xC3\xA0" "dio \xE2\x82";  // the euro sign cut after two of its three bytes
+        out << "nrf2401: r\xC3\xA0"
+               "dio \xE2\x82";  // the euro sign cut after two of its three bytes
         out.flush();
         EXPECT_EQ(console.shown, L"nrf2401: r\u00e0dio ");
-        out << "\xAC \xF0\x9F" << "\x98\x80" << "\n";
+        out << "\xAC \xF0\x9F"
+            << "\x98\x80"
+            << "\n";
         out.flush();
         EXPECT_EQ(console.shown, L"nrf2401: r\u00e0dio \u20ac \U0001F600\n");
-        out << "\xFF" "x\n";  // no UTF-8: shown as U+FFFD
+        out << "\xFF"
+               "x\n";  // no UTF-8: shown as U+FFFD
         out.flush();
     }
     EXPECT_EQ(console.shown, L"nrf2401: r\u00e0dio \u20ac \U0001F600\n\uFFFDx\n");

@@ -175,9 +175,9 @@ TEST(WriteFileAtomically, AMoveDeniedOverAnExistingFileIsExplained) {
 TEST(WriteFileAtomically, RefusesNamesWindowsCannotHold) {
     TTempDir dir;
     for (const std::string name :
-         {"CON", "con.h", "NUL.nrf", "nul .txt", "COM1", "lpt9.h", "COM\xC2\xB9.h", "CONOUT$", "a<b.h", "a>b.h",
-          "a:b.h", "a\"b.h", "a|b.h", "a?b.h", "a*b.h", "tab\t.h", "radio.nrf.", "radio.nrf ", "sub./x.h",
-          "x.h/", "\xFF\xFE.nrf"}) {
+         {"CON",     "con.h",   "NUL.nrf",    "nul .txt",   "COM1",     "lpt9.h", "COM\xC2\xB9.h",
+          "CONOUT$", "a<b.h",   "a>b.h",      "a:b.h",      "a\"b.h",   "a|b.h",  "a?b.h",
+          "a*b.h",   "tab\t.h", "radio.nrf.", "radio.nrf ", "sub./x.h", "x.h/",   "\xFF\xFE.nrf"}) {
         const std::string path = dir / name;
         EXPECT_EQ(WriteFileAtomically(path, "data"), kInvalidFilename) << name;
         std::string text = "unchanged";
@@ -208,7 +208,9 @@ TEST(WriteFileAtomically, Utf8NamesReachTheFileSystemIntact) {
     TTempDir dir;
     const std::string folder = dir / "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";  // "Ä é 日本"
     ASSERT_TRUE(::CreateDirectoryW(Wide(folder).c_str(), nullptr));
-    const std::string name = "r\xC3\xA0" "dio \xE2\x82\xAC \xF0\x9F\x98\x80.nrf";  // "ràdio € 😀.nrf"
+    const std::string name =
+        "r\xC3\xA0"
+        "dio \xE2\x82\xAC \xF0\x9F\x98\x80.nrf";  // "ràdio € 😀.nrf"
     EXPECT_EQ(WriteFileAtomically(folder + "/" + name, "one"), 0);
     EXPECT_EQ(WriteFileAtomically(folder + "\\" + name, "two"), 0);
     EXPECT_EQ(EntriesOf(folder), Names{name});

@@ -54,22 +54,21 @@ TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SaveConfigurationFault,
-                         ::testing::Values(WriteFault{TStep::OpenRead, ERROR_ACCESS_DENIED},  // cannot be read
-                                           WriteFault{TStep::OpenRead, ERROR_SHARING_VIOLATION},
-                                           WriteFault{TStep::Read, ERROR_IO_DEVICE},
-                                           WriteFault{TStep::GetAttributes, ERROR_BAD_NETPATH},
-                                           WriteFault{TStep::OpenExisting, ERROR_ACCESS_DENIED},
-                                           WriteFault{TStep::OpenExisting, ERROR_SHARING_VIOLATION},
-                                           WriteFault{TStep::CreateNew, ERROR_ACCESS_DENIED},
-                                           WriteFault{TStep::Write, ERROR_DISK_FULL},
-                                           WriteFault{TStep::Flush, ERROR_DISK_FULL},
-                                           WriteFault{TStep::Close, ERROR_NETNAME_DELETED},
-                                           WriteFault{TStep::Move, ERROR_SHARING_VIOLATION}),
-                         [](const auto& row) {
-                             return nrf::test::FaultName(row.param.step, static_cast<int>(row.param.err),
-                                                         "existing");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, SaveConfigurationFault,
+    ::testing::Values(WriteFault{TStep::OpenRead, ERROR_ACCESS_DENIED},  // cannot be read
+                      WriteFault{TStep::OpenRead, ERROR_SHARING_VIOLATION},
+                      WriteFault{TStep::Read, ERROR_IO_DEVICE},
+                      WriteFault{TStep::GetAttributes, ERROR_BAD_NETPATH},
+                      WriteFault{TStep::OpenExisting, ERROR_ACCESS_DENIED},
+                      WriteFault{TStep::OpenExisting, ERROR_SHARING_VIOLATION},
+                      WriteFault{TStep::CreateNew, ERROR_ACCESS_DENIED},
+                      WriteFault{TStep::Write, ERROR_DISK_FULL}, WriteFault{TStep::Flush, ERROR_DISK_FULL},
+                      WriteFault{TStep::Close, ERROR_NETNAME_DELETED},
+                      WriteFault{TStep::Move, ERROR_SHARING_VIOLATION}),
+    [](const auto& row) {
+        return nrf::test::FaultName(row.param.step, static_cast<int>(row.param.err), "existing");
+    });
 
 TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
     for (const TStep step : {TStep::CreateNew, TStep::Write, TStep::Flush, TStep::Close, TStep::Move}) {
@@ -113,7 +112,8 @@ TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
         {"NUL", TStep::OpenRead, 0, "NUL: Invalid filename"},
         {dir / "locked.nrf", TStep::OpenRead, ERROR_ACCESS_DENIED, dir / "locked.nrf: File access denied"},
         {dir / "locked.nrf", TStep::OpenRead, ERROR_SHARING_VIOLATION, dir / "locked.nrf: I/O error 32"},
-        {dir / "locked.nrf", TStep::OpenRead, ERROR_TOO_MANY_OPEN_FILES, dir / "locked.nrf: Too many open files"},
+        {dir / "locked.nrf", TStep::OpenRead, ERROR_TOO_MANY_OPEN_FILES,
+         dir / "locked.nrf: Too many open files"},
         {dir / "locked.nrf", TStep::Read, ERROR_IO_DEVICE, dir / "locked.nrf: I/O error 1117"},
     };
     for (const auto& c : cases) {

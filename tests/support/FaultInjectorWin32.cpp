@@ -74,11 +74,11 @@ TFileSystem Faulty(TStep step, int err, int times) {
     fs.GetFileAttributesW = [](LPCWSTR path) -> DWORD {
         return Strike(TStep::GetAttributes) ? INVALID_FILE_ATTRIBUTES : Real().GetFileAttributesW(path);
     };
-    fs.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
-                        DWORD flags, HANDLE model) -> HANDLE {
-        const TStep kind = disposition == CREATE_NEW          ? TStep::CreateNew
-                           : (access & GENERIC_READ) != 0     ? TStep::OpenRead
-                                                              : TStep::OpenExisting;
+    fs.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                        DWORD disposition, DWORD flags, HANDLE model) -> HANDLE {
+        const TStep kind = disposition == CREATE_NEW      ? TStep::CreateNew
+                           : (access & GENERIC_READ) != 0 ? TStep::OpenRead
+                                                          : TStep::OpenExisting;
         return Strike(kind) ? INVALID_HANDLE_VALUE
                             : Real().CreateFileW(path, access, share, security, disposition, flags, model);
     };
@@ -97,7 +97,8 @@ TFileSystem Faulty(TStep step, int err, int times) {
     fs.GenRandom = [](void* buffer, ULONG size) -> BOOL {
         return Strike(TStep::Random) ? FALSE : Real().GenRandom(buffer, size);
     };
-    fs.WriteFile = [](HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) -> BOOL {
+    fs.WriteFile = [](HANDLE file, LPCVOID data, DWORD size, LPDWORD written,
+                      LPOVERLAPPED overlapped) -> BOOL {
         return Strike(TStep::Write) ? FALSE : Real().WriteFile(file, data, size, written, overlapped);
     };
     fs.SetEndOfFile = [](HANDLE file) -> BOOL {

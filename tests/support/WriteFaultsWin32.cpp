@@ -13,7 +13,8 @@ namespace {
 TWriteFault Fault(TStep step, DWORD err, bool onlyForExistingFile) {
     const int code = static_cast<int>(err);
     const char* names[] = {"File not found", "Invalid filename", "Too many open files", "File access denied"};
-    const std::string message = code >= 2 && code <= 5 ? names[code - 2] : "I/O error " + std::to_string(code);
+    const std::string message =
+        code >= 2 && code <= 5 ? names[code - 2] : "I/O error " + std::to_string(code);
     return {step, code, code, message, onlyForExistingFile};
 }
 
@@ -21,10 +22,10 @@ TWriteFault Fault(TStep step, DWORD err, bool onlyForExistingFile) {
 
 const std::vector<TWriteFault>& WriteFaults() {
     static const std::vector<TWriteFault> faults{
-        Fault(TStep::GetAttributes, ERROR_BAD_NETPATH, false),  // a share that has gone
-        Fault(TStep::OpenExisting, ERROR_ACCESS_DENIED, true),  // its ACL forbids writing
+        Fault(TStep::GetAttributes, ERROR_BAD_NETPATH, false),      // a share that has gone
+        Fault(TStep::OpenExisting, ERROR_ACCESS_DENIED, true),      // its ACL forbids writing
         Fault(TStep::OpenExisting, ERROR_SHARING_VIOLATION, true),  // open in another program
-        Fault(TStep::OpenExisting, ERROR_LOCK_VIOLATION, true),  // locked by another program
+        Fault(TStep::OpenExisting, ERROR_LOCK_VIOLATION, true),     // locked by another program
         Fault(TStep::FileInformation, ERROR_INVALID_FUNCTION, true),
         Fault(TStep::Random, ERROR_GEN_FAILURE, false),
         Fault(TStep::CreateNew, ERROR_ACCESS_DENIED, false),  // a folder one may not write to
