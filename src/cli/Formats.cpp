@@ -1,6 +1,6 @@
 #include "cli/Formats.h"
 
-#include <stdlib.h>  // mkdtemp (POSIX)
+#include <stdlib.h>  // mkdtemp
 
 #include <cerrno>
 #include <cstdio>
