@@ -144,15 +144,36 @@ DWORD TempNameFor(const TFileSystem& fs, const std::wstring& target, std::wstrin
     return 0;
 }
 
+// Disk space for the file's first size bytes, its size and content left as
+// they are, so that a full disk shows before a byte is overwritten. A file
+// system that cannot reserve space is no failure: the write goes on without.
+DWORD Reserve(const TFileSystem& fs, HANDLE file, std::size_t size) {
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (fs.SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof allocation)) return 0;
+    switch (const DWORD err = LastError()) {
+        case ERROR_INVALID_PARAMETER:
+        case ERROR_INVALID_FUNCTION:
+        case ERROR_NOT_SUPPORTED:
+        case ERROR_CALL_NOT_IMPLEMENTED:  // Wine 8
+            return 0;
+        default:
+            return err;
+    }
+}
+
 // A file with several names (hard links) is rewritten where it stands: a
-// rename would give only this name the new content. The atomicity is that
-// of a single write then.
-DWORD WriteInPlace(const TFileSystem& fs, const std::wstring& target, std::string_view contents) {
+// rename would give only this name the new content. Its space is reserved
+// first, so a full disk leaves it as it was; only a failing disk in the
+// middle of the write leaves old and new bytes mixed.
+DWORD WriteInPlace(const TFileSystem& fs, const std::wstring& target, std::string_view contents,
+                   ULONGLONG oldSize) {
     // Others may read the file while it is written, not write it.
     const HANDLE file =
         fs.CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return LastError();
-    DWORD err = WriteAll(fs, file, contents);
+    DWORD err = contents.size() > oldSize ? Reserve(fs, file, contents.size()) : 0;
+    if (err == 0) err = WriteAll(fs, file, contents);
     if (err == 0 && !fs.SetEndOfFile(file)) err = LastError();
     return FinishAndClose(fs, file, err);
 }
@@ -216,7 +237,10 @@ DWORD WriteAtomically(const std::string& path, std::string_view contents) {
         }
         (void)fs.CloseHandle(probe);  // opened, never written: nothing to lose
         if (err != 0) return err;
-        if (inPlace) return WriteInPlace(fs, target, contents);
+        if (inPlace) {
+            const ULONGLONG size = (ULONGLONG{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+            return WriteInPlace(fs, target, contents, size);
+        }
         constexpr DWORD kCarried =
             FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         if ((info.dwFileAttributes & kCarried) != 0) keep = info.dwFileAttributes & kCarried;
@@ -229,8 +253,10 @@ DWORD WriteAtomically(const std::string& path, std::string_view contents) {
         file = fs.CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, keep, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             const DWORD err = LastError();
-            if ((err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) || attempt + 1 >= kTempAttempts)
-                return err;
+            if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) return err;
+            // Every random name taken: something in the folder keeps us from
+            // making a file there, as the POSIX build says too.
+            if (attempt + 1 >= kTempAttempts) return ERROR_ACCESS_DENIED;
         }
     }
 

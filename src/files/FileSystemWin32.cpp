@@ -20,6 +20,7 @@ const TFileSystem kReal{
     ::ReadFile,
     ::WriteFile,
     ::SetEndOfFile,
+    ::SetFileInformationByHandle,
     ::FlushFileBuffers,
     ::CloseHandle,
     ::GetFileType,

@@ -29,6 +29,9 @@ struct TFileSystem {
     decltype(&::ReadFile) ReadFile;
     decltype(&::WriteFile) WriteFile;
     decltype(&::SetEndOfFile) SetEndOfFile;
+    // Used with FileAllocationInfo only: reserves disk space for a file
+    // without changing its size or content.
+    decltype(&::SetFileInformationByHandle) SetFileInformationByHandle;
     decltype(&::FlushFileBuffers) FlushFileBuffers;
     decltype(&::CloseHandle) CloseHandle;
     decltype(&::GetFileType) GetFileType;  // FILE_TYPE_UNKNOWN with NO_ERROR is no failure

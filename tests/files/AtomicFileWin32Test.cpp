@@ -245,11 +245,29 @@ TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
     EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
     EXPECT_EQ(nrf::test::ReadBytes(path), "new");
     EXPECT_EQ(nrf::test::ReadBytes(dir / "other.nrf"), "new");
+    const std::string longer(5000, 'L');
+    EXPECT_EQ(WriteFileAtomically(dir / "other.nrf", longer), 0);
+    EXPECT_TRUE(nrf::test::ReadBytes(path) == longer);
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
 
+    // Space for a longer content is reserved before a byte is overwritten:
+    // a full disk leaves the file as it was.
+    {
+        TFaultInjector full(TStep::Reserve, ERROR_DISK_FULL);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), ERROR_DISK_FULL);
+        EXPECT_EQ(full.Hits(), 1);
+        EXPECT_TRUE(nrf::test::ReadBytes(path) == longer) << "the file changed";
+    }
+    // A file system that cannot reserve space: the write goes on without.
+    {
+        TFaultInjector cannot(TStep::Reserve, ERROR_INVALID_PARAMETER);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), 0);
+        EXPECT_EQ(cannot.Hits(), 1);
+        EXPECT_TRUE(nrf::test::ReadBytes(dir / "other.nrf") == std::string(9000, 'n')) << "not written";
+    }
     for (const TStep step : {TStep::OpenExisting, TStep::Write, TStep::SetEndOfFile, TStep::Flush}) {
-        TFaultInjector injector(step, ERROR_DISK_FULL, step == TStep::OpenExisting ? -1 : 1);
-        EXPECT_EQ(WriteFileAtomically(path, "newer"), ERROR_DISK_FULL) << nrf::test::StepName(step);
+        TFaultInjector injector(step, ERROR_IO_DEVICE, step == TStep::OpenExisting ? -1 : 1);
+        EXPECT_EQ(WriteFileAtomically(path, "newer"), ERROR_IO_DEVICE) << nrf::test::StepName(step);
         EXPECT_GT(injector.Hits(), 0);
     }
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
@@ -307,8 +325,9 @@ TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
         EXPECT_EQ(taken.Hits(), 3);
     }
     {
+        // Every name taken: the folder does not let us make a file.
         TFaultInjector alwaysTaken(TStep::CreateNew, ERROR_FILE_EXISTS);
-        EXPECT_EQ(WriteFileAtomically(dir / "f", "other"), ERROR_FILE_EXISTS);
+        EXPECT_EQ(WriteFileAtomically(dir / "f", "other"), ERROR_ACCESS_DENIED);
         EXPECT_EQ(alwaysTaken.Hits(), 16);
     }
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");

@@ -29,6 +29,7 @@ enum class TStep {
     Random,
     CreateNew,
     Write,
+    Reserve,
     SetEndOfFile,
     Flush,
     Close,

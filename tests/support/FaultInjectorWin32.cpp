@@ -25,6 +25,8 @@ const char* StepName(TStep step) {
             return "create-new";
         case TStep::Write:
             return "write";
+        case TStep::Reserve:
+            return "reserve";
         case TStep::SetEndOfFile:
             return "set-end-of-file";
         case TStep::Flush:
@@ -100,6 +102,10 @@ TFileSystem Faulty(TStep step, int err, int times) {
     fs.WriteFile = [](HANDLE file, LPCVOID data, DWORD size, LPDWORD written,
                       LPOVERLAPPED overlapped) -> BOOL {
         return Strike(TStep::Write) ? FALSE : Real().WriteFile(file, data, size, written, overlapped);
+    };
+    fs.SetFileInformationByHandle = [](HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID info,
+                                       DWORD size) -> BOOL {
+        return Strike(TStep::Reserve) ? FALSE : Real().SetFileInformationByHandle(file, kind, info, size);
     };
     fs.SetEndOfFile = [](HANDLE file) -> BOOL {
         return Strike(TStep::SetEndOfFile) ? FALSE : Real().SetEndOfFile(file);
