@@ -22,8 +22,9 @@
 # need STYLE portable.
 #
 # The tool: the nrf2401 target when the same build makes it, otherwise the
-# imported Nrf2401::nrf2401 of find_package(Nrf2401), otherwise the cache
-# variable NRF2401_EXECUTABLE, looked up on the PATH when not set.
+# cache variable NRF2401_EXECUTABLE when it is set, otherwise the imported
+# Nrf2401::nrf2401 of find_package(Nrf2401), otherwise nrf2401 looked up on
+# the PATH (into NRF2401_EXECUTABLE). On Windows the tool is nrf2401.exe.
 
 include_guard(GLOBAL)
 
@@ -85,6 +86,11 @@ function(nrf2401_generate_header target nrf_file)
   if(TARGET nrf2401)
     set(tool "$<TARGET_FILE:nrf2401>")
     set(tool_dependency nrf2401)
+  elseif(NRF2401_EXECUTABLE)
+    # Given by the user, it wins over the package's: another build of the
+    # tool, or a wrapper that runs it (an emulator).
+    set(tool "${NRF2401_EXECUTABLE}")
+    set(tool_dependency "${NRF2401_EXECUTABLE}")
   elseif(TARGET Nrf2401::nrf2401)
     set(tool "$<TARGET_FILE:Nrf2401::nrf2401>")
     set(tool_dependency "$<TARGET_FILE:Nrf2401::nrf2401>")

@@ -3,7 +3,8 @@
 # Configures a manual page (@PROJECT_VERSION@ and the like) into the current
 # binary folder as <page.N>, compresses it as Debian wants it installed
 # (gzip -9n: no name, no time stamp, so every build gives the same bytes) and
-# installs <page.N>.gz into man/manN with the component.
+# installs <page.N>.gz into man/manN with the component. On Windows only the
+# page is configured.
 
 include_guard(GLOBAL)
 
@@ -18,6 +19,10 @@ function(nrf_add_man_page source)
   set(section "${CMAKE_MATCH_1}")
   set(page "${CMAKE_CURRENT_BINARY_DIR}/${page_name}")
   configure_file("${source}" "${page}" @ONLY)
+  # Windows has no man: its zip carries the page as text (WindowsPackage.cmake).
+  if(WIN32)
+    return()
+  endif()
   add_custom_command(
     OUTPUT "${page}.gz"
     COMMAND "${NRF_GZIP}" -9 -n -k -f "${page}"

@@ -21,3 +21,9 @@ nrf_install_missing() {
 # where Tahoma is missing (src/ui/DesignFonts.h).
 NRF_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                     libcli11-dev fonts-dejavu-core fonts-paratype)
+
+
+# The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
+# Wine to run its programs, GoogleTest's sources to cross-build, groff for
+# the manual as text.
+NRF_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest groff-base)

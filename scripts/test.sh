@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs
-# every test: the dev build, the same tests under AddressSanitizer and
+# every test: the dev build, the Windows build under Wine
+# (scripts/test-windows.sh), the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a bounded time. Needs
 # no display and no input.
 set -euo pipefail
@@ -22,6 +23,11 @@ echo "== dev build and tests"
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev
+
+# The Windows leg: nrf2401.exe cross-built with MinGW-w64, its tests under
+# Wine, the comparison with the dev build above, the zip. Bounded in time.
+echo "== windows leg (scripts/test-windows.sh), at most ${NRF_WINDOWS_TIMEOUT:-2400} s"
+timeout --kill-after=60 "${NRF_WINDOWS_TIMEOUT:-2400}" bash scripts/test-windows.sh build/dev
 
 echo "== asan/ubsan build and tests"
 cmake --preset asan >/dev/null

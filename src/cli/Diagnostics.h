@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "word/SettingTable.h"
 
@@ -30,6 +31,11 @@ std::string_view SeverityName(TSeverity severity) noexcept;
 // Where a setting's value came from.
 struct TPlace {
     enum class TKind { Default, File, Option };
+    // Constructors, not an aggregate: GCC 12 at -O3 takes the string of a
+    // braced TPlace temporary for uninitialised (-Wmaybe-uninitialized).
+    TPlace() = default;
+    TPlace(TKind kind, std::string file, std::size_t line) : Kind(kind), File(std::move(file)), Line(line) {}
+
     TKind Kind = TKind::Default;
     std::string File;      // File: as given, or kStdinName
     std::size_t Line = 0;  // File: the key's line, 0 when no key gave the value

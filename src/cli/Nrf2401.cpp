@@ -307,6 +307,9 @@ void AddSchemaCommand(CLI::App& app, TCommandRun& run) {
 
 int Run(const std::vector<std::string>& args, const TStreams& io) {
     CLI::App app{"Builds the nRF2401's 120-bit configuration word from .nrf files and options.", "nrf2401"};
+    // CLI11 takes "/x" for an option on Windows; here it is a path there too.
+    // Set before the commands are added: they copy it.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string("nrf2401 ") + NRF_VERSION_STRING,
                          "Print the version and exit");
     app.require_subcommand(1);

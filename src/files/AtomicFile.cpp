@@ -255,4 +255,8 @@ int ReadWholeFile(const std::string& path, std::string& contents, std::size_t ma
     return err;
 }
 
+int RemoveFile(const std::string& path) {
+    return CurrentFileSystem().Unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace nrf

@@ -36,11 +36,15 @@ namespace nrf {
 
 // Reads the whole regular file into contents (left as it was on failure).
 // A folder gives EISDIR, any other non-regular file EINVAL, and a file of
-// more than maxSize bytes EFBIG, at once from its size when the system
+// more than maxSize bytes kFileTooLarge (FileErrors.h), at once from its size when the system
 // knows it, so a huge file costs nothing to refuse. Memory beyond the file's
 // own size and `spare` bytes of room for the caller to add is never taken;
-// ENOMEM when even that cannot be had.
+// kOutOfMemory when even that cannot be had. (The Windows layer gives
+// Windows error codes throughout.)
 [[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize,
                                 std::size_t spare = 0);
+
+// Removes the file (not a folder): 0 or the code of the failure.
+[[nodiscard]] int RemoveFile(const std::string& path);
 
 }  // namespace nrf

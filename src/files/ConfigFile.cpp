@@ -187,7 +187,7 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
         try {
             return TIniFile(std::move(old));
         } catch (const std::bad_alloc&) {
-            throw EIniWriteError(fileName, ENOMEM);
+            throw EIniWriteError(fileName, kOutOfMemory);
         }
     }();
     try {
@@ -195,11 +195,11 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     } catch (const EConfigValueError&) {
         throw EIniWriteError(fileName, EINVAL);
     } catch (const std::bad_alloc&) {
-        throw EIniWriteError(fileName, ENOMEM);
+        throw EIniWriteError(fileName, kOutOfMemory);
     }
     // A file just under the cap can grow by the keys it lacked: what the
     // load would refuse is not written.
-    if (ini.Text().size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, EFBIG);
+    if (ini.Text().size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
     if (const int err = WriteFileAtomically(fileName, ini.Text()); err != 0)
         throw EIniWriteError(fileName, err);
 }
@@ -235,7 +235,7 @@ void WriteConfigurationFile(const std::string& fileName, std::string_view text, 
         RefuseForeign(fileName, old, onto);
     }
     // What a load would refuse is not written.
-    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, EFBIG);
+    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
     if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EIniWriteError(fileName, err);
 }
 

@@ -14,6 +14,13 @@ constexpr int kDiskFull = 101;
 
 // 0 where the errno has no entry of the table.
 int MappedCode(int err, TFileAccess access) noexcept {
+#ifdef _WIN32
+    // The Windows file layer reports Windows' own error codes, and the table
+    // is made of them: 2 to 5 have their names, any other code is
+    // "I/O error N" (a full disk is 112).
+    (void)access;
+    return err >= kFileNotFound && err <= kAccessDenied ? err : 0;
+#else
     switch (err) {
         // Reading, a missing file is just that; writing, the file is about to
         // be created, so ENOENT means its folder is missing.
@@ -41,6 +48,7 @@ int MappedCode(int err, TFileAccess access) noexcept {
         default:
             return 0;
     }
+#endif  // _WIN32
 }
 
 }  // namespace
@@ -94,8 +102,8 @@ EIniWriteError::EIniWriteError(const std::string& fileName, int err)
     : Error("Unable to write to " + fileName), fileName_(fileName), errno_(err) {}
 
 ELoadError ELoadError::CannotRead(const std::string& fileName, int err) {
-    if (err == EFBIG) return TooLarge(fileName);
-    if (err == ENOMEM) return OutOfMemory(fileName);
+    if (err == kFileTooLarge) return TooLarge(fileName);
+    if (err == kOutOfMemory) return OutOfMemory(fileName);
     return ELoadError(fileName + ": " + InOutMessageFromErrno(err, TFileAccess::Read));
 }
 

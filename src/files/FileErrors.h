@@ -1,11 +1,24 @@
 #pragma once
 // Errors of the file layer. Messages are the exact texts the user sees.
 
+#include <cerrno>
 #include <string>
 
 #include "word/Errors.h"
 
 namespace nrf {
+
+// The codes the file layer gives for a file above the size a reader takes
+// and for memory it cannot have: errno values, or on Windows, whose layer
+// reports Windows error codes, ERROR_FILE_TOO_LARGE and
+// ERROR_NOT_ENOUGH_MEMORY.
+#ifdef _WIN32
+inline constexpr int kFileTooLarge = 223;
+inline constexpr int kOutOfMemory = 8;
+#else
+inline constexpr int kFileTooLarge = EFBIG;
+inline constexpr int kOutOfMemory = ENOMEM;
+#endif
 
 // The include file's input/output error: a code and the message looked up
 // from it ("File not found", "Invalid filename", ..., "I/O error %d").
@@ -30,7 +43,8 @@ private:
 // is read, but "Invalid filename" (a missing folder) when one is written.
 enum class TFileAccess { Read, Write };
 
-// Maps a POSIX errno onto the code of EInOutError, for writing.
+// Maps a POSIX errno onto the code of EInOutError, for writing. On Windows
+// the file layer gives Windows error codes instead, which pass unchanged.
 int InOutCodeFromErrno(int err) noexcept;
 int InOutCodeFromErrno(int err, TFileAccess access) noexcept;
 
@@ -58,8 +72,8 @@ class ELoadError : public Error {
 public:
     using Error::Error;
 
-    // "<file>: File not found", "<file>: File access denied", ...; EFBIG
-    // and ENOMEM give the two messages below.
+    // "<file>: File not found", "<file>: File access denied", ...;
+    // kFileTooLarge and kOutOfMemory give the two messages below.
     static ELoadError CannotRead(const std::string& fileName, int err);
     // "<file> is too large to be an nRF2401 configuration file"
     static ELoadError TooLarge(const std::string& fileName);

@@ -1,4 +1,10 @@
 #pragma once
+
+#ifdef _WIN32
+// The same door with the Win32 calls and UTF-16 names.
+#include "files/FileSystemWin32.h"
+#else
+
 // The one door through which the file layer reaches the operating system.
 //
 // Every system call of src/files goes through the table that CurrentFileSystem()
@@ -78,3 +84,5 @@ private:
 };
 
 }  // namespace nrf
+
+#endif  // _WIN32

@@ -229,7 +229,7 @@ TWordBytes ReadConfigurationArray(const std::string& fileName) {
     // No firmware header of one radio's word comes near the cap on
     // configuration files; anything larger is refused from its size.
     const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize);
-    if (err == EFBIG)
+    if (err == kFileTooLarge)
         throw EHeaderWordError(fileName + " is too large to be a C file with a configuration word");
     if (err != 0) throw ELoadError::CannotRead(fileName, err);
     return ConfigurationArrayBytes(text, fileName);

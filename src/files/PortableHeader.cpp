@@ -8,7 +8,6 @@
 #include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
-#include "files/FileSystem.h"
 #include "word/ChipRate.h"
 #include "word/ConfigWord.h"
 #include "word/WordDecode.h"
@@ -338,7 +337,7 @@ void WritePortableHeader(const std::string& headerPath, const std::string& sourc
         if (readErr == 0) {
             (void)WriteFileAtomically(sourcePath, before);
         } else if (readErr == ENOENT) {
-            (void)CurrentFileSystem().Unlink(sourcePath.c_str());
+            (void)RemoveFile(sourcePath);
         }
         fail(headerPath, err);
     }

@@ -472,6 +472,9 @@ TEST(Decode, ReportsEachFieldTheWindowCannotProduce) {
 // loaded or saved and when the include file is written, and a message names
 // the file as given, with the bytes that are no UTF-8 shown as escapes.
 TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX names; Windows names are tested in CliWin32Test.cpp";
+#endif
     const struct {
         const char* name;
         std::string folder;
@@ -655,9 +658,11 @@ protected:
         std::filesystem::create_directory(dir / "folder");
         WriteBytes(dir / "huge.nrf", kDesignNrf);
         std::filesystem::resize_file(dir / "huge.nrf", std::uintmax_t{128} << 20);  // sparse: no disk taken
+#ifndef _WIN32
         std::filesystem::create_symlink("design.nrf", dir / "link.nrf");
         std::filesystem::create_symlink("loop.nrf", dir / "loop.nrf");
         std::filesystem::create_symlink("nowhere.nrf", dir / "dangling.nrf");
+#endif
     }
     std::string Fill(std::string text) const {
         const std::string root = dir / "";
@@ -668,6 +673,12 @@ protected:
 };
 
 TEST_P(ExitCodes, ExitAndSay) {
+#ifdef _WIN32
+    // /dev/null and symbolic links are POSIX's; CliWin32Test.cpp has Windows' devices.
+    const std::string name = GetParam().name;
+    if (name.find("Device") != std::string::npos || name.find("Link") != std::string::npos)
+        GTEST_SKIP() << "POSIX only";
+#endif
     std::vector<std::string> args;
     for (const std::string& a : GetParam().args) args.push_back(Fill(a));
     const auto r = Nrf2401(args);

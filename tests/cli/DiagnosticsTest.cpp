@@ -102,7 +102,8 @@ TEST(Diagnostics, FileFindingsInTheCompilersLayout) {
             file + ":4: warning: ch1-address: '5555555555' has all 5 address bytes equal (55)\n" + file +
             ":4: warning: ch1-address: '5555555555' continues the preamble's alternating bits (55)\n");
 
-    const std::regex gcc(R"(^([^:]+):([0-9]+): (error|warning): ([a-z0-9-]+): (.+)$)");
+    // The file name may hold a colon itself (a Windows drive).
+    const std::regex gcc(R"(^(.+):([0-9]+): (error|warning): ([a-z0-9-]+): (.+)$)");
     std::istringstream out(r.Out);
     int count = 0;
     for (std::string line; std::getline(out, line); ++count) {
@@ -139,6 +140,8 @@ TEST(Diagnostics, WordStopsOnTheFieldChecksWithTheSameLines) {
 TEST(CheckJson, ListsEachFindingWithItsPlace) {
     TScratch dir;
     const std::string file = dir / "radio.nrf";
+    std::string jsonFile;  // as JSON writes it: backslashes (Windows) escaped
+    for (const char c : file) jsonFile += c == '\\' ? std::string("\\\\") : std::string(1, c);
     WriteFile(file, CrLf({"[RXChannel 1]", "Payload length=30", "Address Width=E712345678",
                           "[Address Width & Channel]", "Address Width=5", "RF Channel=abc"}));
     const auto r = Nrf2401(
@@ -153,17 +156,17 @@ TEST(CheckJson, ListsEachFindingWithItsPlace) {
         "  {\"severity\": \"error\", \"setting\": \"ch2_address\", \"value\": \"\", \"message\": \"'$' is "
         "not "
         "a valid integer value (missing or empty in the file)\", \"file\": \"" +
-            file +
+            jsonFile +
             "\", \"line\": null},\n"
             "  {\"severity\": \"error\", \"setting\": \"rf_channel\", \"value\": \"abc\", \"message\": "
             "\"'abc' is not a valid integer value\", \"file\": \"" +
-            file +
+            jsonFile +
             "\", \"line\": 6},\n"
             "  {\"severity\": \"error\", \"setting\": \"ch1_payload\", \"value\": \"30\", \"message\": "
             "\"'30' "
             "does not fit a ShockBurst packet: 240 payload + 40 address + 0 CRC bits = 280, more than 256 "
             "(27 bytes fit)\", \"file\": \"" +
-            file +
+            jsonFile +
             "\", \"line\": 2},\n"
             "  {\"severity\": \"warning\", \"setting\": \"rate\", \"value\": \"250k\", \"message\": "
             "\"'250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz crystal, not 8 "

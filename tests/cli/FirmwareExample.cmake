@@ -10,6 +10,9 @@
 #    HEADER_COMPILES=ON|OFF   (OFF: the known failure is expected, see below)
 #    [INSTALL_FROM=<build folder>]: first `cmake --install` the component
 #    nrf2401 of that build into PREFIX; NRF2401 is then the installed tool
+#    [EMULATED=ON]: NRF2401 runs the package's tool through an emulator (the
+#    Windows build's nrf2401.exe under Wine); the example is given it as
+#    NRF2401_EXECUTABLE, which wins over the package's own
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -47,9 +50,13 @@ else()
   file(COPY_FILE "${SOURCE_DIR}/radio.nrf" "${nrf}")
 endif()
 
+set(tool_arg)
+if(EMULATED)
+  set(tool_arg "-DNRF2401_EXECUTABLE=${NRF2401}")
+endif()
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${CC}" "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DNRF_CONFIG=${nrf}"
-    "-DFIRMWARE_WARNINGS_AS_ERRORS=${HEADER_COMPILES}")
+    "-DFIRMWARE_WARNINGS_AS_ERRORS=${HEADER_COMPILES}" ${tool_arg})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 expect_firmware_prints_word("${nrf}")
 

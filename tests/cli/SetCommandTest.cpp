@@ -141,6 +141,9 @@ TEST_F(Set, OutputElsewhere) {
 }
 
 TEST_F(Set, ThroughALinkChangesTheFileItNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links are POSIX's here";
+#endif
     const std::string file = Write("radio.nrf", HandKept());
     std::filesystem::create_symlink("radio.nrf", dir / "link.nrf");
     EXPECT_EQ(Nrf2401({"set", dir / "link.nrf", "--rf-channel", "5"}).Code, 0);

@@ -52,8 +52,14 @@ TEST(StandardInput, EveryCommandReadsTheFileFromIt) {
         fromFile.insert(fromFile.begin() + 1, dir / "radio.nrf");
         const auto piped = Nrf2401(fromStdin, text);
         auto read = Nrf2401(fromFile);
-        for (std::size_t at; (at = read.Out.find(dir / "radio.nrf")) != std::string::npos;)
-            read.Out.replace(at, (dir / "radio.nrf").size(), "<stdin>");
+        // The file's name as the text shows it and as JSON escapes it (its
+        // backslashes, on Windows).
+        std::string escaped;
+        for (const char c : dir / "radio.nrf") escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        for (const std::string& name : {escaped, dir / "radio.nrf"}) {
+            for (std::size_t at; (at = read.Out.find(name)) != std::string::npos;)
+                read.Out.replace(at, name.size(), "<stdin>");
+        }
         EXPECT_EQ(piped.Code, read.Code) << command[0];
         EXPECT_EQ(piped.Out, read.Out) << command[0];
         EXPECT_FALSE(piped.Out.empty()) << command[0];

@@ -167,6 +167,9 @@ TEST(TerminalOutput, EscapeSequencesInAddresses) {
 }
 
 TEST(TerminalOutput, EscapeSequencesInFileNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names cannot hold control characters (CliWin32Test.cpp tests its names)";
+#endif
     TTempDir dir;
     const std::string name = dir / "\x1B[31mred\x1B[0m\n.nrf";
     const std::string shown = dir / "\\x1B[31mred\\x1B[0m\\n.nrf";
@@ -206,6 +209,9 @@ TEST(TerminalOutput, LongValuesElided) {
 
 // Every command and stream at once, with hostile bytes everywhere.
 TEST(TerminalOutput, NothingRawInAnyCommand) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names cannot hold control characters (CliWin32Test.cpp tests its names)";
+#endif
     TTempDir dir;
     const std::string name = dir / ("\x9B\x1B[2J" + kAttack + ".nrf");
     WriteBytes(name, FileWith(kAttack + "\xC2\x9B"

@@ -650,6 +650,9 @@ TEST(SaveConfiguration, FirstBadNumberInKeyOrderIsNamed) {
 
 // ---- Mend: a failed write leaves the old file whole ------------------------
 
+// The POSIX calls and their errno values; the Win32 ones are in
+// ConfigFileWin32Test.cpp.
+#ifndef _WIN32
 struct WriteFault {
     TStep step;
     int err;
@@ -703,6 +706,7 @@ TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
         EXPECT_EQ(dir.Entries(), Names{}) << nrf::test::StepName(step);
     }
 }
+#endif  // _WIN32
 
 TEST(SaveConfiguration, PathsThatCannotBeWritten) {
     TTempDir dir;
@@ -771,6 +775,7 @@ TEST(LoadConfigurationText, OverlaysOrRefusesAWholeText) {
 
 // ---- Mend: a file that cannot be loaded changes nothing --------------------
 
+#ifndef _WIN32
 TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
     TTempDir dir;
     WriteBytes(dir / "locked.nrf", kExampleFile);
@@ -800,6 +805,7 @@ TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(s, Example()) << c.path;
     }
 }
+#endif  // _WIN32
 
 TEST(LoadConfiguration, FileWithNoneOfTheNineSectionsChangesNothing) {
     TTempDir dir;
@@ -977,7 +983,7 @@ TEST(SaveConfiguration, RefusesFilesAboveTheCap) {
             ADD_FAILURE() << c.name;
         } catch (const nrf::EIniWriteError& e) {
             EXPECT_EQ(e.what(), "Unable to write to " + path) << c.name;
-            EXPECT_EQ(e.Errno(), EFBIG) << c.name;
+            EXPECT_EQ(e.Errno(), nrf::kFileTooLarge) << c.name;
         }
         EXPECT_TRUE(ReadBytes(path) == c.old) << c.name;
         EXPECT_EQ(dir.Entries(), Names{"big.nrf"}) << c.name;

@@ -33,6 +33,9 @@ TEST(EInOutError, MessageTable) {
     }
 }
 
+// The POSIX errno mapping; on Windows the codes pass unchanged
+// (FileErrorsWin32Test.cpp).
+#ifndef _WIN32
 TEST(InOutCodeFromErrno, MapsBothWays) {
     const struct {
         int err;
@@ -72,6 +75,7 @@ TEST(EInOutError, FromErrnoUsesTheTableForMappedErrors) {
     EXPECT_STREQ(nrf::EInOutError::FromErrno(ENOENT).what(), "Invalid filename");
     EXPECT_STREQ(nrf::EInOutError::FromErrno(EMFILE).what(), "Too many open files");
 }
+#endif  // _WIN32
 
 TEST(EIniWriteError, NamesTheFile) {
     const nrf::EIniWriteError e("/tmp/a b/radio.nrf", EROFS);
@@ -81,6 +85,7 @@ TEST(EIniWriteError, NamesTheFile) {
     EXPECT_EQ(nrf::EIniWriteError("x.nrf").Errno(), 0);
 }
 
+#ifndef _WIN32
 TEST(ELoadError, Wording) {
     EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", ENOENT).what(), "/d/r.nrf: File not found");
     EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", EACCES).what(), "/d/r.nrf: File access denied");
@@ -89,9 +94,11 @@ TEST(ELoadError, Wording) {
               "/d/r.nrf: I/O error " + std::to_string(EIO));
     EXPECT_STREQ(nrf::ELoadError::NotAConfiguration("/d/nRF2401.h").what(),
                  "/d/nRF2401.h is not an nRF2401 configuration file");
-    EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/big.nrf", EFBIG).what(),
+    EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/big.nrf", nrf::kFileTooLarge).what(),
                  "/d/big.nrf is too large to be an nRF2401 configuration file");
-    EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", ENOMEM).what(), "/d/r.nrf: Out of memory");
+    EXPECT_STREQ(nrf::ELoadError::CannotRead("/d/r.nrf", nrf::kOutOfMemory).what(),
+                 "/d/r.nrf: Out of memory");
 }
+#endif  // _WIN32
 
 }  // namespace

@@ -12,6 +12,31 @@
 
 namespace nrf::test {
 
+#ifdef _WIN32
+// The Win32 calls a fault can hit (files/FileSystemWin32.h). CreateFileW is
+// three steps: OpenRead (a file being read), OpenExisting (an existing file
+// opened for writing: the check before it is replaced, or a write in place)
+// and CreateNew (the temporary file). The errors injected there are Windows
+// error codes, not errno values.
+enum class TStep {
+    GetAttributes,
+    OpenExisting,
+    FileType,
+    FileInformation,
+    FileSize,
+    FinalPath,
+    OpenRead,
+    Read,
+    Random,
+    CreateNew,
+    Write,
+    Reserve,
+    SetEndOfFile,
+    Flush,
+    Close,
+    Move
+};
+#else
 // The system calls a fault can hit. OpenRead is an open without O_CREAT (a
 // file being read), OpenCreate one
 // with it (the temporary file), OpenWrite one for writing without O_CREAT
@@ -35,6 +60,7 @@ enum class TStep {
     Reserve,
     GetRandom
 };
+#endif
 const char* StepName(TStep step);
 // A test name for a fault case: "fsync_5_existing".
 std::string FaultName(TStep step, int err, const char* what);

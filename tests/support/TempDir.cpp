@@ -4,12 +4,20 @@
 #include <filesystem>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include "TempFolderWin32.h"
+#endif
+
 namespace nrf::test {
 
 TTempDir::TTempDir() {
+#ifdef _WIN32
+    path_ = NewTempFolder("nrf-test-");
+#else
     char pattern[] = "/tmp/nrf-test-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+#endif
 }
 
 TTempDir::~TTempDir() {

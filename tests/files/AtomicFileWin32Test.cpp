@@ -1,0 +1,453 @@
+// WriteFileAtomically and ReadWholeFile on the Win32 back end: Windows error
+// codes, names Windows cannot hold, files that are read-only, in use or
+// hard-linked, UTF-8 names, long paths, and every Win32 call failing in turn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "TestSupport.h"
+#include "WriteFaults.h"
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
+#include "files/FileSystem.h"
+#include "files/PathsWin32.h"
+
+namespace {
+
+using nrf::ReadWholeFile;
+using nrf::WriteFileAtomically;
+using nrf::test::TFaultInjector;
+using nrf::test::TStep;
+using nrf::test::TTempDir;
+using Names = std::set<std::string>;
+
+constexpr int kInvalidFilename = ERROR_PATH_NOT_FOUND;
+// Well above every file these tests read.
+constexpr std::size_t kCap = std::size_t{1} << 20;
+
+std::wstring Wide(const std::string& utf8) {
+    std::wstring wide;
+    EXPECT_TRUE(nrf::win32::Utf8ToWide(utf8, wide)) << utf8;
+    return wide;
+}
+
+DWORD AttributesOf(const std::string& path) {
+    return ::GetFileAttributesW(Wide(path).c_str());
+}
+
+bool SetAttributes(const std::string& path, DWORD attributes) {
+    return ::SetFileAttributesW(Wide(path).c_str(), attributes) != 0;
+}
+
+// Names in the folder as UTF-8, whatever the ANSI code page or the length.
+Names EntriesOf(const std::wstring& folder) {
+    Names names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << "cannot list " << nrf::win32::WideToUtf8(folder) << ": " << ::GetLastError();
+        return names;
+    }
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.insert(nrf::win32::WideToUtf8(name));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+Names EntriesOf(const std::string& folder) {
+    return EntriesOf(Wide(folder));
+}
+
+std::string Read(const std::string& path) {
+    std::string text;
+    EXPECT_EQ(ReadWholeFile(path, text, kCap), 0) << path;
+    return text;
+}
+
+// Another program's handle on the file, with its sharing mode.
+class TOtherHandle {
+public:
+    TOtherHandle(const std::string& path, DWORD access, DWORD share)
+        : handle_(::CreateFileW(Wide(path).c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr)) {
+        EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << path << ": " << ::GetLastError();
+    }
+    ~TOtherHandle() { ::CloseHandle(handle_); }
+    TOtherHandle(const TOtherHandle&) = delete;
+    TOtherHandle& operator=(const TOtherHandle&) = delete;
+
+private:
+    HANDLE handle_;
+};
+
+TEST(WriteFileAtomically, CreatesAndReplacesTheFile) {
+    TTempDir dir;
+    EXPECT_EQ(WriteFileAtomically(dir / "new.h", "abc\r\n"), 0);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "new.h"), "abc\r\n");
+    nrf::test::WriteBytes(dir / "old.nrf", std::string(10000, 'o'));
+    EXPECT_EQ(WriteFileAtomically(dir / "old.nrf", "short"), 0);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "old.nrf"), "short");
+    EXPECT_EQ(WriteFileAtomically(dir / "old.nrf", ""), 0);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "old.nrf"), "");
+    EXPECT_EQ(dir.Entries(), (Names{"new.h", "old.nrf"}));
+}
+
+TEST(WriteFileAtomically, KeepsTheHiddenAttribute) {
+    TTempDir dir;
+    const std::string path = dir / "hidden.nrf";
+    nrf::test::WriteBytes(path, "old");
+    if (!SetAttributes(path, FILE_ATTRIBUTE_HIDDEN) || (AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN) == 0)
+        GTEST_SKIP() << "this file system keeps no hidden attribute";
+    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(nrf::test::ReadBytes(path), "new");
+    EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+TEST(WriteFileAtomically, RefusesAReadOnlyFile) {
+    TTempDir dir;
+    const std::string path = dir / "locked.nrf";
+    nrf::test::WriteBytes(path, "old");
+    ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_READONLY));
+    ASSERT_NE(AttributesOf(path) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(dir.Entries(), Names{"locked.nrf"});
+    ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(nrf::test::ReadBytes(path), "old");
+}
+
+// A file that another program holds open against writers (as the design's
+// own include-file writer does) is refused before anything is written; one
+// held open against renaming fails at the move. Either way the file keeps
+// its content and nothing is left beside it.
+TEST(WriteFileAtomically, AFileInUseGives32AndLosesNothing) {
+    TTempDir dir;
+    const std::string path = dir / "nRF2401.h";
+    for (const DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+        nrf::test::WriteBytes(path, "old");
+        {
+            const TOtherHandle other(path, GENERIC_READ, share);
+            EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_SHARING_VIOLATION) << "share " << share;
+            EXPECT_EQ(dir.Entries(), Names{"nRF2401.h"});
+        }
+        EXPECT_EQ(nrf::test::ReadBytes(path), "old");
+    }
+    // A reader that allows everything: Windows renames over an open file
+    // only with its newer rename semantics; otherwise it is a file in use
+    // too. Never a lost or torn file.
+    {
+        const TOtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+        const int err = WriteFileAtomically(path, "new");
+        EXPECT_TRUE(err == 0 || err == ERROR_SHARING_VIOLATION) << err;
+        EXPECT_EQ(nrf::test::ReadBytes(path), err == 0 ? "new" : "old");
+    }
+    EXPECT_EQ(dir.Entries(), Names{"nRF2401.h"});
+}
+
+// "Access denied" from the move of a file that was writable: what stands in
+// the way decides the code.
+TEST(WriteFileAtomically, AMoveDeniedOverAnExistingFileIsExplained) {
+    TTempDir dir;
+    const std::string path = dir / "radio.nrf";
+    {
+        nrf::test::WriteBytes(path, "old");
+        TFaultInjector denied(TStep::Move, ERROR_ACCESS_DENIED);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_SHARING_VIOLATION);  // nothing else: in use
+    }
+    {
+        static std::string readOnly;
+        readOnly = path;
+        nrf::TFileSystem racing = nrf::CurrentFileSystem();
+        racing.MoveFileExW = [](LPCWSTR, LPCWSTR, DWORD) -> BOOL {
+            SetAttributes(readOnly, FILE_ATTRIBUTE_READONLY);  // made read-only meanwhile
+            ::SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        };
+        const nrf::TFileSystemOverride guard(racing);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_ACCESS_DENIED);
+    }
+    ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(nrf::test::ReadBytes(path), "old");
+    EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
+}
+
+TEST(WriteFileAtomically, RefusesNamesWindowsCannotHold) {
+    TTempDir dir;
+    for (const std::string name :
+         {"CON",     "con.h",   "NUL.nrf",    "nul .txt",   "COM1",     "lpt9.h", "COM\xC2\xB9.h",
+          "CONOUT$", "a<b.h",   "a>b.h",      "a:b.h",      "a\"b.h",   "a|b.h",  "a?b.h",
+          "a*b.h",   "tab\t.h", "radio.nrf.", "radio.nrf ", "sub./x.h", "x.h/",   "\xFF\xFE.nrf"}) {
+        const std::string path = dir / name;
+        EXPECT_EQ(WriteFileAtomically(path, "data"), kInvalidFilename) << name;
+        std::string text = "unchanged";
+        EXPECT_EQ(ReadWholeFile(path, text, kCap), kInvalidFilename) << name;
+        EXPECT_EQ(text, "unchanged");
+    }
+    EXPECT_EQ(EntriesOf(dir.Path()), Names{});
+}
+
+TEST(WriteFileAtomically, PathsThatCannotBeWritten) {
+    TTempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    nrf::test::WriteBytes(dir / "plain", "x");
+    const struct {
+        std::string path;
+        int err;
+    } table[] = {{dir / "folder", kInvalidFilename},  // as on POSIX
+                 {dir / "missing/f.nrf", ERROR_PATH_NOT_FOUND},
+                 {dir / "plain/f.nrf", ERROR_PATH_NOT_FOUND},
+                 {"", ERROR_PATH_NOT_FOUND},
+                 {"\\\\.\\COM1", kInvalidFilename}};
+    for (const auto& row : table) EXPECT_EQ(WriteFileAtomically(row.path, "data"), row.err) << row.path;
+    EXPECT_EQ(dir.Entries(), (Names{"folder", "plain"}));
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
+}
+
+TEST(WriteFileAtomically, Utf8NamesReachTheFileSystemIntact) {
+    TTempDir dir;
+    const std::string folder = dir / "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";  // "Ä é 日本"
+    ASSERT_TRUE(::CreateDirectoryW(Wide(folder).c_str(), nullptr));
+    const std::string name =
+        "r\xC3\xA0"
+        "dio \xE2\x82\xAC \xF0\x9F\x98\x80.nrf";  // "ràdio € 😀.nrf"
+    EXPECT_EQ(WriteFileAtomically(folder + "/" + name, "one"), 0);
+    EXPECT_EQ(WriteFileAtomically(folder + "\\" + name, "two"), 0);
+    EXPECT_EQ(EntriesOf(folder), Names{name});
+    EXPECT_EQ(Read(folder + "/" + name), "two");
+    EXPECT_NE(::GetFileAttributesW((Wide(folder) + L"\\r\u00e0dio \u20ac \U0001F600.nrf").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(WriteFileAtomically, PathsLongerThanMaxPath) {
+    TTempDir dir;
+    std::wstring folder = std::filesystem::absolute(Wide(dir.Path())).wstring();
+    for (int level = 0; level < 3; ++level) {
+        folder += L"\\" + std::wstring(100, static_cast<wchar_t>(L'a' + level));
+        ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << ::GetLastError();
+    }
+    const std::string path = nrf::win32::WideToUtf8(folder) + "\\radio.nrf";
+    ASSERT_GT(path.size(), std::size_t{MAX_PATH});
+    EXPECT_EQ(WriteFileAtomically(path, "one"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "two"), 0);
+    EXPECT_EQ(Read(path), "two");
+    EXPECT_EQ(EntriesOf(L"\\\\?\\" + folder), Names{"radio.nrf"});
+}
+
+// A rename would give only this name the new content: the file is written
+// where it stands, and every name sees it.
+TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
+    TTempDir dir;
+    const std::string path = dir / "radio.nrf";
+    nrf::test::WriteBytes(path, std::string(100, 'o'));
+    if (!::CreateHardLinkW(Wide(dir / "other.nrf").c_str(), Wide(path).c_str(), nullptr))
+        GTEST_SKIP() << "no hard links here: " << ::GetLastError();
+    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(nrf::test::ReadBytes(path), "new");
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "other.nrf"), "new");
+    const std::string longer(5000, 'L');
+    EXPECT_EQ(WriteFileAtomically(dir / "other.nrf", longer), 0);
+    EXPECT_TRUE(nrf::test::ReadBytes(path) == longer);
+    EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
+
+    // Space for a longer content is reserved before a byte is overwritten:
+    // a full disk leaves the file as it was.
+    {
+        TFaultInjector full(TStep::Reserve, ERROR_DISK_FULL);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), ERROR_DISK_FULL);
+        EXPECT_EQ(full.Hits(), 1);
+        EXPECT_TRUE(nrf::test::ReadBytes(path) == longer) << "the file changed";
+    }
+    // A file system that cannot reserve space: the write goes on without.
+    {
+        TFaultInjector cannot(TStep::Reserve, ERROR_INVALID_PARAMETER);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), 0);
+        EXPECT_EQ(cannot.Hits(), 1);
+        EXPECT_TRUE(nrf::test::ReadBytes(dir / "other.nrf") == std::string(9000, 'n')) << "not written";
+    }
+    for (const TStep step : {TStep::OpenExisting, TStep::Write, TStep::SetEndOfFile, TStep::Flush}) {
+        TFaultInjector injector(step, ERROR_IO_DEVICE, step == TStep::OpenExisting ? -1 : 1);
+        EXPECT_EQ(WriteFileAtomically(path, "newer"), ERROR_IO_DEVICE) << nrf::test::StepName(step);
+        EXPECT_GT(injector.Hits(), 0);
+    }
+    EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
+}
+
+TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
+    TTempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    nrf::test::WriteBytes(dir / "real/config.nrf", "old");
+    if (!::CreateSymbolicLinkW(Wide(dir / "link.nrf").c_str(), L"real\\config.nrf",
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        GTEST_SKIP() << "no symbolic links here: " << ::GetLastError();
+    // Wine 8 says yes and makes nothing.
+    const DWORD link = AttributesOf(dir / "link.nrf");
+    if (link == INVALID_FILE_ATTRIBUTES || (link & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no symbolic link was made";
+    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), 0);
+    EXPECT_NE(AttributesOf(dir / "link.nrf") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
+    EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
+}
+
+// Random names: nobody can create them first to block a save.
+TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
+    static std::vector<std::wstring> created;
+    created.clear();
+    nrf::TFileSystem spy = nrf::CurrentFileSystem();
+    spy.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                         DWORD disposition, DWORD flags, HANDLE model) {
+        if (disposition == CREATE_NEW) created.emplace_back(path);
+        return nrf::RealFileSystem().CreateFileW(path, access, share, security, disposition, flags, model);
+    };
+    TTempDir dir;
+    {
+        const nrf::TFileSystemOverride guard(spy);
+        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "one"), 0);
+        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "two"), 0);
+    }
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_NE(created[0], created[1]);
+    const std::wstring prefix = Wide(dir / ".radio.nrf.");
+    for (const std::wstring& name : created) {
+        ASSERT_EQ(name.size(), prefix.size() + 16 + 4) << nrf::win32::WideToUtf8(name);
+        EXPECT_EQ(name.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(name.find_first_not_of(L"0123456789abcdef", prefix.size()), prefix.size() + 16);
+        EXPECT_EQ(name.substr(prefix.size() + 16), L".tmp");
+    }
+}
+
+TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
+    TTempDir dir;
+    {
+        TFaultInjector taken(TStep::CreateNew, ERROR_FILE_EXISTS, 3);
+        EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), 0);
+        EXPECT_EQ(taken.Hits(), 3);
+    }
+    {
+        // Every name taken: the folder does not let us make a file.
+        TFaultInjector alwaysTaken(TStep::CreateNew, ERROR_FILE_EXISTS);
+        EXPECT_EQ(WriteFileAtomically(dir / "f", "other"), ERROR_ACCESS_DENIED);
+        EXPECT_EQ(alwaysTaken.Hits(), 16);
+    }
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");
+    EXPECT_EQ(dir.Entries(), Names{"f"});
+}
+
+TEST(WriteFileAtomically, CarriesOnAfterShortWrites) {
+    TTempDir dir;
+    nrf::TFileSystem stuttering = nrf::CurrentFileSystem();
+    stuttering.WriteFile = [](HANDLE file, LPCVOID data, DWORD, LPDWORD written, LPOVERLAPPED overlapped) {
+        return nrf::RealFileSystem().WriteFile(file, data, 1, written, overlapped);
+    };
+    const nrf::TFileSystemOverride guard(stuttering);
+    const std::string text = "one byte at a time\r\n";
+    EXPECT_EQ(WriteFileAtomically(dir / "f", text), 0);
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
+}
+
+// Every Win32 call of a replacement failing in turn: its code comes back,
+// the old file (if any) is byte for byte what it was and the folder holds
+// nothing new.
+class WriteFileAtomicallyFault : public ::testing::TestWithParam<std::tuple<nrf::test::TWriteFault, bool>> {};
+
+TEST_P(WriteFileAtomicallyFault, LeavesTheFolderAsItWas) {
+    const auto [fault, existing] = GetParam();
+    TTempDir dir;
+    const std::string path = dir / "target";
+    const std::string old = "old content\r\nkept\r\n";
+    if (existing) nrf::test::WriteBytes(path, old);
+    const Names before = dir.Entries();
+
+    TFaultInjector injector(fault.step, fault.err);
+    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"), fault.err);
+    EXPECT_GT(injector.Hits(), 0) << "fault never reached";
+    EXPECT_EQ(dir.Entries(), before);
+    if (existing) {
+        EXPECT_EQ(nrf::test::ReadBytes(path), old);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, WriteFileAtomicallyFault,
+                         ::testing::ValuesIn(nrf::test::ForNewAndExistingFile(nrf::test::WriteFaults())),
+                         [](const auto& row) {
+                             return nrf::test::WriteFaultName(std::get<0>(row.param), std::get<1>(row.param));
+                         });
+
+// ---- Reading ---------------------------------------------------------------
+
+TEST(ReadWholeFile, ReadsEveryByte) {
+    TTempDir dir;
+    std::string big;
+    for (int i = 0; i < 40000; ++i) big += static_cast<char>(i % 251);
+    nrf::test::WriteBytes(dir / "big", big);
+    std::string got = "previous";
+    EXPECT_EQ(ReadWholeFile(dir / "big", got, kCap), 0);
+    EXPECT_EQ(got, big);
+}
+
+// A file above the cap is refused with Windows' own code for it, from its
+// size, before a byte is read.
+TEST(ReadWholeFile, AboveTheCapIsTooLarge) {
+    TTempDir dir;
+    nrf::test::WriteBytes(dir / "f", std::string(101, 'x'));
+    std::string got = "previous";
+    {
+        TFaultInjector noRead(TStep::Read, ERROR_IO_DEVICE);
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, 100), nrf::kFileTooLarge);
+        EXPECT_EQ(noRead.Hits(), 0);
+    }
+    EXPECT_EQ(got, "previous");
+    EXPECT_EQ(ReadWholeFile(dir / "f", got, 101), 0);
+    EXPECT_EQ(got, std::string(101, 'x'));
+}
+
+TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
+    TTempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    nrf::test::WriteBytes(dir / "plain", "x");
+    const struct {
+        std::string path;
+        int err;
+    } table[] = {{dir / "missing", ERROR_FILE_NOT_FOUND},
+                 {dir / "none/missing", ERROR_PATH_NOT_FOUND},
+                 {dir / "folder", kInvalidFilename},
+                 {dir / "plain/x", ERROR_PATH_NOT_FOUND},
+                 {"CON", kInvalidFilename},  // must not wait for the keyboard
+                 {"", ERROR_PATH_NOT_FOUND}};
+    for (const auto& row : table) {
+        std::string got = "previous";
+        EXPECT_EQ(ReadWholeFile(row.path, got, kCap), row.err) << row.path;
+        EXPECT_EQ(got, "previous");
+    }
+}
+
+TEST(ReadWholeFile, AFileLockedAgainstReadersGives32) {
+    TTempDir dir;
+    nrf::test::WriteBytes(dir / "f", "content");
+    const TOtherHandle writer(dir / "f", GENERIC_WRITE, 0);
+    std::string got = "previous";
+    EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(got, "previous");
+}
+
+TEST(ReadWholeFile, InjectedFailures) {
+    TTempDir dir;
+    nrf::test::WriteBytes(dir / "f", "content");
+    for (const auto& [step, err] : {std::pair{TStep::OpenRead, DWORD{ERROR_ACCESS_DENIED}},
+                                    std::pair{TStep::OpenRead, DWORD{ERROR_SHARING_VIOLATION}},
+                                    std::pair{TStep::FileType, DWORD{ERROR_INVALID_HANDLE}},
+                                    std::pair{TStep::FileSize, DWORD{ERROR_IO_DEVICE}},
+                                    std::pair{TStep::Read, DWORD{ERROR_IO_DEVICE}}}) {
+        TFaultInjector injector(step, static_cast<int>(err));
+        std::string got = "previous";
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), static_cast<int>(err)) << nrf::test::StepName(step);
+        EXPECT_EQ(got, "previous");
+        EXPECT_GT(injector.Hits(), 0);
+    }
+}
+
+}  // namespace
