@@ -210,8 +210,10 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
     auto args = std::make_shared<TDecodeArgs>();
     CLI::App* decode = app.add_subcommand("decode", "Print the settings that give a configuration word");
     decode
-        ->add_option("WORD", args->Word,
-                     "15 hex bytes in any form word prints, in one or more arguments; - reads standard input")
+        ->add_option(
+            "WORD", args->Word,
+            "15 hex bytes in any form word prints, in one or more arguments, or a C initializer; - reads "
+            "standard input; a C file name (.h, .c, ...) reads its configuration array")
         ->type_name("")
         ->required();
     decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
