@@ -125,18 +125,20 @@ private:
 };
 
 // Each command binds its own arguments, kept alive by its callback, which
-// runs the command at the end of a successful parse. withSettings: give the
-// command its SETTINGS options (and FILE); only the command being run needs
-// them, and registering CLI11 options is most of the tool's start-up.
+// runs the command at the end of a successful parse. full: give the command
+// its options and its callback. Only the command being run needs them (the
+// others need just their names, for the help and the suggestions), and
+// registering CLI11 options is most of the tool's start-up.
 
-void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+void AddWordCommand(CLI::App& app, TCommandRun& run, bool full) {
     struct TBinding {
         TWordArgs Args;
         TSettingOptions Settings;
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* word = app.add_subcommand("word", "Print the configuration word");
-    if (withSettings) bind->Settings.AddTo(*word, TFileArg::Optional);
+    if (!full) return;
+    bind->Settings.AddTo(*word, TFileArg::Optional);
     word->add_option("--format", bind->Args.Format, "Form of the word (default hex)")
         ->transform(OneOf({"hex", "c", "bits", "json", "svg", "wavedrom"}))
         ->type_name("hex|c|bits|json|svg|wavedrom");
@@ -146,14 +148,15 @@ void AddWordCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     });
 }
 
-void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
     struct TBinding {
         THeaderArgs Args;
         TSettingOptions Settings;
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* header = app.add_subcommand("header", "Write the C include file");
-    if (withSettings) bind->Settings.AddTo(*header, TFileArg::Optional);
+    if (!full) return;
+    bind->Settings.AddTo(*header, TFileArg::Optional);
     THeaderArgs& args = bind->Args;
     header->add_option("-o,--output", args.Output, "Include file to write; - for standard output")
         ->type_name("OUT")
@@ -206,9 +209,10 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     });
 }
 
-void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
+void AddDecodeCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto args = std::make_shared<TDecodeArgs>();
     CLI::App* decode = app.add_subcommand("decode", "Print the settings that give a configuration word");
+    if (!full) return;
     decode
         ->add_option(
             "WORD", args->Word,
@@ -226,14 +230,15 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run) {
     decode->callback([args, &run] { run.ExitCode = RunDecode(*args, run.Io); });
 }
 
-void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+void AddCheckCommand(CLI::App& app, TCommandRun& run, bool full) {
     struct TBinding {
         TCheckArgs Args;
         TSettingOptions Settings;
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* check = app.add_subcommand("check", "Check settings against the field limits and the chip");
-    if (withSettings) bind->Settings.AddTo(*check, TFileArg::Optional);
+    if (!full) return;
+    bind->Settings.AddTo(*check, TFileArg::Optional);
     check->add_flag("--strict", bind->Args.Strict, "Fail on warnings too");
     check->add_option("--format", bind->Args.Format, "Form of the findings (default text, one line each)")
         ->transform(OneOf({"text", "json"}))
@@ -244,14 +249,15 @@ void AddCheckCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     });
 }
 
-void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+void AddNewCommand(CLI::App& app, TCommandRun& run, bool full) {
     struct TBinding {
         TNewArgs Args;
         TSettingOptions Settings;
     };
     auto bind = std::make_shared<TBinding>();
     CLI::App* create = app.add_subcommand("new", "Write a configuration file from the defaults and options");
-    if (withSettings) bind->Settings.AddTo(*create, TFileArg::None);
+    if (!full) return;
+    bind->Settings.AddTo(*create, TFileArg::None);
     create->add_option("-o,--output", bind->Args.Output, "Configuration file to write; - for standard output")
         ->type_name("FILE.nrf")
         ->required();
@@ -261,7 +267,7 @@ void AddNewCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     });
 }
 
-void AddSetCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
+void AddSetCommand(CLI::App& app, TCommandRun& run, bool full) {
     struct TBinding {
         TSetArgs Args;
         TSettingOptions Settings;
@@ -269,7 +275,8 @@ void AddSetCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
     auto bind = std::make_shared<TBinding>();
     CLI::App* set =
         app.add_subcommand("set", "Change settings in a configuration file, keeping everything else");
-    if (withSettings) bind->Settings.AddTo(*set, TFileArg::Required);
+    if (!full) return;
+    bind->Settings.AddTo(*set, TFileArg::Required);
     set->add_option("-o,--output", bind->Args.Output,
                     "Write the changed file here instead of over FILE; - for standard output")
         ->type_name("FILE.nrf");
@@ -282,10 +289,11 @@ void AddSetCommand(CLI::App& app, TCommandRun& run, bool withSettings) {
 // Hidden: the shell completions and the JSON Schemas, both made from the
 // commands and the settings table. What they print is made at build time
 // and installed, or kept under docs/schemas.
-void AddCompletionCommand(CLI::App& app, TCommandRun& run) {
+void AddCompletionCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto shell = std::make_shared<std::string>();
     CLI::App* completion = app.add_subcommand("completion", "Print the shell completion script");
     completion->group("");  // hidden
+    if (!full) return;
     completion->add_option("SHELL", *shell, "The shell")
         ->required()
         ->transform(OneOf({"bash", "zsh", "fish"}));
@@ -297,10 +305,11 @@ void AddCompletionCommand(CLI::App& app, TCommandRun& run) {
     });
 }
 
-void AddSchemaCommand(CLI::App& app, TCommandRun& run) {
+void AddSchemaCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto output = std::make_shared<std::string>();
     CLI::App* schema = app.add_subcommand("schema", "Print the JSON Schema of a command's JSON output");
     schema->group("");  // hidden
+    if (!full) return;
     std::vector<std::string> names;
     for (const std::string_view name : kSchemaNames) names.emplace_back(name);
     schema->add_option("OUTPUT", *output, "The command")->required()->transform(OneOf(std::move(names)));
@@ -319,20 +328,20 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         "Exit status: 0 done, 1 invalid input, a failed check or an I/O error, 2 a usage error.\n"
         "Run 'nrf2401 COMMAND --help' for a command's options; see also nrf2401(1).");
 
-    // Only the command being run gets its settings options: setting up CLI11
-    // options is most of the tool's start-up, and the start-up is most of its
-    // time. The completion describes every command, so it needs them all.
+    // Only the command being run gets its options: setting up CLI11 options
+    // is most of the tool's start-up, and the start-up is most of its time.
+    // The completion describes every command, so it needs them all.
     const std::string chosen = args.empty() ? std::string() : args.front();
-    const auto with = [&chosen](const char* command) { return chosen == command || chosen == "completion"; };
+    const auto full = [&chosen](const char* command) { return chosen == command || chosen == "completion"; };
     TCommandRun run{io};
-    AddWordCommand(app, run, with("word"));
-    AddHeaderCommand(app, run, with("header"));
-    AddDecodeCommand(app, run);
-    AddCheckCommand(app, run, with("check"));
-    AddSetCommand(app, run, with("set"));
-    AddNewCommand(app, run, with("new"));
-    AddCompletionCommand(app, run);
-    AddSchemaCommand(app, run);
+    AddWordCommand(app, run, full("word"));
+    AddHeaderCommand(app, run, full("header"));
+    AddDecodeCommand(app, run, full("decode"));
+    AddCheckCommand(app, run, full("check"));
+    AddSetCommand(app, run, full("set"));
+    AddNewCommand(app, run, full("new"));
+    AddCompletionCommand(app, run, chosen == "completion");
+    AddSchemaCommand(app, run, chosen == "schema");
 
     // CLI11 would take a misspelt command for a stray argument; say what it is.
     const auto isCommand = [&app](const std::string& name) {

@@ -272,14 +272,18 @@ std::size_t TIniFile::KeyLine(std::string_view section, std::string_view key) co
     if (s == kNone) return 0;
     const TOffset k = FindKey(s, key);
     if (k == kNone) return 0;
-    // The index keeps offsets, not line numbers: count the line ends before
-    // the key, CR LF as one, as the index splits lines.
-    std::size_t line = 1;
-    const std::size_t end = keys_[k];
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text_[i] == '\n' || (text_[i] == '\r' && !(i + 1 < end && text_[i + 1] == '\n'))) ++line;
+    // The index keeps offsets, not line numbers: the lines are counted once,
+    // CR LF as one line end, as the index splits them.
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (c == '\n' || (c == '\r' && !(i + 1 < text_.size() && text_[i + 1] == '\n')))
+                lineStarts_.push_back(TOffset(i + 1));
+        }
     }
-    return line;
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), keys_[k]);
+    return static_cast<std::size_t>(after - lineStarts_.begin());
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
@@ -396,6 +400,7 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
         key.front() == ';')
         return false;
     if (HasLineBreak(value)) return false;
+    lineStarts_.clear();  // the lines may move
     // The most a write adds: a line end, the header and the key's line.
     if (text_.size() + section.size() + key.size() + value.size() + 10 > kMaxTextSize) return false;
 

@@ -85,6 +85,9 @@ private:
     // order; keyOrder_ likewise for each section's span of keys_.
     std::vector<TOffset> sectionOrder_;
     std::vector<TOffset> keyOrder_;
+    // Where each line starts, for KeyLine: made on its first call (a load
+    // that reports no lines never pays for it), dropped by every write.
+    mutable std::vector<TOffset> lineStarts_;
 };
 
 // ASCII-only, locale-independent case-insensitive equality.
