@@ -101,7 +101,7 @@ std::string ZshAction(TValueKind kind, const std::vector<std::string>& choices) 
 
 // exclusive: what the option rules out once given; by default its other
 // spellings.
-std::string ZshOptionSpec(const TCompletionOption& o, const std::string& exclusive = {}) {
+std::string ZshOptionArgument(const TCompletionOption& o, const std::string& exclusive = {}) {
     // "-o+" takes its value joined or as the next word, "--output=" after an
     // "=" or as the next word.
     const auto named = [&o](const std::string& name) {
@@ -116,7 +116,7 @@ std::string ZshOptionSpec(const TCompletionOption& o, const std::string& exclusi
     }
     const std::string head = excludes.empty() ? "" : "(" + excludes + ")";
     if (o.Names.size() == 1) return ShellQuoted(head + named(o.Names.front()) + tail);
-    // '(-o --output)'{-o+,--output=}'[...]': one spec for each spelling.
+    // '(-o --output)'{-o+,--output=}'[...]': one argument description for each spelling.
     std::vector<std::string> forms;
     for (const std::string& n : o.Names) forms.push_back(named(n));
     return ShellQuoted(head) + "{" + Joined(forms, ",") + "}" + ShellQuoted(tail);
@@ -270,7 +270,7 @@ std::string ZshCompletion(const TCompletionModel& model) {
            "    _arguments -C \\\n";
     for (const TCompletionOption& o : model.Options) {
         // --help and --version end the command line.
-        out << "        " << ZshOptionSpec(o, "- *") << " \\\n";
+        out << "        " << ZshOptionArgument(o, "- *") << " \\\n";
     }
     out << "        '1: :->command' \\\n"
            "        '*:: :->argument' && ret=0\n"
@@ -291,7 +291,7 @@ std::string ZshCompletion(const TCompletionModel& model) {
         out << "                " << c.Name << ")\n"
             << "                    _arguments -s \\\n";
         for (const TCompletionOption& o : c.Options)
-            out << "                        " << ZshOptionSpec(o) << " \\\n";
+            out << "                        " << ZshOptionArgument(o) << " \\\n";
         if (c.Operand == TValueKind::ConfigFile) {
             out << "                        "
                 << ShellQuoted("1:configuration file:" + ZshAction(TValueKind::ConfigFile, {})) << " \\\n";

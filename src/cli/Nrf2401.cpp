@@ -130,83 +130,97 @@ private:
 // others need just their names, for the help and the suggestions), and
 // registering CLI11 options is most of the tool's start-up.
 
+// The arguments of a command with FILE and the SETTINGS options.
+template <class TArgs>
+struct TSettingsBinding {
+    TArgs Args;
+    TSettingOptions Settings;
+};
+
+template <class TArgs>
+struct TSettingsCommand {
+    CLI::App* Command;
+    std::shared_ptr<TSettingsBinding<TArgs>> Bind;  // nullptr unless full
+};
+
+// Registers a command that takes FILE (as file says) and the SETTINGS
+// options. When full, its callback asks misuse (when given) for a usage
+// error of the command's own options, puts the settings given into
+// Args.Settings and runs the command; the caller adds those own options to
+// Command, bound to Bind->Args.
+template <class TArgs>
+TSettingsCommand<TArgs> AddSettingsCommand(CLI::App& app, TCommandRun& run, bool full, const char* name,
+                                           const char* help, TFileArg file,
+                                           int (*command)(const TArgs&, const TStreams&),
+                                           const char* (*misuse)(const TArgs&, const CLI::App&) = nullptr) {
+    CLI::App* sub = app.add_subcommand(name, help);
+    if (!full) return {sub, nullptr};
+    auto bind = std::make_shared<TSettingsBinding<TArgs>>();
+    bind->Settings.AddTo(*sub, file);
+    sub->callback([bind, sub, &run, name, command, misuse] {
+        if (const char* wrong = misuse != nullptr ? misuse(bind->Args, *sub) : nullptr) {
+            run.ExitCode = UsageError(run.Io.Err, std::string("nrf2401 ") + name, wrong);
+            return;
+        }
+        bind->Args.Settings = bind->Settings.Args();
+        run.ExitCode = command(bind->Args, run.Io);
+    });
+    return {sub, bind};
+}
+
 void AddWordCommand(CLI::App& app, TCommandRun& run, bool full) {
-    struct TBinding {
-        TWordArgs Args;
-        TSettingOptions Settings;
-    };
-    auto bind = std::make_shared<TBinding>();
-    CLI::App* word = app.add_subcommand("word", "Print the configuration word");
-    if (!full) return;
-    bind->Settings.AddTo(*word, TFileArg::Optional);
-    word->add_option("--format", bind->Args.Format, "Form of the word (default hex)")
+    const auto word = AddSettingsCommand<TWordArgs>(app, run, full, "word", "Print the configuration word",
+                                                    TFileArg::Optional, RunWord);
+    if (!word.Bind) return;
+    word.Command->add_option("--format", word.Bind->Args.Format, "Form of the word (default hex)")
         ->transform(OneOf({"hex", "c", "bits", "json", "svg", "wavedrom"}))
         ->type_name("hex|c|bits|json|svg|wavedrom");
-    word->callback([bind, &run] {
-        bind->Args.Settings = bind->Settings.Args();
-        run.ExitCode = RunWord(bind->Args, run.Io);
-    });
+}
+
+// The header's own options used together wrongly, or nullptr.
+const char* HeaderMisuse(const THeaderArgs& a, const CLI::App& header) {
+    if (a.Style != "portable" && header.count("--prefix") > 0) return "--prefix needs --style portable";
+    if (a.Style != "portable" && header.count("--source") > 0) return "--source needs --style portable";
+    if (a.Source && (*a.Source == "-" || a.Source->empty()))
+        return "--source needs the name of a C file, not standard output";
+    if (a.Source && a.Output == "-")
+        return "--source needs --output to name the header file that the C file includes";
+    if (a.Source && *a.Source == a.Output) return "--source names the header file itself";
+    return nullptr;
 }
 
 void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
-    struct TBinding {
-        THeaderArgs Args;
-        TSettingOptions Settings;
-    };
-    auto bind = std::make_shared<TBinding>();
-    CLI::App* header = app.add_subcommand("header", "Write the C include file");
-    if (!full) return;
-    bind->Settings.AddTo(*header, TFileArg::Optional);
-    THeaderArgs& args = bind->Args;
-    header->add_option("-o,--output", args.Output, "Include file to write; - for standard output")
+    const auto header = AddSettingsCommand<THeaderArgs>(app, run, full, "header", "Write the C include file",
+                                                        TFileArg::Optional, RunHeader, HeaderMisuse);
+    if (!header.Bind) return;
+    THeaderArgs& args = header.Bind->Args;
+    header.Command->add_option("-o,--output", args.Output, "Include file to write; - for standard output")
         ->type_name("OUT")
         ->capture_default_str();
-    header
+    header.Command
         ->add_option("--style", args.Style,
                      "classic: the window's file, byte for byte (default); portable: include guard, "
                      "<stdint.h>, const uint8_t arrays, the settings in a comment")
         ->transform(OneOf({"classic", "portable"}))
         ->type_name("classic|portable");
-    CLI::Option* prefix =
-        header
-            ->add_option("--prefix", args.Prefix,
-                         "Portable: put NAME_ before every macro and identifier (macros in "
-                         "upper case), for more than one radio in a program")
-            ->type_name("NAME")
-            ->check(
-                [](const std::string& value) {
-                    return IsCIdentifier(value) ? std::string()
-                                                : "'" + value +
-                                                      "' is not a C identifier (a letter or _, then letters, "
-                                                      "digits and _)";
-                },
-                "");
-    CLI::Option* source = header
-                              ->add_option("--source", args.Source,
-                                           "Portable: define the arrays in this C file and only declare them "
-                                           "in the header, so that any number of files may include it")
-                              ->type_name("FILE.c");
-    header->callback([bind, prefix, source, &run] {
-        const THeaderArgs& a = bind->Args;
-        const char* misuse = nullptr;
-        if (a.Style != "portable" && prefix->count() > 0) {
-            misuse = "--prefix needs --style portable";
-        } else if (a.Style != "portable" && source->count() > 0) {
-            misuse = "--source needs --style portable";
-        } else if (a.Source && (*a.Source == "-" || a.Source->empty())) {
-            misuse = "--source needs the name of a C file, not standard output";
-        } else if (a.Source && a.Output == "-") {
-            misuse = "--source needs --output to name the header file that the C file includes";
-        } else if (a.Source && *a.Source == a.Output) {
-            misuse = "--source names the header file itself";
-        }
-        if (misuse != nullptr) {
-            run.ExitCode = UsageError(run.Io.Err, "nrf2401 header", misuse);
-            return;
-        }
-        bind->Args.Settings = bind->Settings.Args();
-        run.ExitCode = RunHeader(bind->Args, run.Io);
-    });
+    header.Command
+        ->add_option("--prefix", args.Prefix,
+                     "Portable: put NAME_ before every macro and identifier (macros in "
+                     "upper case), for more than one radio in a program")
+        ->type_name("NAME")
+        ->check(
+            [](const std::string& value) {
+                return IsCIdentifier(value)
+                           ? std::string()
+                           : "'" + value +
+                                 "' is not a C identifier (a letter or _, then letters, digits and _)";
+            },
+            "");
+    header.Command
+        ->add_option("--source", args.Source,
+                     "Portable: define the arrays in this C file and only declare them "
+                     "in the header, so that any number of files may include it")
+        ->type_name("FILE.c");
 }
 
 void AddDecodeCommand(CLI::App& app, TCommandRun& run, bool full) {
@@ -231,59 +245,39 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run, bool full) {
 }
 
 void AddCheckCommand(CLI::App& app, TCommandRun& run, bool full) {
-    struct TBinding {
-        TCheckArgs Args;
-        TSettingOptions Settings;
-    };
-    auto bind = std::make_shared<TBinding>();
-    CLI::App* check = app.add_subcommand("check", "Check settings against the field limits and the chip");
-    if (!full) return;
-    bind->Settings.AddTo(*check, TFileArg::Optional);
-    check->add_flag("--strict", bind->Args.Strict, "Fail on warnings too");
-    check->add_option("--format", bind->Args.Format, "Form of the findings (default text, one line each)")
+    const auto check = AddSettingsCommand<TCheckArgs>(app, run, full, "check",
+                                                      "Check settings against the field limits and the chip",
+                                                      TFileArg::Optional, RunCheck);
+    if (!check.Bind) return;
+    check.Command->add_flag("--strict", check.Bind->Args.Strict, "Fail on warnings too");
+    check.Command
+        ->add_option("--format", check.Bind->Args.Format,
+                     "Form of the findings (default text, one line each)")
         ->transform(OneOf({"text", "json"}))
         ->type_name("text|json");
-    check->callback([bind, &run] {
-        bind->Args.Settings = bind->Settings.Args();
-        run.ExitCode = RunCheck(bind->Args, run.Io);
-    });
 }
 
 void AddNewCommand(CLI::App& app, TCommandRun& run, bool full) {
-    struct TBinding {
-        TNewArgs Args;
-        TSettingOptions Settings;
-    };
-    auto bind = std::make_shared<TBinding>();
-    CLI::App* create = app.add_subcommand("new", "Write a configuration file from the defaults and options");
-    if (!full) return;
-    bind->Settings.AddTo(*create, TFileArg::None);
-    create->add_option("-o,--output", bind->Args.Output, "Configuration file to write; - for standard output")
+    const auto create = AddSettingsCommand<TNewArgs>(
+        app, run, full, "new", "Write a configuration file from the defaults and options", TFileArg::None,
+        RunNew);
+    if (!create.Bind) return;
+    create.Command
+        ->add_option("-o,--output", create.Bind->Args.Output,
+                     "Configuration file to write; - for standard output")
         ->type_name("FILE.nrf")
         ->required();
-    create->callback([bind, &run] {
-        bind->Args.Settings = bind->Settings.Args();
-        run.ExitCode = RunNew(bind->Args, run.Io);
-    });
 }
 
 void AddSetCommand(CLI::App& app, TCommandRun& run, bool full) {
-    struct TBinding {
-        TSetArgs Args;
-        TSettingOptions Settings;
-    };
-    auto bind = std::make_shared<TBinding>();
-    CLI::App* set =
-        app.add_subcommand("set", "Change settings in a configuration file, keeping everything else");
-    if (!full) return;
-    bind->Settings.AddTo(*set, TFileArg::Required);
-    set->add_option("-o,--output", bind->Args.Output,
-                    "Write the changed file here instead of over FILE; - for standard output")
+    const auto set = AddSettingsCommand<TSetArgs>(
+        app, run, full, "set", "Change settings in a configuration file, keeping everything else",
+        TFileArg::Required, RunSet);
+    if (!set.Bind) return;
+    set.Command
+        ->add_option("-o,--output", set.Bind->Args.Output,
+                     "Write the changed file here instead of over FILE; - for standard output")
         ->type_name("FILE.nrf");
-    set->callback([bind, &run] {
-        bind->Args.Settings = bind->Settings.Args();
-        run.ExitCode = RunSet(bind->Args, run.Io);
-    });
 }
 
 // Hidden: the shell completions and the JSON Schemas, both made from the

@@ -32,6 +32,14 @@ bool InFile(const TSettingRow& row) {
     return !row.Section.empty();
 }
 
+// Whether the document holds at least one of the nine sections.
+bool HoldsASection(const TIniFile& ini) {
+    for (const TSettingRow& row : kSettingTable) {
+        if (InFile(row) && ini.SectionExists(row.Section)) return true;
+    }
+    return false;
+}
+
 // Where only one choice of two is read, its "0" makes the other one.
 const TChoice* OtherOfTwo(const TSettingRow& row, const TChoice& read) {
     if (row.Choices.size() != 2) return nullptr;
@@ -78,9 +86,7 @@ void WriteKeys(const TRadioSettings& settings, TIniFile& ini) {
 // Overlays settings with the document's values; false when it holds none
 // of the nine sections. lines, when given, learns where each value came from.
 bool ReadKeys(const TIniFile& ini, TRadioSettings& settings, TSettingLines* lines = nullptr) {
-    bool any = false;
-    for (const TSettingRow& row : kSettingTable) any = any || (InFile(row) && ini.SectionExists(row.Section));
-    if (!any) return false;
+    if (!HoldsASection(ini)) return false;
 
     // Work on a copy: settings change all at once or not at all.
     TRadioSettings s = settings;
@@ -154,11 +160,7 @@ bool LoadConfigurationText(std::string_view text, TRadioSettings& settings, TSet
 }
 
 bool IsConfigurationText(std::string_view text) {
-    const TIniFile ini(text);
-    for (const TSettingRow& row : kSettingTable) {
-        if (InFile(row) && ini.SectionExists(row.Section)) return true;
-    }
-    return false;
+    return HoldsASection(TIniFile(text));
 }
 
 EForeignFileError::EForeignFileError(const std::string& fileName)
@@ -204,10 +206,15 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
         throw EIniWriteError(fileName, err);
 }
 
-void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
+std::string ReadConfigurationFile(const std::string& fileName) {
     std::string text;
     if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
         throw ELoadError::CannotRead(fileName, err);
+    return text;
+}
+
+void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
+    std::string text = ReadConfigurationFile(fileName);
     // The text moves into the document: a load costs the file's size once.
     bool isConfiguration = false;
     try {
@@ -217,13 +224,6 @@ void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
         throw ELoadError::OutOfMemory(fileName);
     }
     if (!isConfiguration) throw ELoadError::NotAConfiguration(fileName);
-}
-
-std::string ReadConfigurationFile(const std::string& fileName) {
-    std::string text;
-    if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
-        throw ELoadError::CannotRead(fileName, err);
-    return text;
 }
 
 void WriteConfigurationFile(const std::string& fileName, std::string_view text, TSaveOnto onto) {

@@ -22,11 +22,14 @@ std::string WidthWords(unsigned bits) {
     return "address " + std::to_string(bits / 8) + (bits == 8 ? " byte" : " bytes");
 }
 
-std::string CrystalWords(unsigned code) {
-    static constexpr int kMhz[5] = {4, 8, 12, 16, 20};
-    if (code < 5) return std::to_string(kMhz[code]) + " MHz";
-    return "none (code " + std::to_string(code >> 2) + std::to_string((code >> 1) & 1u) +
-           std::to_string(code & 1u) + ")";
+// A choice's text by its code in the word; a code no choice has (the crystal's
+// 101 to 111) as its bits.
+std::string ChoiceWords(TSettingId id, unsigned code) {
+    if (const TChoice* choice = ChoiceByCode(id, code)) return std::string(choice->Shown);
+    const TWordBits& bits = Setting(id).Bits;
+    std::string binary;
+    for (int k = bits.High - bits.Low; k >= 0; --k) binary += ((code >> k) & 1u) != 0 ? '1' : '0';
+    return "none (code " + binary + ")";
 }
 
 std::string ChannelWords(unsigned channel) {
@@ -67,15 +70,12 @@ std::string FieldWords(TSettingId id, unsigned v) {
             const TDataRate choice = v != 0 ? TDataRate::Kbps250 : TDataRate::Mbps1;
             return std::string(DataRateWords(ChipDataRate(choice))) + " (chip)";
         }
-        case TSettingId::Crystal:
-            return CrystalWords(v);
         case TSettingId::RFChannel:
             return ChannelWords(v);
         default:
             break;
     }
-    const TChoice* choice = ChoiceByCode(id, v);
-    return choice != nullptr ? std::string(choice->Shown) : std::string();
+    return ChoiceWords(id, v);
 }
 
 // 0 payloads, 1 addresses, then one group per control byte (13, 14, 15).
