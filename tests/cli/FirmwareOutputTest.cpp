@@ -152,6 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
             "nrf2401: --prefix: '2radio' is not a C identifier (a letter or _, then letters, digits and "
             "_)\n" +
                 kUsageHeader},
+        MisuseCase{"PrefixMakesReservedNames",
+                   {"header", "--style", "portable", "--prefix", "cnd", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --prefix: 'cnd' makes cnd_configuration, a name the C library reserves (cnd_...): "
+                   "choose another prefix\n" +
+                       kUsageHeader},
+        MisuseCase{"StorageNotTokens",
+                   {"header", "--style", "portable", "--storage", "PROGMEM;", "--source", "{dir}/radio.c", "-o",
+                    "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --storage: 'PROGMEM;' holds ';': a storage is C tokens such as PROGMEM, __code or "
+                   "__attribute__((section(\".x\")))\n" +
+                       kUsageHeader},
+        MisuseCase{"StorageWithoutPortable",
+                   {"header", "--storage", "PROGMEM", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --storage needs --style portable\n" + kUsageHeader},
+        MisuseCase{"NoBuffersWithoutPortable",
+                   {"header", "--no-buffers", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --no-buffers needs --style portable\n" + kUsageHeader},
+        MisuseCase{"DriverWithoutPortable",
+                   {"header", "--driver", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --driver needs --style portable\n" + kUsageHeader},
         MisuseCase{"SourceWithoutPortable",
                    {"header", "--source", "{dir}/radio.c", "-o", "{dir}/radio.h"},
                    2,

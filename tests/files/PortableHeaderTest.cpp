@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
@@ -32,7 +34,7 @@ TRadioSettings ReadmeExample() {
     return s;
 }
 
-TPortableOptions Options(const std::string& prefix = "", bool separate = false) {
+TPortableOptions Options(const std::string& prefix = nrf::kDefaultPrefix, bool separate = false) {
     TPortableOptions o;
     o.Prefix = prefix;
     o.SeparateSource = separate;
@@ -122,8 +124,8 @@ TEST(PortableHeaderText, ValuesAreTheWords) {
     s.AddressWidth = "$5";
     s.RXChannel1Address = {"e7", "d3", "c", "b1", "a0"};
     const std::string h = nrf::PortableHeaderText(s, Options()).Header;
-    EXPECT_TRUE(Has(h, "#define PAYLOAD_CH1_SIZE 10\n")) << h;
-    EXPECT_TRUE(Has(h, "#define ADDRESS_SIZE 5\n")) << h;
+    EXPECT_TRUE(Has(h, "#define NRF2401_PAYLOAD_CH1_SIZE 10\n")) << h;
+    EXPECT_TRUE(Has(h, "#define NRF2401_ADDRESS_SIZE 5\n")) << h;
     EXPECT_TRUE(Has(h, "= { 0xE7, 0xD3, 0x0C, 0xB1, 0xA0 };\n")) << h;
 }
 
@@ -137,8 +139,11 @@ TEST(PortableHeaderText, AddressArraysHoldTheBytesTheChipCompares) {
         TRadioSettings s = ReadmeExample();
         s.AddressWidth = c.width;
         const std::string h = nrf::PortableHeaderText(s, Options()).Header;
-        EXPECT_TRUE(Has(h, "const uint8_t address_ch1[ADDRESS_SIZE] = " + std::string(c.bytes) + ";\n")) << h;
-        EXPECT_TRUE(Has(h, "#define ADDRESS_SIZE " + std::string(c.width) + "\n")) << h;
+        EXPECT_TRUE(Has(h, "const uint8_t NRF2401_STORAGE nrf2401_address_ch1[NRF2401_ADDRESS_SIZE] = " +
+                               std::string(c.bytes) + ";\n"))
+            << h;
+        EXPECT_TRUE(Has(h, "#define NRF2401_ADDRESS_CH1_INIT " + std::string(c.bytes) + "\n")) << h;
+        EXPECT_TRUE(Has(h, "#define NRF2401_ADDRESS_SIZE " + std::string(c.width) + "\n")) << h;
     }
 }
 
@@ -147,33 +152,87 @@ TEST(PortableHeaderText, NoArrayOfSizeZero) {
     TRadioSettings s;  // width and both payloads 0
     const std::string h = nrf::PortableHeaderText(s, Options()).Header;
     EXPECT_FALSE(Has(h, "address_ch1[")) << h;
+    EXPECT_FALSE(Has(h, "ADDRESS_CH1_INIT")) << h;
     EXPECT_FALSE(Has(h, "payload_ch1[")) << h;
     EXPECT_FALSE(Has(h, "payload_ch2[")) << h;
     EXPECT_TRUE(Has(h,
-                    "/* No address_ch1 and no address_ch2: the address width is 0 bytes,\n"
+                    "/* No nrf2401_address_ch1 and no nrf2401_address_ch2: the address width is 0 bytes,\n"
                     "   and C has no arrays of size 0. */\n"))
         << h;
-    EXPECT_TRUE(Has(h, "/* No payload_ch1: the payload length of channel 1 is 0 bytes,\n")) << h;
-    EXPECT_TRUE(Has(h, "/* No payload_ch2: the payload length of channel 2 is 0 bytes,\n")) << h;
+    EXPECT_TRUE(Has(h, "/* No nrf2401_payload_ch1: the payload length of channel 1 is 0 bytes,\n")) << h;
+    EXPECT_TRUE(Has(h, "/* No nrf2401_payload_ch2: the payload length of channel 2 is 0 bytes,\n")) << h;
 }
 
 TEST(PortableHeaderText, PrefixRenamesEveryMacroAndIdentifier) {
-    const std::string h = nrf::PortableHeaderText(ReadmeExample(), Options("radio1")).Header;
-    for (const char* part :
-         {"#ifndef RADIO1_NRF2401_H\n#define RADIO1_NRF2401_H\n", "#define RADIO1_CONFIGURATION_SIZE 15\n",
-          "#define RADIO1_PAYLOAD_CH1_SIZE 4\n", "#define RADIO1_PAYLOAD_CH2_SIZE 0\n",
-          "#define RADIO1_ADDRESS_SIZE 5\n", "#define RADIO1_TX_MODE 4\n", "#define RADIO1_RX_MODE 5\n",
-          "const uint8_t radio1_configuration[RADIO1_CONFIGURATION_SIZE] = {\n",
-          "const uint8_t radio1_address_ch1[RADIO1_ADDRESS_SIZE] = {",
-          "const uint8_t radio1_address_ch2[RADIO1_ADDRESS_SIZE] = {",
-          "uint8_t radio1_payload_ch1[RADIO1_PAYLOAD_CH1_SIZE];\n",
-          "/* No radio1_payload_ch2:", "#endif /* RADIO1_NRF2401_H */\n"}) {
+    TPortableOptions o = Options("radio1");
+    o.Driver = true;
+    const std::string h = nrf::PortableHeaderText(ReadmeExample(), o).Header;
+    for (const char* part : {"#ifndef RADIO1_CONFIGURATION_WORD_H\n#define RADIO1_CONFIGURATION_WORD_H\n",
+                             "#ifndef RADIO1_STORAGE\n#define RADIO1_STORAGE\n#endif\n",
+                             "#define RADIO1_CONFIGURATION_SIZE 15\n", "#define RADIO1_PAYLOAD_CH1_SIZE 4\n",
+                             "#define RADIO1_PAYLOAD_CH2_SIZE 0\n", "#define RADIO1_ADDRESS_SIZE 5\n",
+                             "#define RADIO1_TX_MODE 0x04\n", "#define RADIO1_RX_MODE 0x05\n",
+                             "#define RADIO1_RF_CHANNEL 2\n", "#define RADIO1_RECEIVE 0x01\n",
+                             "#define RADIO1_LAST_BYTE(rf_channel, direction) ",
+                             "#define RADIO1_CONFIGURATION_INIT { 0x00, 0x20, ",
+                             "const uint8_t RADIO1_STORAGE radio1_configuration[RADIO1_CONFIGURATION_SIZE] = {\n",
+                             "const uint8_t RADIO1_STORAGE radio1_address_ch1[RADIO1_ADDRESS_SIZE] = {",
+                             "const uint8_t RADIO1_STORAGE radio1_address_ch2[RADIO1_ADDRESS_SIZE] = {",
+                             "uint8_t radio1_payload_ch1[RADIO1_PAYLOAD_CH1_SIZE];\n", "/* No radio1_payload_ch2:",
+                             "#include \"radio1_pins.h\"\n", "void radio1_send_last_byte(uint8_t last_byte)\n",
+                             "#endif /* RADIO1_CONFIGURATION_WORD_H */\n"}) {
         EXPECT_TRUE(Has(h, part)) << part << "\n" << h;
     }
-    // Nothing unprefixed is left outside the comments.
-    for (const char* bare :
-         {"\nconst uint8_t configuration", "#define CONFIGURATION_SIZE", " address_ch1[", "[ADDRESS_SIZE]"}) {
+    // Nothing of the default namespace is left, and no name goes without one.
+    for (const char* bare : {"NRF2401_", "nrf2401_", "#define CONFIGURATION_SIZE", " configuration[", "[ADDRESS_SIZE]",
+                             "#define TX_MODE", "void send_"}) {
         EXPECT_FALSE(Has(h, bare)) << bare;
+    }
+}
+
+// The storage macro stands in every constant array and defaults to
+// --storage; the payload buffers are variables and go without it.
+TEST(PortableHeaderText, StorageMacroPlacesTheConstantArrays) {
+    TPortableOptions o = Options();
+    o.Storage = "PROGMEM";
+    const std::string h = nrf::PortableHeaderText(ReadmeExample(), o).Header;
+    EXPECT_TRUE(Has(h, "#ifndef NRF2401_STORAGE\n#define NRF2401_STORAGE PROGMEM\n#endif\n")) << h;
+    EXPECT_TRUE(Has(h, "#ifndef NRF2401_READ_BYTE\n#define NRF2401_READ_BYTE(address) (*(address))\n#endif\n"))
+        << h;
+    for (const char* name : {"configuration[", "address_ch1[", "address_ch2["})
+        EXPECT_TRUE(Has(h, "const uint8_t NRF2401_STORAGE nrf2401_" + std::string(name))) << name;
+    EXPECT_TRUE(Has(h, "\nuint8_t nrf2401_payload_ch1[NRF2401_PAYLOAD_CH1_SIZE];\n")) << h;
+}
+
+TEST(PortableHeaderText, NoBuffersKeepsOnlyTheirSizes) {
+    TPortableOptions o = Options();
+    o.NoBuffers = true;
+    TRadioSettings s = ReadmeExample();
+    s.RXChannel2PayloadLength = "31";
+    const std::string h = nrf::PortableHeaderText(s, o).Header;
+    EXPECT_FALSE(Has(h, "payload_ch1")) << h;
+    EXPECT_FALSE(Has(h, "payload_ch2")) << h;
+    EXPECT_TRUE(Has(h, "#define NRF2401_PAYLOAD_CH1_SIZE 4\n#define NRF2401_PAYLOAD_CH2_SIZE 31\n")) << h;
+    EXPECT_TRUE(Has(h, "/* No payload buffers: the firmware places its own, of NRF2401_PAYLOAD_CH1_SIZE\n")) << h;
+}
+
+// The field values firmware needs, the last byte's macro and the
+// initializers, all from the word (hex for bytes).
+TEST(PortableHeaderText, FieldMacrosLastByteAndInitializers) {
+    TRadioSettings s = ReadmeExample();
+    s.RFChannel = "100";
+    s.RX = false;
+    const std::string h = nrf::PortableHeaderText(s, Options()).Header;
+    for (const char* part :
+         {"#define NRF2401_RF_CHANNEL 100\n", "#define NRF2401_DIRECTION 0x00\n", "#define NRF2401_RECEIVE 0x01\n",
+          "#define NRF2401_TRANSMIT 0x00\n",
+          "#define NRF2401_LAST_BYTE(rf_channel, direction) ((uint8_t)((((rf_channel) & 0x7Fu) << 1) | "
+          "((direction) & 0x01u)))\n",
+          "#define NRF2401_TX_MODE 0xC8\n", "#define NRF2401_RX_MODE 0xC9\n",
+          "#define NRF2401_CONFIGURATION_INIT { 0x00, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE7, 0xD3, 0xC2, 0xB1, "
+          "0xA0, 0xA3, 0x6F, 0xC8 }\n",
+          "    0xC8                          /* RF_CH, RXEN */\n"}) {
+        EXPECT_TRUE(Has(h, part)) << part << "\n" << h;
     }
 }
 
@@ -181,31 +240,34 @@ TEST(PortableHeaderText, SeparateSourceDeclaresInTheHeaderAndDefinesInTheSource)
     const auto texts = nrf::PortableHeaderText(ReadmeExample(), Options("r", true));
     EXPECT_FALSE(Has(texts.Header, "= {")) << texts.Header;
     EXPECT_TRUE(Has(texts.Header, "#ifdef __cplusplus\nextern \"C\" {\n#endif\n")) << texts.Header;
-    EXPECT_TRUE(Has(texts.Header, "extern const uint8_t r_configuration[R_CONFIGURATION_SIZE];\n"))
+    EXPECT_TRUE(Has(texts.Header, "extern const uint8_t R_STORAGE r_configuration[R_CONFIGURATION_SIZE];\n"))
         << texts.Header;
     EXPECT_TRUE(Has(texts.Header, "extern uint8_t r_payload_ch1[R_PAYLOAD_CH1_SIZE];\n")) << texts.Header;
     EXPECT_TRUE(Has(texts.Header, " * The arrays are defined in radio.c, generated with this header;\n"))
         << texts.Header;
     EXPECT_TRUE(Has(texts.Source, "#include \"radio.h\"\n")) << texts.Source;
-    EXPECT_TRUE(Has(texts.Source, "const uint8_t r_configuration[R_CONFIGURATION_SIZE] = {\n"))
+    EXPECT_TRUE(Has(texts.Source, "const uint8_t R_STORAGE r_configuration[R_CONFIGURATION_SIZE] = {\n"))
         << texts.Source;
     EXPECT_TRUE(Has(texts.Source,
-                    "const uint8_t r_address_ch1[R_ADDRESS_SIZE] = { 0xE7, 0xD3, 0xC2, 0xB1, 0xA0 };\n"))
+                    "const uint8_t R_STORAGE r_address_ch1[R_ADDRESS_SIZE] = { 0xE7, 0xD3, 0xC2, 0xB1, 0xA0 };\n"))
         << texts.Source;
     EXPECT_FALSE(Has(texts.Source, "extern")) << texts.Source;
 }
 
-// The chip's reading of bit 13 in the comment, both ways.
+// The settings lines are the table's rows: bit 13 as the tool's choice and
+// as the chip reads it, both ways.
 TEST(PortableHeaderText, CommentNamesTheChipsRate) {
     TRadioSettings s = ReadmeExample();
     s.DataRate = nrf::TDataRate::Mbps1;
-    EXPECT_TRUE(
-        Has(nrf::PortableHeaderText(s, Options()).Header,
-            " *   Data rate            250 kbps on the chip: bit 13 clear, the tool's \"1 Mbps\" choice\n"));
+    EXPECT_TRUE(Has(nrf::PortableHeaderText(s, Options()).Header,
+                    " *   rate           1 Mbps (bit clear)\n"
+                    " *   chip-rate      250 kbps (the chip's reading)\n"));
     s.DataRate = nrf::TDataRate::Kbps250;
-    EXPECT_TRUE(
-        Has(nrf::PortableHeaderText(s, Options()).Header,
-            " *   Data rate            1 Mbps on the chip: bit 13 set, the tool's \"250 kbps\" choice\n"));
+    EXPECT_TRUE(Has(nrf::PortableHeaderText(s, Options()).Header,
+                    " *   rate           250 kbps (bit set)\n"
+                    " *   chip-rate      1 Mbps (the chip's reading)\n"));
+    s.CRCOnOff = false;
+    EXPECT_TRUE(Has(nrf::PortableHeaderText(s, Options()).Header, " *   crc            off\n"));
 }
 
 // A file name cannot end the comment, nest one, start a trigraph or break a line.
@@ -219,7 +281,7 @@ TEST(PortableHeaderText, OriginCannotBreakTheComment) {
 }
 
 TEST(PortableHeaderText, RejectsAPrefixThatIsNoIdentifier) {
-    for (const char* prefix : {"1radio", "radio-1", "radio 1", "r\xC3\xA4", "radio.1", "$r"}) {
+    for (const char* prefix : {"1radio", "radio-1", "radio 1", "r\xC3\xA4", "radio.1", "$r", ""}) {
         try {
             nrf::PortableHeaderText(ReadmeExample(), Options(prefix));
             FAIL() << prefix;
@@ -234,8 +296,67 @@ TEST(PortableHeaderText, RejectsAPrefixThatIsNoIdentifier) {
     EXPECT_FALSE(nrf::IsCIdentifier(""));
 }
 
+// A prefix whose macros or identifiers C or C++ reserve, or its library
+// keeps for itself, is refused, naming a name it would make.
+TEST(PortableHeaderText, RejectsAPrefixThatMakesReservedNames) {
+    const struct {
+        const char* prefix;
+        const char* message;
+    } refused[] = {
+        {"_r", "'_r' makes reserved names such as _R_CONFIGURATION_SIZE (a leading _ or a __ is reserved): use a "
+               "letter first and no _ at the end or twice"},
+        {"r_", "'r_' makes reserved names such as r__configuration (a leading _ or a __ is reserved): use a letter "
+               "first and no _ at the end or twice"},
+        {"radio__1", "'radio__1' makes reserved names such as RADIO__1_CONFIGURATION_SIZE (a leading _ or a __ is "
+                     "reserved): use a letter first and no _ at the end or twice"},
+        {"cnd", "'cnd' makes cnd_configuration, a name the C library reserves (cnd_...): choose another prefix"},
+        {"isr", "'isr' makes isr_configuration, a name the C library reserves (is...): choose another prefix"},
+        {"memory", "'memory' makes memory_configuration, a name the C library reserves (mem...): choose another "
+                   "prefix"},
+        {"sig", "'sig' makes SIG_CONFIGURATION_SIZE, a name the C library reserves (SIG_...): choose another "
+                "prefix"},
+        {"e2", "'e2' makes E2_CONFIGURATION_SIZE, a name the C library reserves (E...): choose another prefix"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(nrf::PrefixProblem(r.prefix), r.message);
+        EXPECT_THROW(nrf::PortableHeaderText(ReadmeExample(), Options(r.prefix)), nrf::EPortableHeaderError);
+    }
+    for (const char* prefix : {"nrf2401", "radio1", "Radio2", "r", "e", "is", "board", "my_radio", "stm"})
+        EXPECT_EQ(nrf::PrefixProblem(prefix), "") << prefix;
+}
+
+// A storage is C tokens that a declaration and a #define line can hold.
+TEST(PortableHeaderText, StorageMustBeTokensADeclarationHolds) {
+    for (const char* storage : {"", "PROGMEM", "__code", "__flash", "__attribute__((section(\".cfg\")))",
+                                "[[gnu::section(\".x\")]]", "__attribute__((aligned(4), used))"}) {
+        EXPECT_EQ(nrf::StorageProblem(storage), "") << storage;
+    }
+    const struct {
+        const char* storage;
+        const char* message;
+    } refused[] = {
+        {"a;b", "'a;b' holds ';': a storage is C tokens such as PROGMEM, __code or __attribute__((section(\".x\")))"},
+        {"PROGMEM /* x */", "'PROGMEM /* x */' holds '/': a storage is C tokens such as PROGMEM, __code or "
+                            "__attribute__((section(\".x\")))"},
+        {"a\nb", "'a\nb' holds a control or non-ASCII character: a storage is C tokens such as PROGMEM, __code or "
+                 "__attribute__((section(\".x\")))"},
+        {"x = {0}", "'x = {0}' holds '=': a storage is C tokens such as PROGMEM, __code or "
+                    "__attribute__((section(\".x\")))"},
+        {"f(", "'f(' leaves a '(' open"},
+        {"f(]", "'f(]' closes a ']' that is not open"},
+        {"s(\"x)", "'s(\"x)' has a string literal with no closing \""},
+        {"s(\"??/\")", "'s(\"??/\")' has a string literal that a header line cannot hold"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(nrf::StorageProblem(r.storage), r.message);
+        TPortableOptions o = Options();
+        o.Storage = r.storage;
+        EXPECT_THROW(nrf::PortableHeaderText(ReadmeExample(), o), nrf::EPortableHeaderError);
+    }
+}
+
 TEST(PortableHeaderText, RejectsAHeaderNameNoIncludeLineCanCarry) {
-    TPortableOptions o = Options("", true);
+    TPortableOptions o = Options(nrf::kDefaultPrefix, true);
     o.HeaderName = "my\"radio.h";
     EXPECT_THROW(nrf::PortableHeaderText(ReadmeExample(), o), nrf::EPortableHeaderError);
     o.SeparateSource = false;  // no include line then
@@ -252,7 +373,7 @@ TEST(PortableHeaderText, TextThatDoesNotConvertThrowsTheConversionError) {
 
 class WritePortable : public testing::Test {
 protected:
-    nrf::TPortableHeader Texts() const { return nrf::PortableHeaderText(ReadmeExample(), Options("", true)); }
+    nrf::TPortableHeader Texts() const { return nrf::PortableHeaderText(ReadmeExample(), Options(nrf::kDefaultPrefix, true)); }
     TTempDir dir;
 };
 
@@ -260,6 +381,24 @@ TEST_F(WritePortable, WritesBothFiles) {
     nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", Texts());
     EXPECT_EQ(ReadBytes(dir / "radio.h"), Texts().Header);
     EXPECT_EQ(ReadBytes(dir / "radio.c"), Texts().Source);
+}
+
+// Files that hold their text already keep their time stamps, so that a build
+// that regenerates them recompiles nothing; a changed text is written.
+TEST_F(WritePortable, LeavesUnchangedFilesAsTheyAre) {
+    namespace fs = std::filesystem;
+    nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", Texts());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"radio.h", "radio.c"}) fs::last_write_time(dir / name, old);
+    nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", Texts());
+    for (const char* name : {"radio.h", "radio.c"}) EXPECT_EQ(fs::last_write_time(dir / name), old) << name;
+
+    TPortableOptions o = Options(nrf::kDefaultPrefix, true);
+    o.NoBuffers = true;
+    const nrf::TPortableHeader changed = nrf::PortableHeaderText(ReadmeExample(), o);
+    nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", changed);
+    EXPECT_EQ(ReadBytes(dir / "radio.h"), changed.Header);
+    EXPECT_NE(fs::last_write_time(dir / "radio.h"), old);
 }
 
 TEST_F(WritePortable, HeaderAloneWithoutASourcePath) {
