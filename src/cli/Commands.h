@@ -33,8 +33,8 @@ struct TWordArgs {
 
 struct THeaderArgs {
     TSettingArgs Settings;
-    std::string Output = "nRF2401.h";   // "-": standard output
-    std::string Style = "classic";      // or "portable"
+    std::string Output = "nRF2401.h";     // "-": standard output
+    std::string Style = "classic";        // or "portable"
     std::string Prefix = kDefaultPrefix;  // portable only: a C identifier (PrefixProblem)
     std::optional<std::string> Source;    // portable only: the .c file with the definitions
     std::string Storage;                  // portable only: the storage macro's default

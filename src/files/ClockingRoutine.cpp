@@ -20,8 +20,9 @@ constexpr TPin kPins[] = {
     {"CLK1_LOW()", "CLK1 low"},
     {"DATA_HIGH()", "DATA high"},
     {"DATA_LOW()", "DATA low"},
-    {"DATA_OUTPUT()", "DATA pin to output; called after CS is high, since in\n"
-                      "receive mode the chip drives DATA while CS is low"},
+    {"DATA_OUTPUT()",
+     "DATA pin to output; called after CS is high, since in\n"
+     "receive mode the chip drives DATA while CS is low"},
     {"DELAY_US(us)", "wait at least us microseconds"},
 };
 
@@ -51,14 +52,14 @@ std::string PinHeaderName(const TClockingNames& names) {
 std::string ClockingDeclarations(const TClockingNames& n) {
     const std::string& m = n.Macro;
     const std::string& i = n.Ident;
-    return "\n/* Clocking the word into the chip through the pins of " + PinHeaderName(n) +
-           ":\n   " + i + "clock_in sends count bytes, each read with " + m +
-           "READ_BYTE;\n   " + i + "send_configuration sends " + i + "configuration, the whole word;\n   " + i +
+    return "\n/* Clocking the word into the chip through the pins of " + PinHeaderName(n) + ":\n   " + i +
+           "clock_in sends count bytes, each read with " + m + "READ_BYTE;\n   " + i +
+           "send_configuration sends " + i + "configuration, the whole word;\n   " + i +
            "send_last_byte sends only the last byte (" + m +
            "LAST_BYTE),\n   which changes channel and direction and keeps the rest. */\n"
            "void " +
-           i + "clock_in(const uint8_t *bytes, uint8_t count);\nvoid " + i + "send_configuration(void);\nvoid " +
-           i + "send_last_byte(uint8_t last_byte);\n";
+           i + "clock_in(const uint8_t *bytes, uint8_t count);\nvoid " + i +
+           "send_configuration(void);\nvoid " + i + "send_last_byte(uint8_t last_byte);\n";
 }
 
 std::string ClockingDefinitions(const TClockingNames& n) {
@@ -82,8 +83,8 @@ std::string ClockingDefinitions(const TClockingNames& n) {
     out += "   CE must be low. */\n#include \"" + PinHeaderName(n) + "\"\n\n";
     for (const TPin& pin : kPins) {
         const std::string name = m + MacroName(pin.Name);
-        out += "#ifndef " + name + "\n#error \"" + name + " is not defined: define it in " + PinHeaderName(n) +
-               "\"\n#endif\n";
+        out += "#ifndef " + name + "\n#error \"" + name + " is not defined: define it in " +
+               PinHeaderName(n) + "\"\n#endif\n";
     }
     out +=
         "\n/* Times in microseconds. The defaults are generous waits, not the\n"
@@ -95,15 +96,15 @@ std::string ClockingDefinitions(const TClockingNames& n) {
         out += "#ifndef " + name + "\n#define " + name + " " + std::to_string(t.Default) + " /* " +
                std::string(t.What) + " */\n#endif\n";
     }
-    out += "\nstatic void " + i + "begin(void)\n{\n    " + m + "CLK1_LOW();\n    " + m + "CS_HIGH();\n    " + m +
-           "DATA_OUTPUT();\n    " + m + "DELAY_US(" + m + "CS_SETUP_US);\n}\n";
+    out += "\nstatic void " + i + "begin(void)\n{\n    " + m + "CLK1_LOW();\n    " + m + "CS_HIGH();\n    " +
+           m + "DATA_OUTPUT();\n    " + m + "DELAY_US(" + m + "CS_SETUP_US);\n}\n";
     out += "\n/* Most significant bit first; DATA settles before CLK1 rises. */\nstatic void " + i +
            "clock_byte(uint8_t value)\n{\n    uint8_t mask;\n"
            "    for (mask = 0x80u; mask != 0u; mask = (uint8_t)(mask >> 1)) {\n"
            "        if ((value & mask) != 0u) {\n            " +
            m + "DATA_HIGH();\n        } else {\n            " + m + "DATA_LOW();\n        }\n        " + m +
-           "DELAY_US(" + m + "DATA_SETUP_US);\n        " + m + "CLK1_HIGH();\n        " + m + "DELAY_US(" + m +
-           "DATA_HOLD_US);\n        " + m + "CLK1_LOW();\n    }\n}\n";
+           "DELAY_US(" + m + "DATA_SETUP_US);\n        " + m + "CLK1_HIGH();\n        " + m + "DELAY_US(" +
+           m + "DATA_HOLD_US);\n        " + m + "CLK1_LOW();\n    }\n}\n";
     out += "\nstatic void " + i + "end(void)\n{\n    " + m + "DELAY_US(" + m + "CS_HOLD_US);\n    " + m +
            "CS_LOW();\n}\n";
     out += "\nvoid " + i + "clock_in(const uint8_t *bytes, uint8_t count)\n{\n    uint8_t k;\n    " + i +

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "files/AtomicFile.h"
+#include "files/ClockingRoutine.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
-#include "files/ClockingRoutine.h"
 #include "word/ConfigWord.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"
@@ -108,7 +108,8 @@ std::string SettingWords(const TSettingRow& row, const TWordBytes& bytes) {
         case TSettingKind::Choice:
             break;
     }
-    if (row.Switch != nullptr && WordBits(bytes, row.Switch->Bit) == 0) return std::string(row.Switch->OffWord);
+    if (row.Switch != nullptr && WordBits(bytes, row.Switch->Bit) == 0)
+        return std::string(row.Switch->OffWord);
     const TChoice* choice = ChoiceByCode(row.Id, static_cast<unsigned>(raw));
     return choice != nullptr ? std::string(choice->Shown) : "code " + std::to_string(raw);
 }
@@ -271,9 +272,9 @@ std::vector<TBlock> Blocks(const TContent& c, const TNames& n, bool buffers) {
     if (c.Width > 0) {
         for (int ch = 1; ch <= 2; ++ch) {
             const TSettingId id = ch == 1 ? TSettingId::Ch1Address : TSettingId::Ch2Address;
-            blocks[1].Arrays.push_back({placed + n.Ident("address_ch" + std::to_string(ch)) + "[" +
-                                            n.Macro("ADDRESS_SIZE") + "]",
-                                        AddressInitializer(c.Bytes, id, c.Width)});
+            blocks[1].Arrays.push_back(
+                {placed + n.Ident("address_ch" + std::to_string(ch)) + "[" + n.Macro("ADDRESS_SIZE") + "]",
+                 AddressInitializer(c.Bytes, id, c.Width)});
         }
     } else {
         blocks[1].Omitted.push_back(
@@ -307,12 +308,11 @@ std::vector<TBlock> Blocks(const TContent& c, const TNames& n, bool buffers) {
 std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o) {
     const std::string storage = n.Macro("STORAGE");
     const std::string read = n.Macro("READ_BYTE");
-    std::string h =
-        "/* Where the constant arrays live: define " + storage +
-        " before including this\n   header (PROGMEM on AVR, __code on 8051) and " + read +
-        " to read them\n   back (pgm_read_byte on AVR). */\n#ifndef " + storage + "\n#define " + storage +
-        (o.Storage.empty() ? "" : " " + o.Storage) + "\n#endif\n#ifndef " + read + "\n#define " + read +
-        "(address) (*(address))\n#endif\n\n";
+    std::string h = "/* Where the constant arrays live: define " + storage +
+                    " before including this\n   header (PROGMEM on AVR, __code on 8051) and " + read +
+                    " to read them\n   back (pgm_read_byte on AVR). */\n#ifndef " + storage + "\n#define " +
+                    storage + (o.Storage.empty() ? "" : " " + o.Storage) + "\n#endif\n#ifndef " + read +
+                    "\n#define " + read + "(address) (*(address))\n#endif\n\n";
     const std::pair<std::string, unsigned> sizes[] = {
         {"CONFIGURATION_SIZE", 15u},
         {"PAYLOAD_CH1_SIZE", c.Payload1},
@@ -320,7 +320,8 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
         {"ADDRESS_SIZE", c.Width},
         {"RF_CHANNEL", NumberOf(c.Bytes, TSettingId::RFChannel)},
     };
-    for (const auto& [name, value] : sizes) h += "#define " + n.Macro(name) + " " + std::to_string(value) + "\n";
+    for (const auto& [name, value] : sizes)
+        h += "#define " + n.Macro(name) + " " + std::to_string(value) + "\n";
 
     // The direction's codes by the choices' words: NRF2401_RECEIVE 0x01.
     const TSettingRow& direction = Setting(TSettingId::Direction);
@@ -382,7 +383,8 @@ bool IsCIdentifier(std::string_view text) noexcept {
 
 std::string PrefixProblem(std::string_view prefix) {
     const std::string quoted = "'" + std::string(prefix) + "'";
-    if (!IsCIdentifier(prefix)) return quoted + " is not a C identifier (a letter or _, then letters, digits and _)";
+    if (!IsCIdentifier(prefix))
+        return quoted + " is not a C identifier (a letter or _, then letters, digits and _)";
     const std::string ident = std::string(prefix) + "_configuration";
     const std::string macro = Upper(std::string(prefix)) + "_CONFIGURATION_SIZE";
     if (prefix.front() == '_' || prefix.back() == '_' || prefix.find("__") != std::string_view::npos) {
@@ -395,17 +397,30 @@ std::string PrefixProblem(std::string_view prefix) {
     constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     constexpr std::string_view kUpperOrDigit = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static constexpr struct {
-        bool Macro;             // checked on the macro name, else on the identifier
+        bool Macro;  // checked on the macro name, else on the identifier
         std::string_view Start;
         std::string_view Next;  // the characters that may follow Start
     } kReserved[] = {
-        {false, "is", kLower},      {false, "to", kLower},         {false, "str", kLower},
-        {false, "mem", kLower},     {false, "wcs", kLower},        {false, "cnd_", kLower},
-        {false, "mtx_", kLower},    {false, "thrd_", kLower},      {false, "tss_", kLower},
-        {false, "atomic_", kLower}, {false, "memory_order_", kLower}, {true, "E", kUpperOrDigit},
-        {true, "LC_", kUpper},      {true, "SIG", kUpper},         {true, "SIG_", kUpper},
-        {true, "FE_", kUpper},      {true, "TIME_", kUpper},       {true, "ATOMIC_", kUpper},
-        {true, "PRI", "X"},         {true, "SCN", "X"},
+        {false, "is", kLower},
+        {false, "to", kLower},
+        {false, "str", kLower},
+        {false, "mem", kLower},
+        {false, "wcs", kLower},
+        {false, "cnd_", kLower},
+        {false, "mtx_", kLower},
+        {false, "thrd_", kLower},
+        {false, "tss_", kLower},
+        {false, "atomic_", kLower},
+        {false, "memory_order_", kLower},
+        {true, "E", kUpperOrDigit},
+        {true, "LC_", kUpper},
+        {true, "SIG", kUpper},
+        {true, "SIG_", kUpper},
+        {true, "FE_", kUpper},
+        {true, "TIME_", kUpper},
+        {true, "ATOMIC_", kUpper},
+        {true, "PRI", "X"},
+        {true, "SCN", "X"},
     };
     for (const auto& r : kReserved) {
         const std::string& name = r.Macro ? macro : ident;
@@ -436,7 +451,8 @@ std::string StorageProblem(std::string_view storage) {
             i = j;
             continue;
         }
-        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool word =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (word || c == ' ' || c == '\t' || c == ',' || c == '.' || c == ':') continue;
         if (c == '(' || c == '[') {
             open += c;
@@ -445,8 +461,8 @@ std::string StorageProblem(std::string_view storage) {
                 return quoted + " closes a '" + std::string(1, c) + "' that is not open";
             open.pop_back();
         } else {
-            const std::string shown = u < 0x20 || u >= 0x7F ? "a control or non-ASCII character"
-                                                             : "'" + std::string(1, c) + "'";
+            const std::string shown =
+                u < 0x20 || u >= 0x7F ? "a control or non-ASCII character" : "'" + std::string(1, c) + "'";
             return quoted + " holds " + shown +
                    ": a storage is C tokens such as PROGMEM, __code or __attribute__((section(\".x\")))";
         }

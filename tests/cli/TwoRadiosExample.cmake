@@ -94,7 +94,8 @@ file(WRITE "${WORK_DIR}/cxx/CMakeLists.txt" "cmake_minimum_required(VERSION 3.20
 project(cxx_only LANGUAGES CXX)
 find_package(Nrf2401 CONFIG REQUIRED)
 add_executable(app main.cpp)
-nrf2401_generate_header(app \"${WORK_DIR}/radio1.nrf\" gen/radio.h STYLE portable SOURCE gen/radio.c)
+nrf2401_generate_header(app \"${WORK_DIR}/radio1.nrf\" gen/radio.h STYLE portable SOURCE gen/radio.c
+                        STORAGE \"__attribute__((used))\")
 ")
 file(WRITE "${WORK_DIR}/cxx/main.cpp" "#include <cstdio>
 #include \"radio.h\"
@@ -106,4 +107,8 @@ run("${CMAKE_COMMAND}" --build "${WORK_DIR}/cxx-build")
 run("${WORK_DIR}/cxx-build/app")
 if(NOT out STREQUAL "15\n")
   message(FATAL_ERROR "the C++-only project printed ${out}")
+endif()
+file(READ "${WORK_DIR}/cxx-build/gen/radio.h" header)
+if(NOT header MATCHES "#define NRF2401_STORAGE __attribute__\\(\\(used\\)\\)\n")
+  message(FATAL_ERROR "STORAGE did not reach the header:\n${header}")
 endif()

@@ -117,7 +117,9 @@ TChipModel* gChip = nullptr;
 // address, any choice (the CRC off too).
 nrf::TRadioSettings RandomSettings(std::mt19937& random) {
     nrf::TRadioSettings s;
-    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     for (const nrf::TSettingRow& row : nrf::kSettingTable) {
         if (row.OtherReading) continue;
         std::string text;
@@ -199,7 +201,7 @@ TEST(ChipModel, FindsClocksOutOfOrder) {
     model.Pin(CHIP_PIN_DATA_OUTPUT, true);
     model.Delay(10);
     model.Pin(CHIP_PIN_DATA, true);
-    model.Pin(CHIP_PIN_CLK1, true);  // DATA changed just now
+    model.Pin(CHIP_PIN_CLK1, true);   // DATA changed just now
     model.Pin(CHIP_PIN_DATA, false);  // while CLK1 is high
     model.Pin(CHIP_PIN_CS, false);    // CLK1 still high, no hold
     EXPECT_EQ(model.Faults(), (std::vector<std::string>{

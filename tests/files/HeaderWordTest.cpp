@@ -56,7 +56,8 @@ TEST_P(ConfigurationArrayAccepts, GivesTheFullExample) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigurationArrayAccepts,
     testing::Values(
-        AcceptCase{"Classic", ClassicText()}, AcceptCase{"Portable", PortableText(nrf::kDefaultPrefix, false).Header},
+        AcceptCase{"Classic", ClassicText()},
+        AcceptCase{"Portable", PortableText(nrf::kDefaultPrefix, false).Header},
         AcceptCase{"PortableWithDriverAndStorage", PortableText("radio1", false, true).Header},
         AcceptCase{"PortableSourceFileWithDriver", PortableText("radio1", true, true).Source},
         AcceptCase{"PortablePrefixed", PortableText("radio2", false).Header},
