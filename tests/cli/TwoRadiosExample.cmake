@@ -99,7 +99,7 @@ nrf2401_generate_header(app \"${WORK_DIR}/radio1.nrf\" gen/radio.h STYLE portabl
 ")
 file(WRITE "${WORK_DIR}/cxx/main.cpp" "#include <cstdio>
 #include \"radio.h\"
-int main() { std::printf(\"%02X\\\\n\", static_cast<unsigned>(nrf2401_configuration[14])); }
+int main() { std::printf(\"%02X\\n\", static_cast<unsigned>(nrf2401_configuration[14])); }
 ")
 run("${CMAKE_COMMAND}" -S "${WORK_DIR}/cxx" -B "${WORK_DIR}/cxx-build" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
