@@ -395,7 +395,10 @@ TEST(PortableHeaderText, StorageMustBeTokensADeclarationHolds) {
         {"f(", "'f(' leaves a '(' open"},
         {"f(]", "'f(]' closes a ']' that is not open"},
         {"s(\"x)", "'s(\"x)' has a string literal with no closing \""},
-        {"s(\"?" "?/\")", "'s(\"?" "?/\")' has a string literal that a header line cannot hold"},
+        {"s(\"?"
+         "?/\")",
+         "'s(\"?"
+         "?/\")' has a string literal that a header line cannot hold"},
     };
     for (const auto& r : refused) {
         EXPECT_EQ(nrf::StorageProblem(r.storage), r.message);
