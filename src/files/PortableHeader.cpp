@@ -222,8 +222,9 @@ std::string ConfigurationInitializer(const TContent& c) {
 // The low `width` bytes of a 40-bit address field, in the order the firmware
 // clocks them (most significant first): the bytes the chip compares.
 std::string AddressInitializer(const TWordBytes& bytes, TSettingId address, unsigned width) {
-    const std::size_t first = ByteOf(Setting(address).Bits.High);
-    return "{ " + ByteList(bytes, first + 5 - width, width) + " }";
+    const TWordBits& field = Setting(address).Bits;
+    const std::size_t end = ByteOf(field.Low) + 1;
+    return "{ " + ByteList(bytes, end - width, width) + " }";
 }
 
 // The word's last byte from its fields' values: RF_CH and RXEN, each masked
