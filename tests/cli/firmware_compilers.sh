@@ -4,9 +4,10 @@
 #   mcs51  sdcc -mmcs51 --std-c89 (its strictest standard), arrays in __code
 #   avr    avr-gcc -mmcu=atmega328p, arrays in flash with PROGMEM
 #   arm    arm-none-eabi-gcc -mcpu=cortex-m0
-# For each: the header alone; the --source pair included from two C files and
-# linked; the storage macro defined by the firmware and given with --storage;
-# --no-buffers; the clocking routine (--driver) with the board's pins; the
+# For each: the header in one program; the --source pair included from two
+# C files and linked; two prefixed headers in one program; the storage macro
+# defined by the firmware and given with --storage; --no-buffers; the
+# clocking routine (--driver) with the board's pins; all of it also for a
 # header without address arrays or buffers (width and payloads 0).
 # And:
 #   avr_ram    avr-size and avr-nm: with PROGMEM and --no-buffers the word
@@ -229,9 +230,8 @@ for settings in full empty; do
     pins RADIO1 >radio1_pins.h
     pins RADIO3 >radio3_pins.h
 
-    printf '#include "nRF2401.h"\n' >alone.c
     write_main nRF2401.h NRF2401 nrf2401_ plain
-    compile alone nrf2401_main.c || fail "$settings: the header alone"
+    compile alone nrf2401_main.c || fail "$settings: the header in one program"
     write_main nRF2401.h NRF2401 placed_ placed
     sed 's/placed_/nrf2401_/g' placed_main.c >placed.c
     compile placed placed.c || fail "$settings: the storage macro defined by the firmware"
@@ -240,6 +240,8 @@ for settings in full empty; do
     compile pair radio1_main.c user2.c radio1.c || fail "$settings: the --source pair with the clocking routine"
     write_main radio2.h RADIO2 radio2_ placed
     compile nobuffers radio2_main.c || fail "$settings: --no-buffers"
+    printf '#include "radio1.h"\n' | cat - radio2_main.c >two.c
+    compile two two.c radio1.c || fail "$settings: two prefixed headers in one program"
     write_main radio3.h RADIO3 radio3_ plain
     sed -i 's/^    return 0;/    radio3_send_configuration();\n    return 0;/' radio3_main.c
     if [ "$leg" = avr ]; then
