@@ -56,8 +56,7 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     // A file just under the cap can grow by the keys it lacked: what the
     // load would refuse is not written.
     if (old.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
-    if (const int err = WriteFileAtomically(fileName, old); err != 0)
-        throw EIniWriteError(fileName, err);
+    if (const int err = WriteFileAtomically(fileName, old); err != 0) throw EIniWriteError(fileName, err);
 }
 
 std::string ReadConfigurationFile(const std::string& fileName) {
