@@ -26,6 +26,7 @@
 #include "Unit1.h"
 #include "form/FormDescription.h"
 #include "word/Errors.h"
+#include "word/SettingTable.h"
 
 using namespace nrf::ui;
 using nrf::TRadioSettings;
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void startUpTypingReplacesPayloadLength();
     void tabOrder();
     void menu();
+    void menuFromDescription();
+    void bindings();
     void toolTips();
     void toolTipsWrap();
 
@@ -262,6 +265,62 @@ void Form1Test::controls() {
     }
     QVERIFY(w->isVisible());
     QVERIFY(w->isEnabled());
+    const nrf::form::TControlRow* row = nrf::form::FindControl(name.toStdString());
+    QVERIFY(row != nullptr);
+    if (auto* edit = qobject_cast<TLimitedEdit*>(w)) QCOMPARE(edit->TypedLimit(), row->Limit);
+    QCOMPARE(w->toolTip().isEmpty(), row->ToolTip.empty());
+}
+
+void Form1Test::menuFromDescription() {
+    for (const nrf::form::TMenuRow& row : nrf::form::MainForm().Menu) {
+        const QString caption = QString::fromStdString(row.Caption);
+        if (QMenu* menu = form->Menu(row.Id)) {
+            QCOMPARE(menu->title(), caption);
+            continue;
+        }
+        QAction* action = form->Action(row.Id);
+        QVERIFY2(action != nullptr, row.Id.c_str());
+        QCOMPARE(action->objectName(), QString::fromStdString(row.Id));
+        QCOMPARE(action->isSeparator() ? QStringLiteral("-") : action->text(), caption);
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText),
+                 QString::fromStdString(row.Shortcut));
+    }
+}
+
+// Each bound control reaches its own setting: a text put into the field is
+// the setting's text, a checked button the setting's choice.
+void Form1Test::bindings() {
+    using nrf::form::TBindingKind;
+    for (const nrf::form::TControlRow& row : nrf::form::MainForm().Controls) {
+        const nrf::form::TBinding& b = row.Binding;
+        QWidget* w = form->Control(row.Id);
+        const QByteArray name = QByteArray::fromStdString(row.Id);
+        if (b.Kind == TBindingKind::Text || b.Kind == TBindingKind::AddressByte) {
+            auto* edit = qobject_cast<TLimitedEdit*>(w);
+            QVERIFY2(edit != nullptr, name.constData());
+            edit->SetText(QStringLiteral("3"));  // passes every field check
+            const TRadioSettings read = form->ReadSettings();
+            const std::string held = b.Kind == TBindingKind::Text
+                                         ? read.Text(b.Setting)
+                                         : nrf::AddressTexts(read, b.Setting)[std::size_t(b.Index)];
+            QVERIFY2(held == "3", name.constData());
+        } else if (b.Kind != TBindingKind::None) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            QVERIFY2(button != nullptr, name.constData());
+            const bool checked = row.Kind == nrf::form::TControlKind::RadioButton || !button->isChecked();
+            button->setChecked(checked);
+            const TRadioSettings read = form->ReadSettings();
+            if (b.Kind == TBindingKind::Switch)
+                QVERIFY2(nrf::SwitchedOn(read, b.Setting) == checked, name.constData());
+            else if (checked)
+                QVERIFY2(nrf::ChoiceValue(read, b.Setting) == b.Value, name.constData());
+            else
+                QVERIFY2(nrf::ChoiceValue(read, b.Setting) != b.Value, name.constData());
+        }
+        form->File_NewClick();
+        QCOMPARE(form->ReadSettings(), TRadioSettings{});
+    }
+    QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::typedLimits_data() {
