@@ -3,23 +3,37 @@
 #
 #   find_package(Nrf2401 CONFIG REQUIRED)     # or: include(Nrf2401)
 #   nrf2401_generate_header(<target> <file.nrf> [<header>]
-#                           [STYLE classic|portable] [PREFIX <name>] [SOURCE <file.c>])
+#                           [STYLE classic|portable] [PREFIX <name>] [SOURCE <file.c>]
+#                           [STORAGE <tokens>] [NO_BUFFERS] [DRIVER])
 #
-# Adds a custom command that runs `nrf2401 header <file.nrf> -o <header>`
-# whenever the .nrf file (or the tool) has changed, makes <target> depend on
-# the header, and puts the header's folder on <target>'s include path.
-# <file.nrf> is relative to the current source folder; <header> defaults to
-# nRF2401.h in the current binary folder, relative paths are taken there.
+# Runs `nrf2401 header <file.nrf> -o <header>` at build time whenever the
+# .nrf file (or the tool) has changed, makes <target> depend on it, and puts
+# the header's folder on <target>'s include path. <file.nrf> is relative to
+# the current source folder; <header> defaults to nRF2401.h in the current
+# binary folder, relative paths are taken there. The tool leaves a header
+# that would not change as it is, so a touched .nrf file recompiles nothing.
+# The header's comment names the .nrf file by its path relative to the
+# project, or by its name alone when it lies outside, so that every checkout
+# generates the same file. Each header is generated once, by one custom
+# target, however many targets call this function for it (with the same
+# arguments).
 #
 # STYLE classic (the default) writes the window's file, byte for byte: it
 # defines its arrays (it does not only declare them), so include it from one
 # C file of the target. STYLE portable writes the guarded header with
-# const uint8_t arrays; PREFIX <name> puts <name>_ (macros: upper case) before
-# every name it defines, so that two radios' headers fit in one program, and
-# SOURCE <file.c> (relative to the current binary folder) puts the array
-# definitions into that C file, which is added to <target>'s sources, so that
-# any number of the target's files may include the header. PREFIX and SOURCE
-# need STYLE portable.
+# const uint8_t arrays, every name after the namespace NRF2401_/nrf2401_.
+# With it:
+#   PREFIX <name>     the namespace <name>_ instead (macros: upper case), so
+#                     that two radios' headers fit in one program;
+#   SOURCE <file.c>   (relative to the current binary folder) puts the array
+#                     definitions into that C file, which joins <target>'s
+#                     sources (compiled as C++ in a project without C), so
+#                     that any number of the target's files may include the
+#                     header;
+#   STORAGE <tokens>  the default of the storage macro that places the
+#                     constant arrays: PROGMEM, __code, ...;
+#   NO_BUFFERS        no payload buffers, only their sizes;
+#   DRIVER            the clocking routine too, with pins from <name>_pins.h.
 #
 # The tool: the nrf2401 target when the same build makes it, otherwise the
 # cache variable NRF2401_EXECUTABLE when it is set, otherwise the imported
@@ -32,7 +46,7 @@ function(nrf2401_generate_header target nrf_file)
   if(NOT TARGET ${target})
     message(FATAL_ERROR "nrf2401_generate_header: '${target}' is not a target")
   endif()
-  cmake_parse_arguments(PARSE_ARGV 2 NRF "" "STYLE;PREFIX;SOURCE" "")
+  cmake_parse_arguments(PARSE_ARGV 2 NRF "NO_BUFFERS;DRIVER" "STYLE;PREFIX;SOURCE;STORAGE" "")
   list(LENGTH NRF_UNPARSED_ARGUMENTS extra)
   if(extra GREATER 1)
     message(FATAL_ERROR "nrf2401_generate_header: too many arguments: ${NRF_UNPARSED_ARGUMENTS}")
@@ -57,25 +71,34 @@ function(nrf2401_generate_header target nrf_file)
   if(NRF_STYLE STREQUAL "portable")
     set(style_args --style portable)
   endif()
-  set(outputs)
-  if(DEFINED NRF_PREFIX)
-    if(NOT NRF_STYLE STREQUAL "portable")
-      message(FATAL_ERROR "nrf2401_generate_header: PREFIX needs STYLE portable")
+  foreach(keyword PREFIX SOURCE STORAGE NO_BUFFERS DRIVER)
+    if((DEFINED NRF_${keyword} AND NOT NRF_${keyword} STREQUAL "FALSE") AND NOT NRF_STYLE STREQUAL "portable")
+      message(FATAL_ERROR "nrf2401_generate_header: ${keyword} needs STYLE portable")
     endif()
-    if(NOT NRF_PREFIX MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
-      message(FATAL_ERROR "nrf2401_generate_header: PREFIX '${NRF_PREFIX}' is not a C identifier")
+  endforeach()
+  if(DEFINED NRF_PREFIX)
+    if(NOT NRF_PREFIX MATCHES "^[A-Za-z][A-Za-z0-9_]*$")
+      message(FATAL_ERROR "nrf2401_generate_header: PREFIX '${NRF_PREFIX}' is not a C identifier that starts with a letter")
     endif()
     list(APPEND style_args --prefix ${NRF_PREFIX})
+  endif()
+  if(DEFINED NRF_STORAGE)
+    # The tool refuses what a declaration cannot hold.
+    list(APPEND style_args "--storage=${NRF_STORAGE}")
+  endif()
+  if(NRF_NO_BUFFERS)
+    list(APPEND style_args --no-buffers)
+  endif()
+  if(NRF_DRIVER)
+    list(APPEND style_args --driver)
   endif()
 
   get_filename_component(nrf_file "${nrf_file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   get_filename_component(header_dir "${header}" DIRECTORY)
   set(make_dirs COMMAND "${CMAKE_COMMAND}" -E make_directory "${header_dir}")
+  set(outputs)
   if(DEFINED NRF_SOURCE)
-    if(NOT NRF_STYLE STREQUAL "portable")
-      message(FATAL_ERROR "nrf2401_generate_header: SOURCE needs STYLE portable")
-    endif()
     get_filename_component(source "${NRF_SOURCE}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
     get_filename_component(source_dir "${source}" DIRECTORY)
     list(APPEND make_dirs COMMAND "${CMAKE_COMMAND}" -E make_directory "${source_dir}")
@@ -83,6 +106,14 @@ function(nrf2401_generate_header target nrf_file)
     list(APPEND outputs "${source}")
   endif()
 
+  # The .nrf file as the header's comment names it: relative to the project,
+  # or its name alone; the tool runs where that name leads to the file.
+  file(RELATIVE_PATH nrf_name "${PROJECT_SOURCE_DIR}" "${nrf_file}")
+  set(nrf_dir "${PROJECT_SOURCE_DIR}")
+  if(nrf_name MATCHES "^\\.\\./" OR IS_ABSOLUTE "${nrf_name}")
+    get_filename_component(nrf_name "${nrf_file}" NAME)
+    get_filename_component(nrf_dir "${nrf_file}" DIRECTORY)
+  endif()
   if(TARGET nrf2401)
     set(tool "$<TARGET_FILE:nrf2401>")
     set(tool_dependency nrf2401)
@@ -103,13 +134,43 @@ function(nrf2401_generate_header target nrf_file)
     set(tool_dependency "${NRF2401_EXECUTABLE}")
   endif()
 
-  add_custom_command(
-    OUTPUT "${header}" ${outputs}
-    ${make_dirs}
-    COMMAND "${tool}" header "${nrf_file}" -o "${header}" ${style_args}
-    DEPENDS "${nrf_file}" ${tool_dependency}
-    COMMENT "Generating ${header} from ${nrf_file}"
-    VERBATIM)
-  target_sources(${target} PRIVATE "${header}" ${outputs})
+  # One custom target per header generates it; a second call for the same
+  # header (another target that includes it) only depends on that target, so
+  # that no generator runs the tool twice. The stamp keeps the header's own
+  # time stamp free: the tool leaves an unchanged header untouched.
+  string(MD5 key "${header}")
+  set(generator_target "nrf2401_header_${key}")
+  set(signature "${nrf_file};${style_args}")
+  if(TARGET ${generator_target})
+    get_property(before TARGET ${generator_target} PROPERTY NRF2401_SIGNATURE)
+    if(NOT before STREQUAL signature)
+      message(FATAL_ERROR "nrf2401_generate_header: ${header} is generated already, with other arguments")
+    endif()
+  else()
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${generator_target}.stamp")
+    add_custom_command(
+      OUTPUT "${stamp}"
+      BYPRODUCTS "${header}" ${outputs}
+      ${make_dirs}
+      COMMAND "${tool}" header "${nrf_name}" -o "${header}" ${style_args}
+      COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+      WORKING_DIRECTORY "${nrf_dir}"
+      DEPENDS "${nrf_file}" ${tool_dependency}
+      COMMENT "Generating ${header} from ${nrf_name}"
+      VERBATIM)
+    add_custom_target(${generator_target} DEPENDS "${stamp}")
+    set_property(TARGET ${generator_target} PROPERTY NRF2401_SIGNATURE "${signature}")
+  endif()
+  add_dependencies(${target} ${generator_target})
+  if(outputs)
+    set_source_files_properties(${outputs} PROPERTIES GENERATED TRUE)
+    # A project without C compiles the C file as C++; the file is written
+    # for both.
+    get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+    if(NOT "C" IN_LIST languages)
+      set_source_files_properties(${outputs} PROPERTIES LANGUAGE CXX)
+    endif()
+    target_sources(${target} PRIVATE ${outputs})
+  endif()
   target_include_directories(${target} PRIVATE "${header_dir}")
 endfunction()

@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nrf::TPortableOptions options;
     options.Prefix = "fuzz";
     options.SeparateSource = (bytes[0] & 1u) != 0;
+    options.NoBuffers = (bytes[7] & 1u) != 0;
+    options.Driver = (bytes[8] & 1u) != 0;
     const nrf::TPortableHeader header = nrf::PortableHeaderText(decoded.Settings, options);
     const std::string& holder = options.SeparateSource ? header.Source : header.Header;
     if (nrf::ConfigurationArrayBytes(holder, "fuzz.h") != bytes) std::abort();

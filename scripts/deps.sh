@@ -22,6 +22,10 @@ nrf_install_missing() {
 NRF_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                     libcli11-dev fonts-dejavu-core fonts-paratype)
 
+# The microcontroller compilers that the firmware tests build the portable
+# header with: sdcc (8051), avr-gcc with avr-libc (ATmega328P, avr-size and
+# avr-nm for the RAM test), arm-none-eabi-gcc with newlib (Cortex-M0).
+NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libnewlib-arm-none-eabi)
 
 # The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for

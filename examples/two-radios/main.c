@@ -8,6 +8,6 @@
 int main(void)
 {
     radios_configure();
-    printf("radio1 rx mode %u, radio2 rx mode %u\n", (unsigned)RADIO1_RX_MODE, (unsigned)RADIO2_RX_MODE);
+    printf("radio1 rx mode %02X, radio2 rx mode %02X\n", (unsigned)RADIO1_RX_MODE, (unsigned)RADIO2_RX_MODE);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/SettingsInput.h"
+#include "files/PortableHeader.h"
 
 namespace nrf::cli {
 
@@ -32,10 +33,13 @@ struct TWordArgs {
 
 struct THeaderArgs {
     TSettingArgs Settings;
-    std::string Output = "nRF2401.h";   // "-": standard output
-    std::string Style = "classic";      // or "portable"
-    std::string Prefix;                 // portable only: "" or a C identifier
-    std::optional<std::string> Source;  // portable only: the .c file with the definitions
+    std::string Output = "nRF2401.h";     // "-": standard output
+    std::string Style = "classic";        // or "portable"
+    std::string Prefix = kDefaultPrefix;  // portable only: a C identifier (PrefixProblem)
+    std::optional<std::string> Source;    // portable only: the .c file with the definitions
+    std::string Storage;                  // portable only: the storage macro's default
+    bool NoBuffers = false;               // portable only: no payload buffers
+    bool Driver = false;                  // portable only: the clocking routine too
 };
 
 struct TDecodeArgs {

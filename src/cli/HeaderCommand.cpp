@@ -1,11 +1,14 @@
 // nrf2401 header [FILE] [SETTINGS...] [-o OUT] [--style classic|portable]
-//                [--prefix NAME] [--source FILE.c]
+//                [--prefix NAME] [--source FILE.c] [--storage TOKENS]
+//                [--no-buffers] [--driver]
 
 #include <ostream>
 
 #include "Version.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
+#include "files/AtomicFile.h"
+#include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
 #include "files/PortableHeader.h"
@@ -31,6 +34,9 @@ std::string BaseName(const std::string& path) {
 int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStreams& io) {
     TPortableOptions options;
     options.Prefix = args.Prefix;
+    options.Storage = args.Storage;
+    options.NoBuffers = args.NoBuffers;
+    options.Driver = args.Driver;
     options.SeparateSource = args.Source.has_value();
     options.HeaderName = BaseName(args.Output);
     options.SourceName = BaseName(args.Source.value_or(""));
@@ -60,6 +66,13 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     const std::string cCode = word.CArray + "\r\n";  // as the window's "C Code" box holds it
     if (args.Output == "-") {
         Write(io.Out, IncludeFileText(input->Settings(), cCode, word.ChannelByte));
+        return kOk;
+    }
+    // A file that holds the text already keeps its time stamp: a build
+    // that regenerates it recompiles nothing.
+    std::string now;
+    if (ReadWholeFile(args.Output, now, kMaxConfigurationFileSize) == 0 &&
+        now == IncludeFileText(input->Settings(), cCode, word.ChannelByte)) {
         return kOk;
     }
     try {

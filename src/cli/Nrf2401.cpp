@@ -181,6 +181,9 @@ void AddWordCommand(CLI::App& app, TCommandRun& run, bool full) {
 const char* HeaderMisuse(const THeaderArgs& a, const CLI::App& header) {
     if (a.Style != "portable" && header.count("--prefix") > 0) return "--prefix needs --style portable";
     if (a.Style != "portable" && header.count("--source") > 0) return "--source needs --style portable";
+    if (a.Style != "portable" && header.count("--storage") > 0) return "--storage needs --style portable";
+    if (a.Style != "portable" && a.NoBuffers) return "--no-buffers needs --style portable";
+    if (a.Style != "portable" && a.Driver) return "--driver needs --style portable";
     if (a.Source && (*a.Source == "-" || a.Source->empty()))
         return "--source needs the name of a C file, not standard output";
     if (a.Source && a.Output == "-")
@@ -203,19 +206,27 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
                      "<stdint.h>, const uint8_t arrays, the settings in a comment")
         ->transform(OneOf({"classic", "portable"}))
         ->type_name("classic|portable");
+    // A value the header cannot hold is a usage error: exit status 2, nothing written.
+    const auto refuse = [](std::string (*problem)(std::string_view)) {
+        return [problem](const std::string& value) { return problem(value); };
+    };
     header.Command
         ->add_option("--prefix", args.Prefix,
-                     "Portable: put NAME_ before every macro and identifier (macros in "
-                     "upper case), for more than one radio in a program")
+                     "Portable: the namespace of every macro and identifier, NAME_ (macros in upper "
+                     "case) instead of nrf2401_, for more than one radio in a program")
         ->type_name("NAME")
-        ->check(
-            [](const std::string& value) {
-                return IsCIdentifier(value)
-                           ? std::string()
-                           : "'" + value +
-                                 "' is not a C identifier (a letter or _, then letters, digits and _)";
-            },
-            "");
+        ->check(refuse(PrefixProblem), "");
+    header.Command
+        ->add_option("--storage", args.Storage,
+                     "Portable: what places the constant arrays (PROGMEM, __code, __flash), the default "
+                     "of the storage macro that the firmware may define before it includes the header")
+        ->type_name("TOKENS")
+        ->check(refuse(StorageProblem), "");
+    header.Command->add_flag("--no-buffers", args.NoBuffers,
+                             "Portable: no payload buffers, only their sizes; the firmware places its own");
+    header.Command->add_flag("--driver", args.Driver,
+                             "Portable: add the clocking routine, plain C that clocks the word or its last "
+                             "byte into the chip through pin macros of PREFIX_pins.h");
     header.Command
         ->add_option("--source", args.Source,
                      "Portable: define the arrays in this C file and only declare them "

@@ -1,14 +1,16 @@
 #include "files/PortableHeader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "files/ClockingRoutine.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
-#include "word/ChipRate.h"
 #include "word/ConfigWord.h"
+#include "word/SettingTable.h"
 #include "word/WordDecode.h"
 
 namespace nrf {
@@ -49,80 +51,100 @@ std::string Bytes(unsigned count) {
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
-std::string SpacedAddress(const TAddressTexts& address) {
-    std::string text;
-    for (const std::string& b : address) text += (text.empty() ? "" : " ") + b;
-    return text;
-}
-
 // The names of one header: macros upper case, identifiers as given, both
 // after the prefix and "_".
 class TNames {
 public:
-    explicit TNames(const std::string& prefix)
-        : macro_(prefix.empty() ? "" : Upper(prefix) + "_"), ident_(prefix.empty() ? "" : prefix + "_") {}
-    std::string Macro(std::string_view name) const { return macro_ + std::string(name); }
-    std::string Ident(std::string_view name) const { return ident_ + std::string(name); }
+    explicit TNames(const std::string& prefix) : names_{Upper(prefix) + "_", prefix + "_"} {}
+    std::string Macro(std::string_view name) const { return names_.Macro + std::string(name); }
+    std::string Ident(std::string_view name) const { return names_.Ident + std::string(name); }
+    const TClockingNames& Both() const { return names_; }
 
 private:
-    std::string macro_;
-    std::string ident_;
+    TClockingNames names_;
 };
+
+// A field of the word and the setting it belongs to (nullptr for a switch's
+// bit, which shows no value of its own).
+struct TField {
+    const TWordBits* Bits;
+    const TSettingRow* Row;
+};
+
+// Every field of the word once, bit 119 first, from the settings table.
+std::vector<TField> Fields() {
+    std::vector<TField> fields;
+    for (const TSettingRow& row : kSettingTable) {
+        if (row.OtherReading) continue;  // the same bits again
+        fields.push_back({&row.Bits, &row});
+        if (row.Switch != nullptr) fields.push_back({&row.Switch->Bit, nullptr});
+    }
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const TField& a, const TField& b) { return a.Bits->High > b.Bits->High; });
+    return fields;
+}
+
+// The index (0..14) of the byte that holds a bit.
+std::size_t ByteOf(int bit) {
+    return static_cast<std::size_t>((119 - bit) / 8);
+}
+
+// A setting's value in the word, as the opening comment shows it.
+std::string SettingWords(const TSettingRow& row, const TWordBytes& bytes) {
+    const std::uint64_t raw = WordBits(bytes, row.Bits);
+    switch (row.Kind) {
+        case TSettingKind::Number: {
+            const auto units = static_cast<unsigned>(raw) / static_cast<unsigned>(row.BitsPerUnit);
+            if (row.BitsPerUnit == 8) return Bytes(units) + " (" + std::to_string(units * 8) + " bits)";
+            return std::to_string(units);
+        }
+        case TSettingKind::Address: {
+            std::string text;
+            for (int shift = row.Bits.High - row.Bits.Low - 7; shift >= 0; shift -= 8)
+                text += (text.empty() ? "" : " ") + Hex2(static_cast<unsigned>(raw >> shift));
+            return text;
+        }
+        case TSettingKind::Choice:
+            break;
+    }
+    if (row.Switch != nullptr && WordBits(bytes, row.Switch->Bit) == 0)
+        return std::string(row.Switch->OffWord);
+    const TChoice* choice = ChoiceByCode(row.Id, static_cast<unsigned>(raw));
+    return choice != nullptr ? std::string(choice->Shown) : "code " + std::to_string(raw);
+}
 
 // What the header says, worked out once from the word.
 struct TContent {
     TWordBytes Bytes;
-    TRadioSettings Settings;  // decoded from Bytes: plain decimal, upper-case address bytes
     unsigned Payload1 = 0;
     unsigned Payload2 = 0;
     unsigned Width = 0;
-    unsigned ChannelByte = 0;
+    unsigned LastByte = 0;
 };
+
+unsigned NumberOf(const TWordBytes& bytes, TSettingId id) {
+    const TSettingRow& row = Setting(id);
+    return static_cast<unsigned>(WordBits(bytes, row.Bits)) / static_cast<unsigned>(row.BitsPerUnit);
+}
 
 TContent ContentOf(const TRadioSettings& settings) {
     TContent c;
     c.Bytes = WordBytes(BuildConfigWord(settings));
-    c.Settings = DecodeConfigWord(c.Bytes).Settings;
-    c.Payload2 = c.Bytes[0] / 8u;
-    c.Payload1 = c.Bytes[1] / 8u;
-    c.Width = (c.Bytes[12] >> 2) / 8u;
-    c.ChannelByte = c.Bytes[14];
+    c.Payload1 = NumberOf(c.Bytes, TSettingId::Ch1Payload);
+    c.Payload2 = NumberOf(c.Bytes, TSettingId::Ch2Payload);
+    c.Width = NumberOf(c.Bytes, TSettingId::AddressWidth);
+    c.LastByte = c.Bytes[14];
     return c;
-}
-
-// Lines of "/* ... */" settings, two blanks in, the names in one column.
-std::vector<std::pair<std::string, std::string>> SettingLines(const TContent& c) {
-    const TRadioSettings& s = c.Settings;
-    const int channel = std::stoi(s.RFChannel);
-    const bool bit13 = DataRateBit(s.DataRate);
-    const std::string widthWords =
-        Bytes(c.Width) + (c.Width > 0 ? " (" + std::to_string(c.Width * 8) + " bits)" : "");
-    return {
-        {"RF channel", std::to_string(channel) + " (" + std::to_string(2400 + channel) + " MHz)"},
-        {"Direction", s.RX ? "receive" : "transmit"},
-        {"Mode", s.Shockburst ? "ShockBurst" : "Direct Mode"},
-        {"Two-channel receive", s.TwoChannelReceiver ? "on" : "off"},
-        {"Data rate", std::string(DataRateWords(ChipDataRate(s.DataRate))) + " on the chip: bit 13 " +
-                          (bit13 ? "set" : "clear") + ", the tool's \"" + DataRateWords(s.DataRate) +
-                          "\" choice"},
-        {"Crystal", std::to_string(static_cast<int>(s.CrystalFrequency)) + " MHz"},
-        {"Output power", std::to_string(static_cast<int>(s.OutputPower)) + " dBm"},
-        {"CRC", !s.CRCOnOff  ? "off"
-                : s.CRC16Bit ? "16-bit"
-                             : "8-bit"},
-        {"Address width", widthWords},
-        {"Channel 1", "payload " + Bytes(c.Payload1) + ", address " + SpacedAddress(s.RXChannel1Address)},
-        {"Channel 2", "payload " + Bytes(c.Payload2) + ", address " + SpacedAddress(s.RXChannel2Address)},
-    };
 }
 
 std::string OpeningComment(const TContent& c, const TPortableOptions& o) {
     std::string out = "/*\n * nRF2401 configuration word for the firmware.\n";
     out += " * Generated by nrf2401 " + CommentSafe(o.Version) + " from " + CommentSafe(o.Origin) + ".\n";
     out += " * Change the settings, not this file, and generate it again.\n";
-    out += " *\n * Settings:\n";
-    for (const auto& [name, value] : SettingLines(c)) {
-        out += " *   " + name + std::string(21 - name.size(), ' ') + value + "\n";
+    out += " *\n * Settings, as nrf2401's options name them:\n";
+    for (const TSettingRow& row : kSettingTable) {
+        out += " *   " + std::string(row.Name) + std::string(15 - row.Name.size(), ' ') +
+               SettingWords(row, c.Bytes) + "\n";
     }
     out += " *\n * The word, byte 1 (bits 119-112) first:\n *  ";
     for (std::uint8_t b : c.Bytes) out += " " + Hex2(b);
@@ -145,42 +167,87 @@ std::string ByteList(const TWordBytes& bytes, std::size_t first, std::size_t cou
     return out;
 }
 
+// Bytes First .. First + Count - 1 and the fields in them: a field of
+// several bytes (an address) keeps its bytes together.
+struct TByteGroup {
+    std::size_t First;
+    std::size_t Count;
+    std::vector<TField> In;
+};
+
+std::vector<TByteGroup> ByteGroups() {
+    const std::vector<TField> fields = Fields();
+    std::vector<TByteGroup> groups;
+    for (std::size_t first = 0; first < 15;) {
+        std::size_t last = first;
+        for (const TField& f : fields) {
+            if (ByteOf(f.Bits->High) == first) last = std::max(last, ByteOf(f.Bits->Low));
+        }
+        TByteGroup g{first, last - first + 1, {}};
+        for (const TField& f : fields) {
+            if (ByteOf(f.Bits->High) <= last && ByteOf(f.Bits->Low) >= first) g.In.push_back(f);
+        }
+        groups.push_back(std::move(g));
+        first = last + 1;
+    }
+    return groups;
+}
+
+// "DATA1_W: ch1-payload 4 bytes (32 bits)", "ADDR1: ch1-address",
+// "ADDR_W, CRC_L, CRC_EN": the chip's names of the fields in the bytes, and
+// for a byte of one number the setting and its value.
+std::string GroupComment(const TByteGroup& g, const TWordBytes& bytes) {
+    std::string names;
+    for (const TField& f : g.In) names += (names.empty() ? "" : ", ") + std::string(f.Bits->Name);
+    if (g.In.size() != 1 || g.In[0].Row == nullptr) return names;
+    const TSettingRow& row = *g.In[0].Row;
+    names += ": " + std::string(row.Name);
+    if (row.Kind == TSettingKind::Number) names += " " + SettingWords(row, bytes);
+    return names;
+}
+
 // The initializer of the configuration array, one line per field group, each
 // with a comment naming the chip's fields in it.
 std::string ConfigurationInitializer(const TContent& c) {
-    struct Group {
-        std::size_t First;
-        std::size_t Count;
-        std::string Comment;
-    };
-    const Group groups[] = {
-        {0, 1, "DATA2_W: channel 2 payload, " + std::to_string(c.Bytes[0]) + " bits"},
-        {1, 1, "DATA1_W: channel 1 payload, " + std::to_string(c.Bytes[1]) + " bits"},
-        {2, 5, "ADDR2: channel 2 address"},
-        {7, 5, "ADDR1: channel 1 address"},
-        {12, 1, "ADDR_W, CRC_L, CRC_EN"},
-        {13, 1, "RX2_EN, CM, RFDR_SB, XO_F, RF_PWR"},
-        {14, 1, "RF_CH, RXEN"},
-    };
     std::string out = "{\n";
-    for (const Group& g : groups) {
+    for (const TByteGroup& g : ByteGroups()) {
         std::string items = ByteList(c.Bytes, g.First, g.Count) + (g.First + g.Count < 15 ? "," : "");
         items.resize(30, ' ');
-        out += "    " + items + "/* " + g.Comment + " */\n";
+        out += "    " + items + "/* " + GroupComment(g, c.Bytes) + " */\n";
     }
     return out + "}";
 }
 
 // The low `width` bytes of a 40-bit address field, in the order the firmware
 // clocks them (most significant first): the bytes the chip compares.
-std::string AddressInitializer(const TAddressTexts& address, unsigned width) {
-    std::string out = "{ ";
-    for (std::size_t i = 5 - width; i < 5; ++i) out += (i > 5 - width ? ", 0x" : "0x") + address[i];
-    return out + " }";
+std::string AddressInitializer(const TWordBytes& bytes, TSettingId address, unsigned width) {
+    const TWordBits& field = Setting(address).Bits;
+    const std::size_t end = ByteOf(field.Low) + 1;
+    return "{ " + ByteList(bytes, end - width, width) + " }";
+}
+
+// The word's last byte from its fields' values: RF_CH and RXEN, each masked
+// and shifted into its place, as a macro with one argument per field.
+std::string LastByteMacro(const TNames& n) {
+    const TSettingId ids[] = {TSettingId::RFChannel, TSettingId::Direction};
+    std::string params;
+    std::string body;
+    for (TSettingId id : ids) {
+        const TSettingRow& row = Setting(id);
+        std::string param(row.Name);
+        for (char& ch : param) ch = ch == '-' ? '_' : ch;
+        const unsigned mask = (1u << (row.Bits.High - row.Bits.Low + 1)) - 1u;
+        const int shift = row.Bits.Low % 8;
+        params += (params.empty() ? "" : ", ") + param;
+        std::string term = "((" + param + ") & 0x" + Hex2(mask) + "u)";
+        if (shift > 0) term = "(" + term + " << " + std::to_string(shift) + ")";
+        body += (body.empty() ? "" : " | ") + term;
+    }
+    return "#define " + n.Macro("LAST_BYTE") + "(" + params + ") ((uint8_t)(" + body + "))\n";
 }
 
 struct TArray {
-    std::string Declaration;  // "const uint8_t configuration[CONFIGURATION_SIZE]"
+    std::string Declaration;  // "const uint8_t NRF2401_STORAGE nrf2401_configuration[...]"
     std::string Initializer;  // "" for the payload buffers
 };
 
@@ -192,23 +259,22 @@ struct TBlock {
     std::vector<std::string> Omitted;
 };
 
-std::vector<TBlock> Blocks(const TContent& c, const TNames& n) {
+std::vector<TBlock> Blocks(const TContent& c, const TNames& n, bool buffers) {
+    const std::string placed = "const uint8_t " + n.Macro("STORAGE") + " ";
     std::vector<TBlock> blocks(3);
     blocks[0].Comment = "/* The word, in the order it is clocked into the chip. */\n";
-    blocks[0].Arrays.push_back(
-        {"const uint8_t " + n.Ident("configuration") + "[" + n.Macro("CONFIGURATION_SIZE") + "]",
-         ConfigurationInitializer(c)});
+    blocks[0].Arrays.push_back({placed + n.Ident("configuration") + "[" + n.Macro("CONFIGURATION_SIZE") + "]",
+                                ConfigurationInitializer(c)});
 
     blocks[1].Comment =
         "/* The receive addresses as the chip compares them:\n   the low " + n.Macro("ADDRESS_SIZE") +
         " bytes of each 40-bit address field,\n   most significant first, as they are clocked. */\n";
     if (c.Width > 0) {
         for (int ch = 1; ch <= 2; ++ch) {
-            const TAddressTexts& address =
-                ch == 1 ? c.Settings.RXChannel1Address : c.Settings.RXChannel2Address;
-            blocks[1].Arrays.push_back({"const uint8_t " + n.Ident("address_ch" + std::to_string(ch)) + "[" +
-                                            n.Macro("ADDRESS_SIZE") + "]",
-                                        AddressInitializer(address, c.Width)});
+            const TSettingId id = ch == 1 ? TSettingId::Ch1Address : TSettingId::Ch2Address;
+            blocks[1].Arrays.push_back(
+                {placed + n.Ident("address_ch" + std::to_string(ch)) + "[" + n.Macro("ADDRESS_SIZE") + "]",
+                 AddressInitializer(c.Bytes, id, c.Width)});
         }
     } else {
         blocks[1].Omitted.push_back(
@@ -216,6 +282,12 @@ std::vector<TBlock> Blocks(const TContent& c, const TNames& n) {
             ": the address width is 0 bytes,\n   and C has no arrays of size 0. */\n");
     }
 
+    if (!buffers) {
+        blocks[2].Comment = "/* No payload buffers: the firmware places its own, of " +
+                            n.Macro("PAYLOAD_CH1_SIZE") + "\n   and " + n.Macro("PAYLOAD_CH2_SIZE") +
+                            " bytes. */\n";
+        return blocks;
+    }
     blocks[2].Comment = "/* Payload buffers, one for each receive channel. */\n";
     for (int ch = 1; ch <= 2; ++ch) {
         const std::string name = n.Ident("payload_ch" + std::to_string(ch));
@@ -230,6 +302,50 @@ std::vector<TBlock> Blocks(const TContent& c, const TNames& n) {
         }
     }
     return blocks;
+}
+
+// The macros: storage, sizes, field values, the last byte, initializers.
+std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o) {
+    const std::string storage = n.Macro("STORAGE");
+    const std::string read = n.Macro("READ_BYTE");
+    std::string h = "/* Where the constant arrays live: define " + storage +
+                    " before including this\n   header (PROGMEM on AVR, __code on 8051) and " + read +
+                    " to read them\n   back (pgm_read_byte on AVR). */\n#ifndef " + storage + "\n#define " +
+                    storage + (o.Storage.empty() ? "" : " " + o.Storage) + "\n#endif\n#ifndef " + read +
+                    "\n#define " + read + "(address) (*(address))\n#endif\n\n";
+    const std::pair<std::string, unsigned> sizes[] = {
+        {"CONFIGURATION_SIZE", 15u},
+        {"PAYLOAD_CH1_SIZE", c.Payload1},
+        {"PAYLOAD_CH2_SIZE", c.Payload2},
+        {"ADDRESS_SIZE", c.Width},
+        {"RF_CHANNEL", NumberOf(c.Bytes, TSettingId::RFChannel)},
+    };
+    for (const auto& [name, value] : sizes)
+        h += "#define " + n.Macro(name) + " " + std::to_string(value) + "\n";
+
+    // The direction's codes by the choices' words: NRF2401_RECEIVE 0x01.
+    const TSettingRow& direction = Setting(TSettingId::Direction);
+    h += "#define " + n.Macro("DIRECTION") + " 0x" +
+         Hex2(static_cast<unsigned>(WordBits(c.Bytes, direction.Bits))) + "\n";
+    for (const TChoice& choice : direction.Choices)
+        h += "#define " + n.Macro(Upper(std::string(choice.Shown))) + " 0x" + Hex2(choice.Code) + "\n";
+
+    const unsigned rxen = (1u << direction.Bits.Low) & 0xFFu;
+    h += "\n/* The word's last byte: clocked in alone, it changes channel and direction\n"
+         "   and keeps the rest of the configuration (channel hopping). */\n";
+    h += LastByteMacro(n);
+    h += "#define " + n.Macro("TX_MODE") + " 0x" + Hex2(c.LastByte & ~rxen) + "\n";
+    h += "#define " + n.Macro("RX_MODE") + " 0x" + Hex2(c.LastByte | rxen) + "\n";
+
+    h += "\n/* Initializers, for arrays that the firmware defines itself. */\n";
+    h += "#define " + n.Macro("CONFIGURATION_INIT") + " { " + ByteList(c.Bytes, 0, 15) + " }\n";
+    if (c.Width > 0) {
+        h += "#define " + n.Macro("ADDRESS_CH1_INIT") + " " +
+             AddressInitializer(c.Bytes, TSettingId::Ch1Address, c.Width) + "\n";
+        h += "#define " + n.Macro("ADDRESS_CH2_INIT") + " " +
+             AddressInitializer(c.Bytes, TSettingId::Ch2Address, c.Width) + "\n";
+    }
+    return h;
 }
 
 // The blocks as definitions, or as extern declarations.
@@ -265,11 +381,101 @@ bool IsCIdentifier(std::string_view text) noexcept {
     return true;
 }
 
-TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortableOptions& options) {
-    if (!options.Prefix.empty() && !IsCIdentifier(options.Prefix)) {
-        throw EPortableHeaderError("'" + options.Prefix +
-                                   "' is not a C identifier (a letter or _, then letters, digits and _)");
+std::string PrefixProblem(std::string_view prefix) {
+    const std::string quoted = "'" + std::string(prefix) + "'";
+    if (!IsCIdentifier(prefix))
+        return quoted + " is not a C identifier (a letter or _, then letters, digits and _)";
+    const std::string ident = std::string(prefix) + "_configuration";
+    const std::string macro = Upper(std::string(prefix)) + "_CONFIGURATION_SIZE";
+    if (prefix.front() == '_' || prefix.back() == '_' || prefix.find("__") != std::string_view::npos) {
+        return quoted + " makes reserved names such as " + (prefix.back() == '_' ? ident : macro) +
+               " (a leading _ or a __ is reserved): use a letter first and no _ at the end or twice";
     }
+    // Names the C library keeps for its headers (its future directions): a
+    // firmware that includes them may find these names taken.
+    constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
+    constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view kUpperOrDigit = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr struct {
+        bool Macro;  // checked on the macro name, else on the identifier
+        std::string_view Start;
+        std::string_view Next;  // the characters that may follow Start
+    } kReserved[] = {
+        {false, "is", kLower},
+        {false, "to", kLower},
+        {false, "str", kLower},
+        {false, "mem", kLower},
+        {false, "wcs", kLower},
+        {false, "cnd_", kLower},
+        {false, "mtx_", kLower},
+        {false, "thrd_", kLower},
+        {false, "tss_", kLower},
+        {false, "atomic_", kLower},
+        {false, "memory_order_", kLower},
+        {true, "E", kUpperOrDigit},
+        {true, "LC_", kUpper},
+        {true, "SIG", kUpper},
+        {true, "SIG_", kUpper},
+        {true, "FE_", kUpper},
+        {true, "TIME_", kUpper},
+        {true, "ATOMIC_", kUpper},
+        {true, "PRI", "X"},
+        {true, "SCN", "X"},
+    };
+    for (const auto& r : kReserved) {
+        const std::string& name = r.Macro ? macro : ident;
+        if (name.size() > r.Start.size() && name.compare(0, r.Start.size(), r.Start) == 0 &&
+            r.Next.find(name[r.Start.size()]) != std::string_view::npos) {
+            return quoted + " makes " + name + ", a name the C library reserves (" + std::string(r.Start) +
+                   "...): choose another prefix";
+        }
+    }
+    return "";
+}
+
+std::string StorageProblem(std::string_view storage) {
+    const std::string quoted = "'" + std::string(storage) + "'";
+    std::string open;  // the brackets still open, innermost last
+    for (std::size_t i = 0; i < storage.size(); ++i) {
+        const char c = storage[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"') {
+            std::size_t j = i + 1;
+            while (j < storage.size() && storage[j] != '"') j += storage[j] == '\\' ? 2u : 1u;
+            if (j >= storage.size()) return quoted + " has a string literal with no closing \"";
+            for (std::size_t k = i + 1; k < j; ++k) {
+                const auto v = static_cast<unsigned char>(storage[k]);
+                if (v < 0x20 || v >= 0x7F || (storage[k] == '?' && storage[k + 1] == '?'))
+                    return quoted + " has a string literal that a header line cannot hold";
+            }
+            i = j;
+            continue;
+        }
+        const bool word =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (word || c == ' ' || c == '\t' || c == ',' || c == '.' || c == ':') continue;
+        if (c == '(' || c == '[') {
+            open += c;
+        } else if (c == ')' || c == ']') {
+            if (open.empty() || open.back() != (c == ')' ? '(' : '['))
+                return quoted + " closes a '" + std::string(1, c) + "' that is not open";
+            open.pop_back();
+        } else {
+            const std::string shown =
+                u < 0x20 || u >= 0x7F ? "a control or non-ASCII character" : "'" + std::string(1, c) + "'";
+            return quoted + " holds " + shown +
+                   ": a storage is C tokens such as PROGMEM, __code or __attribute__((section(\".x\")))";
+        }
+    }
+    if (!open.empty()) return quoted + " leaves a '" + std::string(1, open.back()) + "' open";
+    return "";
+}
+
+TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortableOptions& options) {
+    if (const std::string problem = PrefixProblem(options.Prefix); !problem.empty())
+        throw EPortableHeaderError(problem);
+    if (const std::string problem = StorageProblem(options.Storage); !problem.empty())
+        throw EPortableHeaderError(problem);
     if (options.SeparateSource) {
         for (char c : options.HeaderName) {
             if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
@@ -281,36 +487,37 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
 
     const TContent c = ContentOf(settings);
     const TNames n(options.Prefix);
-    const std::string guard = n.Macro("NRF2401_H");
-    const std::vector<TBlock> blocks = Blocks(c, n);
+    const std::string guard = n.Macro("CONFIGURATION_WORD_H");
+    const std::vector<TBlock> blocks = Blocks(c, n, !options.NoBuffers);
+    const std::string definitions =
+        BlockText(blocks, false) + (options.Driver ? ClockingDefinitions(n.Both()) : std::string());
 
     TPortableHeader result;
     std::string& h = result.Header;
     h = OpeningComment(c, options);
     h += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
-    const std::pair<std::string, unsigned> defines[] = {
-        {"CONFIGURATION_SIZE", 15u}, {"PAYLOAD_CH1_SIZE", c.Payload1},  {"PAYLOAD_CH2_SIZE", c.Payload2},
-        {"ADDRESS_SIZE", c.Width},   {"TX_MODE", c.ChannelByte & 254u}, {"RX_MODE", c.ChannelByte | 1u},
-    };
-    for (const auto& [name, value] : defines)
-        h += "#define " + n.Macro(name) + " " + std::to_string(value) + "\n";
+    h += Macros(c, n, options);
     if (options.SeparateSource) {
         // C++ files that include the header must find the C file's names.
         h += "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n";
         h += BlockText(blocks, true);
+        if (options.Driver) h += ClockingDeclarations(n.Both());
         h += "\n#ifdef __cplusplus\n}\n#endif\n";
     } else {
-        h += BlockText(blocks, false);
+        if (options.Driver) h += ClockingDeclarations(n.Both());
+        h += definitions;
     }
     h += "\n#endif /* " + guard + " */\n";
 
     if (options.SeparateSource) {
         std::string& s = result.Source;
-        s = "/*\n * nRF2401 configuration word: the arrays that " + CommentSafe(options.HeaderName) +
-            " declares.\n * Generated by nrf2401 " + CommentSafe(options.Version) + " from " +
-            CommentSafe(options.Origin) + ";\n * the header lists the settings.\n */\n";
+        s = "/*\n * nRF2401 configuration word: the arrays " +
+            std::string(options.Driver ? "and the clocking routine " : "") + "that " +
+            CommentSafe(options.HeaderName) + " declares.\n * Generated by nrf2401 " +
+            CommentSafe(options.Version) + " from " + CommentSafe(options.Origin) +
+            ";\n * the header lists the settings.\n */\n";
         s += "#include \"" + options.HeaderName + "\"\n";
-        s += BlockText(blocks, false);
+        s += definitions;
     }
     return result;
 }

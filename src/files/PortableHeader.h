@@ -3,9 +3,12 @@
 // format beside the window's 42-line include file, for C++ compilers,
 // multi-file projects and boards with more than one radio. It has an include
 // guard, takes its types from <stdint.h>, holds the word as const uint8_t
-// arrays and lists the settings in words in its opening comment. A prefix
-// renames every macro and identifier; with a separate source file the
-// header only declares the arrays and the source file defines them.
+// arrays (and as initializer macros) and lists the settings in its opening
+// comment. Every name it defines starts with a namespace, NRF2401_ and
+// nrf2401_ unless a prefix replaces it; the firmware places the arrays with a
+// storage macro; with a separate source file the header only declares the
+// arrays and the source file defines them; the clocking routine
+// (files/ClockingRoutine.h) can come with them.
 
 #include <string>
 #include <string_view>
@@ -15,8 +18,9 @@
 
 namespace nrf {
 
-// A prefix that is no C identifier, or a header name that an #include line
-// cannot carry. The message names the value.
+// A prefix that is no C identifier or makes reserved names, a storage that a
+// declaration cannot hold, or a header name that an #include line cannot
+// carry. The message names the value.
 class EPortableHeaderError : public Error {
 public:
     using Error::Error;
@@ -37,11 +41,36 @@ private:
 // An ASCII letter or "_", then letters, digits and "_".
 bool IsCIdentifier(std::string_view text) noexcept;
 
+// Why a prefix cannot name the header's macros and identifiers, or "" when
+// it can: it must be a C identifier, and neither its macros (upper case) nor
+// its identifiers may be names that C or C++ reserve (a leading "_", "__"
+// anywhere, a name the C library keeps for itself such as cnd_... or
+// SIG_...).
+std::string PrefixProblem(std::string_view prefix);
+
+// Why a storage text cannot stand between "const uint8_t" and an array's
+// name, or "" when it can: C tokens on one line - identifiers, numbers,
+// string literals, ( ) [ ] , . : - with balanced brackets, so that
+// "PROGMEM", "__code" or "__attribute__((section(\".cfg\")))" pass and
+// nothing ends the declaration or the #define that holds it.
+std::string StorageProblem(std::string_view storage);
+
+inline constexpr const char* kDefaultPrefix = "nrf2401";
+
 struct TPortableOptions {
-    // "" or a C identifier. "radio1" makes the macros RADIO1_ADDRESS_SIZE,
-    // ..., the identifiers radio1_configuration, ... and the guard
-    // RADIO1_NRF2401_H, so that two radios' headers fit in one program.
-    std::string Prefix;
+    // A C identifier. "radio1" makes the macros RADIO1_ADDRESS_SIZE, ..., the
+    // identifiers radio1_configuration, ... and the guard
+    // RADIO1_CONFIGURATION_WORD_H, so that two radios' headers fit in one
+    // program.
+    std::string Prefix = kDefaultPrefix;
+    // The default of the storage macro (PREFIX_STORAGE), which the firmware
+    // may define before it includes the header: "", "PROGMEM", "__code".
+    std::string Storage;
+    // Leave the payload buffers to the firmware: only their sizes.
+    bool NoBuffers = false;
+    // Add the clocking routine (files/ClockingRoutine.h): its prototypes in
+    // the header, its definitions beside the arrays.
+    bool Driver = false;
     // Declare the arrays (extern) in the header and define them in Source,
     // so that any number of files may include the header.
     bool SeparateSource = false;

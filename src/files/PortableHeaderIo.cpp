@@ -1,5 +1,6 @@
 // The portable header and its source file on disk: both written
-// atomically, the source put back when the header fails. The texts are
+// atomically (a file that holds its text already is left alone), the source
+// put back when the header fails. The texts are
 // PortableHeader.cpp's; this is the file part of the core.
 
 #include <cerrno>
@@ -12,13 +13,25 @@
 
 namespace nrf {
 
+namespace {
+
+// A file that already holds the text is left as it is: its time stamp
+// stays, so that a build that regenerates it recompiles nothing.
+int WriteIfChanged(const std::string& path, const std::string& text) {
+    std::string now;
+    if (ReadWholeFile(path, now, kMaxConfigurationFileSize) == 0 && now == text) return 0;
+    return WriteFileAtomically(path, text);
+}
+
+}  // namespace
+
 void WritePortableHeader(const std::string& headerPath, const std::string& sourcePath,
                          const TPortableHeader& texts) {
     const auto fail = [](const std::string& file, int err) {
         throw EPortableWriteError(file, EInOutError::FromErrno(err).what());
     };
     if (sourcePath.empty()) {
-        if (const int err = WriteFileAtomically(headerPath, texts.Header); err != 0) fail(headerPath, err);
+        if (const int err = WriteIfChanged(headerPath, texts.Header); err != 0) fail(headerPath, err);
         return;
     }
 
@@ -28,8 +41,10 @@ void WritePortableHeader(const std::string& headerPath, const std::string& sourc
     std::string before;
     const int readErr = ReadWholeFile(sourcePath, before, kMaxConfigurationFileSize);
     if (readErr != 0 && readErr != ENOENT) fail(sourcePath, readErr);
-    if (const int err = WriteFileAtomically(sourcePath, texts.Source); err != 0) fail(sourcePath, err);
-    if (const int err = WriteFileAtomically(headerPath, texts.Header); err != 0) {
+    if (readErr != 0 || before != texts.Source) {
+        if (const int err = WriteFileAtomically(sourcePath, texts.Source); err != 0) fail(sourcePath, err);
+    }
+    if (const int err = WriteIfChanged(headerPath, texts.Header); err != 0) {
         if (readErr == 0) {
             (void)WriteFileAtomically(sourcePath, before);
         } else if (readErr == ENOENT) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,12 +98,31 @@ TEST(Header, PortableWithPrefixAndSourceWritesBothFiles) {
     EXPECT_EQ(r.Out, "");
     const std::string header = ReadFile(dir / "radio1.h");
     const std::string source = ReadFile(dir / "radio1.c");
-    EXPECT_NE(header.find("extern const uint8_t radio1_configuration[RADIO1_CONFIGURATION_SIZE];\n"),
-              std::string::npos)
+    EXPECT_NE(
+        header.find("extern const uint8_t RADIO1_STORAGE radio1_configuration[RADIO1_CONFIGURATION_SIZE];\n"),
+        std::string::npos)
         << header;
     EXPECT_NE(source.find("#include \"radio1.h\"\n"), std::string::npos) << source;
-    EXPECT_NE(source.find("0xE7, 0xD3, 0xC2, 0xB1, 0xA0, /* ADDR1: channel 1 address */"), std::string::npos)
+    EXPECT_NE(source.find("0xE7, 0xD3, 0xC2, 0xB1, 0xA0, /* ADDR1: ch1-address */"), std::string::npos)
         << source;
+}
+
+// A header that would not change keeps its time stamp, in both styles, so
+// that a build that regenerates it recompiles nothing.
+TEST(Header, UnchangedFileIsNotWrittenAgain) {
+    namespace fs = std::filesystem;
+    TScratch dir;
+    for (const std::string style : {"classic", "portable"}) {
+        const std::string out = dir / (style + ".h");
+        const auto args = With({"header", "--style", style, "-o", out}, kReadme);
+        ASSERT_EQ(Nrf2401(args).Code, 0);
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        fs::last_write_time(out, old);
+        ASSERT_EQ(Nrf2401(args).Code, 0);
+        EXPECT_EQ(fs::last_write_time(out), old) << style;
+        ASSERT_EQ(Nrf2401(With(args, {"--power", "-10"})).Code, 0);
+        EXPECT_NE(fs::last_write_time(out), old) << style;
+    }
 }
 
 // Bad input: a clear error naming the option or file, and nothing written.
@@ -152,6 +173,33 @@ INSTANTIATE_TEST_SUITE_P(
             "nrf2401: --prefix: '2radio' is not a C identifier (a letter or _, then letters, digits and "
             "_)\n" +
                 kUsageHeader},
+        MisuseCase{
+            "PrefixMakesReservedNames",
+            {"header", "--style", "portable", "--prefix", "cnd", "-o", "{dir}/radio.h"},
+            2,
+            "nrf2401: --prefix: 'cnd' makes cnd_configuration, a name the C library reserves (cnd_...): "
+            "choose another prefix\n" +
+                kUsageHeader},
+        MisuseCase{
+            "StorageNotTokens",
+            {"header", "--style", "portable", "--storage", "PROGMEM;", "--source", "{dir}/radio.c", "-o",
+             "{dir}/radio.h"},
+            2,
+            "nrf2401: --storage: 'PROGMEM;' holds ';': a storage is C tokens such as PROGMEM, __code or "
+            "__attribute__((section(\".x\")))\n" +
+                kUsageHeader},
+        MisuseCase{"StorageWithoutPortable",
+                   {"header", "--storage", "PROGMEM", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --storage needs --style portable\n" + kUsageHeader},
+        MisuseCase{"NoBuffersWithoutPortable",
+                   {"header", "--no-buffers", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --no-buffers needs --style portable\n" + kUsageHeader},
+        MisuseCase{"DriverWithoutPortable",
+                   {"header", "--driver", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: --driver needs --style portable\n" + kUsageHeader},
         MisuseCase{"SourceWithoutPortable",
                    {"header", "--source", "{dir}/radio.c", "-o", "{dir}/radio.h"},
                    2,
@@ -230,9 +278,10 @@ TEST(DecodeFirmware, HeaderFileOfEitherStyle) {
     }
     const auto r = Nrf2401({"decode", dir / "shared.h"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err,
-              "nrf2401: " + (dir / "shared.h") +
-                  ": declares configuration but does not define it; decode the source file that does\n");
+    EXPECT_EQ(
+        r.Err,
+        "nrf2401: " + (dir / "shared.h") +
+            ": declares nrf2401_configuration but does not define it; decode the source file that does\n");
 }
 
 TEST(DecodeFirmware, HeaderWithoutAConfigurationArrayWritesNothing) {

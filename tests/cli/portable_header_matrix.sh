@@ -27,7 +27,7 @@ cd "$work"
 full="--ch1-payload 4 --ch1-address E7D3C2B1A0 --ch2-payload 31 --ch2-address C2C2C2C2C1 --address-width 3 --rf-channel 2 --crc 16 --two-channel on"
 empty="--rf-channel 7"
 
-# A program that prints the configuration array of prefix $1 ("" for none)
+# A program that prints the configuration array of prefix $1
 # after including the headers named in $2.
 write_main() {
     out=$1 prefix=$2
@@ -80,11 +80,11 @@ for settings in full empty; do
     word=$("$tool" word $opts)
 
     printf '#include "nRF2401.h"\n' >"$dir/alone.c"
-    write_main "$dir/twice.c" "" nRF2401.h nRF2401.h
+    write_main "$dir/twice.c" nrf2401 nRF2401.h nRF2401.h
     write_main "$dir/two.c" radio1 radio1.h radio2.h
-    write_main "$dir/user1.c" "" shared.h
+    write_main "$dir/user1.c" nrf2401 shared.h
     # The second user of the shared header only reads a byte of it.
-    printf '#include "shared.h"\nunsigned second_user(void);\nunsigned second_user(void) { return configuration[14]; }\n' >"$dir/user2.c"
+    printf '#include "shared.h"\nunsigned second_user(void);\nunsigned second_user(void) { return nrf2401_configuration[14]; }\n' >"$dir/user2.c"
 
     for combo in "c c99 $gcc" "c c11 $gcc" "c++ c++11 $gxx" "c++ c++17 $gxx" \
                  "c c99 $clang" "c c11 $clang" "c++ c++11 $clangxx" "c++ c++17 $clangxx"; do
@@ -112,9 +112,9 @@ for settings in full empty; do
 done
 
 # Both settings are what they claim: the empty one declares no array of size 0.
-grep -q 'No address_ch1' empty/nRF2401.h || fail "the empty settings still have address arrays"
-grep -q 'No payload_ch1' empty/nRF2401.h || fail "the empty settings still have a payload buffer"
-grep -q 'address_ch1\[ADDRESS_SIZE\] = { 0xC2, 0xB1, 0xA0 }' full/nRF2401.h ||
+grep -q 'No nrf2401_address_ch1' empty/nRF2401.h || fail "the empty settings still have address arrays"
+grep -q 'No nrf2401_payload_ch1' empty/nRF2401.h || fail "the empty settings still have a payload buffer"
+grep -q 'nrf2401_address_ch1\[NRF2401_ADDRESS_SIZE\] = { 0xC2, 0xB1, 0xA0 }' full/nRF2401.h ||
     fail "the full settings' channel 1 address is not its low 3 bytes"
 
 if [ "$failures" -ne 0 ]; then

@@ -28,10 +28,12 @@ std::string ClassicText() {
     return nrf::IncludeFileText(s, word.CArray + "\r\n", word.ChannelByte);
 }
 
-nrf::TPortableHeader PortableText(const std::string& prefix, bool separate) {
+nrf::TPortableHeader PortableText(const std::string& prefix, bool separate, bool driver = false) {
     nrf::TPortableOptions o;
     o.Prefix = prefix;
     o.SeparateSource = separate;
+    o.Driver = driver;
+    o.Storage = driver ? "PROGMEM" : "";
     o.Origin = "radio.nrf";
     o.Version = "1.2.3.4";
     return nrf::PortableHeaderText(nrf::test::FullExampleSettings(), o);
@@ -54,7 +56,10 @@ TEST_P(ConfigurationArrayAccepts, GivesTheFullExample) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigurationArrayAccepts,
     testing::Values(
-        AcceptCase{"Classic", ClassicText()}, AcceptCase{"Portable", PortableText("", false).Header},
+        AcceptCase{"Classic", ClassicText()},
+        AcceptCase{"Portable", PortableText(nrf::kDefaultPrefix, false).Header},
+        AcceptCase{"PortableWithDriverAndStorage", PortableText("radio1", false, true).Header},
+        AcceptCase{"PortableSourceFileWithDriver", PortableText("radio1", true, true).Source},
         AcceptCase{"PortablePrefixed", PortableText("radio2", false).Header},
         AcceptCase{"PortableSourceFile", PortableText("radio2", true).Source},
         AcceptCase{"TrailingComma", "const unsigned char configuration[15] = {" + kItems + ",};"},
