@@ -20,6 +20,18 @@ for target in "$build_dir"/fuzz/fuzz_*; do
     # whole; config_load_cap makes files right at the cap from small inputs.
     options=()
     [ "$name" = config_load ] && options=(-max_len=1052672)
+    # A target's dictionary: the tokens its parser looks for. header_word's
+    # makes long runs of "configuration[" on large inputs, and a timeout
+    # below the quadratic search's time on them fails the run.
+    if [ -f "$here/$name.dict" ]; then
+        options+=(-dict="$here/$name.dict")
+        if [ "$name" = header_word ]; then
+            options+=(-max_len=1048576 -timeout=10)
+            # The hostile input itself, at the cap, as a seed (made here
+            # rather than kept in the repository: 1 MiB of one token).
+            head -c 1048572 < <(yes 'configuration[' | tr -d '\n') >"$work/$name/open-brackets.h" || true
+        fi
+    fi
     echo "-- $name: ${seconds} s"
     if ! (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
             -artifact_prefix="$work/$name-" "$work/$name" >"$work/$name.log" 2>&1); then

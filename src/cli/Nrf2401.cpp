@@ -14,6 +14,7 @@
 #include "cli/TerminalText.h"
 #include "cli/UsageMessage.h"
 #include "files/PortableHeader.h"
+#include "files/SameFile.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
 
@@ -185,7 +186,8 @@ const char* HeaderMisuse(const THeaderArgs& a, const CLI::App& header) {
         return "--source needs the name of a C file, not standard output";
     if (a.Source && a.Output == "-")
         return "--source needs --output to name the header file that the C file includes";
-    if (a.Source && *a.Source == a.Output) return "--source names the header file itself";
+    if (a.Source && (*a.Source == a.Output || IsSameFile(*a.Source, a.Output)))
+        return "--source names the header file itself";
     return nullptr;
 }
 
@@ -210,10 +212,11 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->type_name("NAME")
         ->check(
             [](const std::string& value) {
-                return IsCIdentifier(value)
-                           ? std::string()
-                           : "'" + value +
-                                 "' is not a C identifier (a letter or _, then letters, digits and _)";
+                if (!IsCIdentifier(value))
+                    return "'" + value + "' is not a C identifier (a letter or _, then letters, digits and _)";
+                // The guard would be __NRF2401_H: the compiler's names.
+                if (value.front() == '_') return "'" + value + "' begins with _, which C reserves for the compiler";
+                return std::string();
             },
             "");
     header.Command

@@ -271,6 +271,14 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
         throw EPortableHeaderError("'" + options.Prefix +
                                    "' is not a C identifier (a letter or _, then letters, digits and _)");
     }
+    // Names that begin with _ and a capital or a second _ are the compiler's
+    // (the guard would be __NRF2401_H); an _ before a small letter is too,
+    // at file scope.
+    if (!options.Prefix.empty() && options.Prefix.front() == '_')
+        throw EPortableHeaderError("'" + options.Prefix + "' begins with _, which C reserves for the compiler");
+    // "??=" and the other trigraphs become other characters in C99 and C++98.
+    if (options.SeparateSource && options.HeaderName.find("??") != std::string::npos)
+        throw EPortableHeaderError("'" + options.HeaderName + "' holds ??, which C reads as a trigraph");
     if (options.SeparateSource) {
         for (char c : options.HeaderName) {
             if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
@@ -331,6 +339,8 @@ void WritePortableHeader(const std::string& headerPath, const std::string& sourc
     // refuse it before anything is written.
     std::string before;
     const int readErr = ReadWholeFile(sourcePath, before, kMaxConfigurationFileSize);
+    if (readErr == kFileTooLarge)
+        throw Error(sourcePath + " is too large to be the C file of an nRF2401 header; nothing written");
     if (readErr != 0 && readErr != ENOENT) fail(sourcePath, readErr);
     if (const int err = WriteFileAtomically(sourcePath, texts.Source); err != 0) fail(sourcePath, err);
     if (const int err = WriteFileAtomically(headerPath, texts.Header); err != 0) {

@@ -27,7 +27,11 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
 
 QString CheckFolderExists(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).isDir()) return QString();
+    const QFileInfo info(folder);
+    if (info.isDir()) return QString();
+    if (info.exists())
+        return QStringLiteral("%1\nThis is a file, not a folder. Check the path and try again.")
+            .arg(QDir::toNativeSeparators(folder));
     return QStringLiteral("%1\nThe folder does not exist. Check the path and try again.")
         .arg(QDir::toNativeSeparators(folder));
 }

@@ -38,6 +38,8 @@ std::optional<QString> RunFileDialog(const TFileDialogSettings& settings, QFileD
 
 void TQtPlatform::ShowError(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, OwnerWindow());
+    // The text may come from a file: shown as it is, never as HTML with links.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
