@@ -103,6 +103,15 @@ public:
             } else {
                 option->type_name(row.Kind == TSettingKind::Number ? "N" : "HEX");
             }
+            // An empty value is a missing one, however it is spelled:
+            // "--rf-channel=" and "--rf-channel ''" give the same usage error.
+            // A transform, so that it comes before the choice words' one.
+            option->transform(CLI::Validator(
+                [name = "--" + std::string(row.Name)](std::string& value) -> std::string {
+                    if (value.empty()) throw CLI::ArgumentMismatch(name + ": empty value");
+                    return {};
+                },
+                ""));
             // Two readings of the same bits cannot both be given.
             if (row.OtherReading) option->excludes(options_[i - 1]);
             options_[i] = option;
