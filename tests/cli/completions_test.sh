@@ -118,7 +118,8 @@ expect_zsh "direct" "nrf2401 word --mode=d"
 expect_zsh "--rf-channel" "nrf2401 word --rf-chan"
 expect_zsh "" "nrf2401 word --rf-channel "
 expect_zsh "rack radio.nrf" "nrf2401 set ra"
-expect_zsh "*.nrf [ab].nrf a.nrf two words.nrf" "nrf2401 set globs/"
+# zsh's own quoting; "globs" is the folder _files offers along.
+expect_zsh '\*.nrf \[ab\].nrf a.nrf globs two\ words.nrf' "nrf2401 set globs/"
 
 matches=()
 n=0

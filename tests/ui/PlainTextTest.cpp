@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -119,14 +120,16 @@ void PlainTextTest::dialogRefusalShowsThePathAsItStands() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name != nullptr);
-    name->setText(QStringLiteral("/tmp/") + kLink);
+    // No "/" in it: the dialog would take what comes before one for folders.
+    const QString tags = QStringLiteral("<h1>Big<a href=https:evil.example>Click here");
+    name->setText(QDir::tempPath() + u'/' + tags);
     TBoxSeen seen;
     InspectNextBox(seen);
     dialog.accept();
     QVERIFY(seen.Shown);
     QCOMPARE(seen.BoxFormat, Qt::PlainText);
     QCOMPARE(seen.LabelFormat, Qt::PlainText);
-    QVERIFY2(seen.Text.contains(QStringLiteral("Click here</a>")), qPrintable(seen.Text));
+    QVERIFY2(seen.Text.contains(tags), qPrintable(seen.Text));
     QVERIFY(seen.Opened.isEmpty());
 }
 
