@@ -89,11 +89,15 @@ TEST_F(WriteLock, AnInPlaceWriteGivesUpAndARenameNeedsNoLock) {
     EXPECT_EQ(ReadFile(single), "changed");
 }
 
-// Two sets at once on a file with two names, each slowed down just before
-// it cuts the file to its length: both changes land, one after the other,
-// and the file is whole.
+// Two sets at once on a file with two names, each slowed down before it
+// writes and before it cuts the file to its length: both changes land, one
+// after the other, and the file is whole.
 TEST_F(WriteLock, TwoSetsAtOnceLeaveAWholeFileWithBothChanges) {
     nrf::TFileSystem slow = nrf::CurrentFileSystem();
+    slow.Write = [](int fd, const void* buffer, std::size_t count) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return nrf::RealFileSystem().Write(fd, buffer, count);
+    };
     slow.Ftruncate = [](int fd, off_t length) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return nrf::RealFileSystem().Ftruncate(fd, length);
