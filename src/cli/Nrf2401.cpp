@@ -222,9 +222,11 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->check(
             [](const std::string& value) {
                 if (!IsCIdentifier(value))
-                    return "'" + value + "' is not a C identifier (a letter or _, then letters, digits and _)";
+                    return "'" + value +
+                           "' is not a C identifier (a letter or _, then letters, digits and _)";
                 // The guard would be __NRF2401_H: the compiler's names.
-                if (value.front() == '_') return "'" + value + "' begins with _, which C reserves for the compiler";
+                if (value.front() == '_')
+                    return "'" + value + "' begins with _, which C reserves for the compiler";
                 return std::string();
             },
             "");

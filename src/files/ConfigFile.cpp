@@ -49,8 +49,8 @@ const TChoice* OtherOfTwo(const TSettingRow& row, const TChoice& read) {
 
 // Whether the key's text in the document already reads as value: "007" as
 // 7, an address with a note after its ten digits, a quoted "1".
-bool ReadsAs(const TIniFile& ini, const TRadioSettings& settings, const TSettingRow& row, std::string_view key,
-             std::string_view value) {
+bool ReadsAs(const TIniFile& ini, const TRadioSettings& settings, const TSettingRow& row,
+             std::string_view key, std::string_view value) {
     if (ini.KeyLine(row.Section, key) == 0) return false;
     const std::string old = ini.ReadString(row.Section, key, "");
     switch (row.Kind) {

@@ -72,9 +72,9 @@ TFileLock::TFileLock(const std::string& path) {
     if (!win32::Utf8ToWide(path, wide) || wide.empty()) return;
     // The lock's own handle, outside the file layer's table: it reads and
     // writes nothing, and the faults injected there are meant for the write.
-    const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     TKey key;
     if (::GetFileType(file) != FILE_TYPE_DISK || !KeyOf(file, key) || HeldHere(key)) {

@@ -269,7 +269,8 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     if (k == kNone) return std::string(def);
     std::string_view value = ValueAt(keys_[k]);
     // One pair of double quotes around the whole value is no part of it.
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     return std::string(value.substr(0, kMaxValueLength));
 }
 

@@ -275,7 +275,8 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
     // (the guard would be __NRF2401_H); an _ before a small letter is too,
     // at file scope.
     if (!options.Prefix.empty() && options.Prefix.front() == '_')
-        throw EPortableHeaderError("'" + options.Prefix + "' begins with _, which C reserves for the compiler");
+        throw EPortableHeaderError("'" + options.Prefix +
+                                   "' begins with _, which C reserves for the compiler");
     // "??=" and the other trigraphs become other characters in C99 and C++98.
     if (options.SeparateSource && options.HeaderName.find("??") != std::string::npos)
         throw EPortableHeaderError("'" + options.HeaderName + "' holds ??, which C reads as a trigraph");

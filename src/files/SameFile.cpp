@@ -27,8 +27,9 @@ std::optional<TIdentity> IdentityOf(const std::string& path) {
     if (fs.Stat(path.c_str(), &info) == 0) return TIdentity{info.st_dev, info.st_ino, {}};
     if (errno != ENOENT || path.empty() || path.back() == '/') return std::nullopt;
     const auto slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : path.substr(0, slash);
     if (fs.Stat(folder.c_str(), &info) != 0) return std::nullopt;
     return TIdentity{info.st_dev, info.st_ino, path.substr(slash == std::string::npos ? 0 : slash + 1)};
 }

@@ -94,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"header", "-o", "{dir}/radio.nrf"},
                  1,
                  "nrf2401: {dir}/radio.nrf is an nRF2401 configuration file; nothing written\n"},
-        TRefusal{"SourceLinksToFile",
-                 {"header", "{dir}/radio.nrf", "--style", "portable", "--source", "{dir}/r.c", "-o",
-                  "{dir}/x.h"},
-                 1,
-                 "nrf2401: {dir}/r.c" + kOwnInput},
+        TRefusal{
+            "SourceLinksToFile",
+            {"header", "{dir}/radio.nrf", "--style", "portable", "--source", "{dir}/r.c", "-o", "{dir}/x.h"},
+            1,
+            "nrf2401: {dir}/r.c" + kOwnInput},
         TRefusal{"SourceIsFile",
                  {"header", "{dir}/radio.nrf", "--style", "portable", "--source", "{dir}/radio.nrf", "-o",
                   "{dir}/x.h"},
@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"header", "--style", "portable", "--prefix", "_", "-o", "{dir}/x.h"},
                  2,
                  "nrf2401: --prefix: '_' begins with _, which C reserves for the compiler\n" + kUsageHeader},
-        TRefusal{"PrefixBeginsWithAnUnderscore",
-                 {"header", "--style", "portable", "--prefix", "_X", "-o", "{dir}/x.h"},
-                 2,
-                 "nrf2401: --prefix: '_X' begins with _, which C reserves for the compiler\n" +
-                     kUsageHeader}),
+        TRefusal{
+            "PrefixBeginsWithAnUnderscore",
+            {"header", "--style", "portable", "--prefix", "_X", "-o", "{dir}/x.h"},
+            2,
+            "nrf2401: --prefix: '_X' begins with _, which C reserves for the compiler\n" + kUsageHeader}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // What stays allowed: a header over an old header, the C file beside it.
@@ -138,8 +138,8 @@ TEST(HeaderTarget, AnOldHeaderIsReplaced) {
     const auto r = Nrf2401({"header", f.Dir / "radio.nrf", "-o", f.Dir / "y.h"});
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(ReadFile(f.Dir / "y.c").find("#define"), std::string::npos);
-    const auto p = Nrf2401(
-        {"header", f.Dir / "radio.nrf", "--style", "portable", "--source", f.Dir / "n.c", "-o", f.Dir / "n.h"});
+    const auto p = Nrf2401({"header", f.Dir / "radio.nrf", "--style", "portable", "--source", f.Dir / "n.c",
+                            "-o", f.Dir / "n.h"});
     EXPECT_EQ(p.Code, 0) << p.Err;
     EXPECT_EQ(ReadFile(f.Dir / "radio.nrf"), f.Radio);
 }

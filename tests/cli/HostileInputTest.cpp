@@ -20,14 +20,16 @@ constexpr auto ReadFile = nrf::test::ReadBytes;
 constexpr auto WriteFile = nrf::test::WriteBytes;
 
 const std::string kReadmeHex = "00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05";
-const std::string kReadmeC = "{0x00, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE7, 0xD3, 0xC2, 0xB1, 0xA0, 0xA3, "
-                             "0x6F, 0x05};";
+const std::string kReadmeC =
+    "{0x00, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE7, 0xD3, 0xC2, 0xB1, 0xA0, 0xA3, "
+    "0x6F, 0x05};";
 
 // Standard input is read in pieces of 4 KiB; a brace is part of a word
 // wherever it falls, as it is in an argument.
 TEST(DecodeStandardInput, BracedWordAcrossThePieces) {
     const std::string expected = Nrf2401({"decode", kReadmeHex}).Out;
-    for (const std::size_t blanks : {std::size_t{0}, std::size_t{4050}, std::size_t{4095}, std::size_t{9000}}) {
+    for (const std::size_t blanks :
+         {std::size_t{0}, std::size_t{4050}, std::size_t{4095}, std::size_t{9000}}) {
         const std::string text = std::string(blanks, ' ') + kReadmeC + "\n";
         const auto piped = Nrf2401({"decode", "-"}, text);
         EXPECT_EQ(piped.Code, 0) << blanks << ": " << piped.Err;

@@ -52,12 +52,15 @@ void PrintTo(const WriteCommand& c, std::ostream* os) {
 }
 
 const WriteCommand kCommands[] = {
-    {"header", "nRF2401.h",
+    {"header",
+     "nRF2401.h",
      [](const std::string& output) {
          return std::vector<std::string>{"header", "--rf-channel", "2", "-o", output};
      },
      // An old header: a configuration file is refused before anything is written.
-     true, {}, "/* the old header */\r\n"},
+     true,
+     {},
+     "/* the old header */\r\n"},
     {"new", "radio.nrf",
      [](const std::string& output) {
          return std::vector<std::string>{"new", "--direction", "tx", "-o", output};

@@ -116,10 +116,9 @@ TEST_F(WriteLock, TwoSetsAtOnceLeaveAWholeFileWithBothChanges) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const std::string text = ReadFile(file);
     EXPECT_EQ(text.find('\0'), std::string::npos);
-    EXPECT_EQ(Nrf2401({"word", file}).Out,
-              Nrf2401({"word", "--rf-channel", "2", "--rate", "1m", "--ch1-address", "E7D3C2B1A0",
-                       "--ch1-payload", "4"})
-                  .Out);
+    EXPECT_EQ(Nrf2401({"word", file}).Out, Nrf2401({"word", "--rf-channel", "2", "--rate", "1m",
+                                                    "--ch1-address", "E7D3C2B1A0", "--ch1-payload", "4"})
+                                               .Out);
 }
 
 }  // namespace

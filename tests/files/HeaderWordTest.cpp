@@ -129,12 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "radio.h: configuration: item 2 '\\0' is not a byte (0 to 255)"},
         // The hostile input of the search (see bench/header_word_bench.cpp
         // for its time): every copy is a declaration.
-        RejectCase{"OpenBracketsRepeated", [] {
-                       std::string text;
-                       for (int i = 0; i < 5000; ++i) text += "configuration[";
-                       return text;
-                   }(),
-                   "radio.h: declares configuration but does not define it; decode the source file that does"},
+        RejectCase{
+            "OpenBracketsRepeated",
+            [] {
+                std::string text;
+                for (int i = 0; i < 5000; ++i) text += "configuration[";
+                return text;
+            }(),
+            "radio.h: declares configuration but does not define it; decode the source file that does"},
         RejectCase{"Unclosed", "char configuration[] = { 0x00, 0x20",
                    "radio.h: configuration has no closing '}'"},
         RejectCase{
