@@ -20,17 +20,15 @@ for target in "$build_dir"/fuzz/fuzz_*; do
     # whole; config_load_cap makes files right at the cap from small inputs.
     options=()
     [ "$name" = config_load ] && options=(-max_len=1052672)
-    # A target's dictionary: the tokens its parser looks for. header_word's
-    # makes long runs of "configuration[" on large inputs, and a timeout
-    # below the quadratic search's time on them fails the run.
-    if [ -f "$here/$name.dict" ]; then
-        options+=(-dict="$here/$name.dict")
-        if [ "$name" = header_word ]; then
-            options+=(-max_len=1048576 -timeout=10)
-            # The hostile input itself, at the cap, as a seed (made here
-            # rather than kept in the repository: 1 MiB of one token).
-            head -c 1048572 < <(yes 'configuration[' | tr -d '\n') >"$work/$name/open-brackets.h" || true
-        fi
+    # A target's dictionary: the tokens its parser looks for.
+    [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
+    # The C-file reader once took time quadratic in a run of
+    # "configuration[": 2.8 s for 1 MiB under the sanitizers. A 4 MiB seed
+    # of it (made here rather than kept in the repository) takes well under
+    # a second now and would take about 45 s again, far beyond the timeout.
+    if [ "$name" = header_word ]; then
+        options+=(-max_len=4194304 -timeout=10)
+        head -c 4194300 < <(yes 'configuration[' | tr -d '\n') >"$work/$name/open-brackets.h" || true
     fi
     echo "-- $name: ${seconds} s"
     if ! (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
