@@ -9,8 +9,9 @@
 //
 // On POSIX the lock is flock(); on Windows LockFileEx on a byte far beyond
 // any content, so that it stops other writers but no reader nor this
-// process's own writes. A process that holds a file's lock may write the
-// file again through another descriptor: the lock is the process's.
+// process's own writes. Windows will not rename over an open file, so there
+// a TFileLock holds only a file with several names (written in place). A process that holds a file's lock may
+// write the file again through another descriptor: the lock is the process's.
 
 #include <chrono>
 #include <memory>

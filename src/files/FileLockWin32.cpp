@@ -28,13 +28,14 @@ bool HeldHere(const TKey& key) {
     return HeldFiles().count(key) > 0;
 }
 
-// The byte that writers lock: far beyond any file's content, so that the
-// lock (which Windows enforces on the bytes it covers) stops no read and no
-// write, only other writers' locks.
+// The byte that writers lock: at 2^62, far beyond any file's content, so
+// that the lock (which Windows enforces on the bytes it covers) stops no
+// read and no write, only other writers' locks; and below 2^63, which some
+// file systems and Wine take for a negative offset.
 OVERLAPPED LockedByte() {
     OVERLAPPED at{};
-    at.Offset = 0xFFFFFFFEu;
-    at.OffsetHigh = 0xFFFFFFFFu;
+    at.Offset = 0;
+    at.OffsetHigh = 0x40000000u;
     return at;
 }
 
@@ -50,10 +51,11 @@ DWORD LockWithin(HANDLE file) {
     }
 }
 
-bool KeyOf(HANDLE file, TKey& key) {
+bool KeyOf(HANDLE file, TKey& key, DWORD* links = nullptr) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(file, &info)) return false;
     key = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+    if (links != nullptr) *links = info.nNumberOfLinks;
     return true;
 }
 
@@ -77,7 +79,11 @@ TFileLock::TFileLock(const std::string& path) {
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     TKey key;
-    if (::GetFileType(file) != FILE_TYPE_DISK || !KeyOf(file, key) || HeldHere(key)) {
+    DWORD links = 0;
+    // Windows will not rename over a file that is open, so a file with one
+    // name, which a write replaces, is left unlocked: only a file written in
+    // place (several names) is held.
+    if (::GetFileType(file) != FILE_TYPE_DISK || !KeyOf(file, key, &links) || links < 2 || HeldHere(key)) {
         ::CloseHandle(file);
         return;
     }
