@@ -44,13 +44,13 @@ TEST(DecodeStandardInput, BracedWordAcrossThePieces) {
 
 TEST(DecodeCFile, NulByteInAnItemIsShown) {
     TScratch dir;
-    WriteFile(dir / "nul.h", "char configuration[] = { 0x00, " + std::string(1, '\0') +
-                                 ", 0x00, 0x00, 0x00, 0x00, 0x00, 0xE7, 0xD3, 0xC2, 0xB1, 0xA0, 0xA3, 0x6F, "
-                                 "0x05 };\n");
-    const auto r = Nrf2401({"decode", dir / "nul.h"});
+    WriteFile(dir / "zero.h", "char configuration[] = { 0x00, " + std::string(1, '\0') +
+                                  ", 0x00, 0x00, 0x00, 0x00, 0x00, 0xE7, 0xD3, 0xC2, 0xB1, 0xA0, 0xA3, 0x6F, "
+                                  "0x05 };\n");
+    const auto r = Nrf2401({"decode", dir / "zero.h"});
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(r.Err,
-              "nrf2401: " + (dir / "nul.h") + ": configuration: item 2 '\\0' is not a byte (0 to 255)\n");
+              "nrf2401: " + (dir / "zero.h") + ": configuration: item 2 '\\0' is not a byte (0 to 255)\n");
 }
 
 // A value in double quotes reads as Windows reads it, without them; the
