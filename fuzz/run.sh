@@ -20,6 +20,20 @@ for target in "$build_dir"/fuzz/fuzz_*; do
     # whole; config_load_cap makes files right at the cap from small inputs.
     options=()
     [ "$name" = config_load ] && options=(-max_len=1052672)
+    # A target's dictionary: the tokens its parser looks for.
+    [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
+    # The C-file reader once took time quadratic in a run of
+    # "configuration[": 2.8 s for 1 MiB under the sanitizers. 4 MiB of it
+    # (made here rather than kept in the repository) takes well under a
+    # second now (0.2 s of CPU) and would take about 45 s again, far beyond
+    # the timeout, which leaves room for a machine busy with other work.
+    # Run once on its own: as a seed it would slow the fuzzing itself.
+    if [ "$name" = header_word ]; then
+        head -c 4194300 < <(yes 'configuration[' | tr -d '\n') >"$work/open-brackets.h" || true
+        if ! "$target" -timeout=20 "$work/open-brackets.h" >"$work/$name-slow.log" 2>&1; then
+            echo "FAILED: $name on 4 MiB of configuration["; tail -n 20 "$work/$name-slow.log"; status=1
+        fi
+    fi
     echo "-- $name: ${seconds} s"
     if ! (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
             -artifact_prefix="$work/$name-" "$work/$name" >"$work/$name.log" 2>&1); then

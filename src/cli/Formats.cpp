@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/JsonTypes.h"
+#include "cli/Utf8Text.h"
 #include "word/SettingTable.h"
 #include "word/WordPicture.h"
 
@@ -83,7 +84,7 @@ private:
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : WellFormedUtf8(text)) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
             case '"':

@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "cli/Commands.h"
+#include "cli/HeaderTargets.h"
 #include "cli/TerminalText.h"
 #include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
@@ -61,6 +62,10 @@ int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStrea
 int RunHeader(const THeaderArgs& args, const TStreams& io) {
     const auto input = CheckedInput(args.Settings, io);
     if (!input) return kFailed;
+    if (const auto refused = RefusedHeaderTarget(args)) {
+        io.Err << "nrf2401: " << TerminalText(*refused) << '\n';
+        return kFailed;
+    }
     if (args.Style == "portable") return RunPortableHeader(args, *input, io);
     const TConfigWord word = BuildConfigWord(input->Settings());
     const std::string cCode = word.CArray + "\r\n";  // as the window's "C Code" box holds it

@@ -14,6 +14,7 @@
 #include "cli/TerminalText.h"
 #include "cli/UsageMessage.h"
 #include "files/PortableHeader.h"
+#include "files/SameFile.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
 
@@ -102,6 +103,15 @@ public:
             } else {
                 option->type_name(row.Kind == TSettingKind::Number ? "N" : "HEX");
             }
+            // An empty value is a missing one, however it is spelled:
+            // "--rf-channel=" and "--rf-channel ''" give the same usage error.
+            // A transform, so that it comes before the choice words' one.
+            option->transform(CLI::Validator(
+                [name = "--" + std::string(row.Name)](std::string& value) -> std::string {
+                    if (value.empty()) throw CLI::ArgumentMismatch(name + ": empty value");
+                    return {};
+                },
+                ""));
             // Two readings of the same bits cannot both be given.
             if (row.OtherReading) option->excludes(options_[i - 1]);
             options_[i] = option;
@@ -188,7 +198,8 @@ const char* HeaderMisuse(const THeaderArgs& a, const CLI::App& header) {
         return "--source needs the name of a C file, not standard output";
     if (a.Source && a.Output == "-")
         return "--source needs --output to name the header file that the C file includes";
-    if (a.Source && *a.Source == a.Output) return "--source names the header file itself";
+    if (a.Source && (*a.Source == a.Output || IsSameFile(*a.Source, a.Output)))
+        return "--source names the header file itself";
     return nullptr;
 }
 

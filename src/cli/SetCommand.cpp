@@ -1,11 +1,13 @@
 // nrf2401 set FILE [SETTINGS...] [-o OUT]
 
 #include <cerrno>
+#include <optional>
 
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
+#include "files/FileLock.h"
 
 namespace nrf::cli {
 
@@ -14,6 +16,13 @@ namespace nrf::cli {
 // line ends stay as they are, and the new content replaces the file
 // atomically. Settings that fail their field checks change nothing.
 int RunSet(const TSetArgs& args, const TStreams& io) {
+    // Read, changed and written back under the file's lock: a second set on
+    // the file waits for this one, and neither loses the other's change.
+    std::optional<TFileLock> lock;
+    if (!args.Output && *args.Settings.File != "-") {
+        lock.emplace(*args.Settings.File);
+        if (lock->Busy()) throw EFileBusyError(*args.Settings.File);
+    }
     const auto input = CheckedInput(args.Settings, io);
     if (!input) return kFailed;
 

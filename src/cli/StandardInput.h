@@ -13,8 +13,9 @@
 
 namespace nrf::cli {
 
-// How messages name standard input: "standard input is too large to be ...".
-inline constexpr const char* kStandardInputName = "standard input";
+// How messages name standard input, as compilers and the findings
+// ("<stdin>:9: error: ...") do: "<stdin> is too large to be ...".
+inline constexpr const char* kStandardInputName = "<stdin>";
 
 // The same cap as a configuration file's: anything a command reads from
 // standard input is a configuration file or something smaller.

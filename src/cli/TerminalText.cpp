@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cli/Utf8Text.h"
+
 namespace nrf::cli {
 
 namespace {
@@ -23,40 +25,13 @@ void Escape(TShown& shown, const char* prefix, std::uint32_t value, int digits) 
     shown.escape[n] = '\0';
 }
 
-// The length of the valid UTF-8 sequence at text[at] and the code point it
-// encodes, or 0 when there is none. Shortest forms only, no surrogates,
-// nothing beyond U+10FFFF.
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, std::uint32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    std::size_t length = 0;
-    std::uint32_t min = 0;  // the least code point that needs this many bytes
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        min = 0x80;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        min = 0x800;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        min = 0x10000;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
+// Characters that change how the rest of a line is laid out without being
+// seen: the bidirectional marks, embeddings, overrides and isolates (U+202E
+// shows a file name backwards) and the line and paragraph separators (a
+// line of output forged within one line).
+bool IsInvisibleLayout(std::uint32_t code) noexcept {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029;
 }
 
 TShown Next(std::string_view text, std::size_t at) {
@@ -86,6 +61,8 @@ TShown Next(std::string_view text, std::size_t at) {
             if (code < 0x20 || code == 0x7F) {
                 Escape(shown, "\\x", code, 2);
             } else if (code >= 0x80 && code <= 0x9F) {
+                Escape(shown, "\\u", code, 4);
+            } else if (IsInvisibleLayout(code)) {
                 Escape(shown, "\\u", code, 4);
             }
     }

@@ -18,11 +18,11 @@ bool IsHexDigit(char c) noexcept {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The characters of ParseWordText's forms: digits, "x" of a prefix and the
-// separators.
+// The characters of ParseWordText's forms: digits, "x" of a prefix, the
+// separators, and the braces and ";" of a C initializer.
 bool CanBeInAWord(char c) noexcept {
     return IsHexDigit(c) || c == 'x' || c == 'X' || c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
-           c == ',';
+           c == ',' || c == '{' || c == '}' || c == ';';
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "files/FileLockInternal.h"
 #include "files/FileSystem.h"
 
 namespace nrf {
@@ -122,6 +123,9 @@ int WriteInPlace(const TFileSystem& fs, const std::string& target, std::string_v
     } else {
         err = KindError(info.st_mode);
     }
+    // Another writer in the middle of its own in-place write would mix
+    // its bytes with these: wait for it.
+    if (err == 0) err = LockForWriting(fd, info.st_dev, info.st_ino);
     if (err == 0 && (info.st_mode & ~(S_IFMT | kPermissionBits)) != 0 &&
         fs.Fchmod(fd, info.st_mode & kPermissionBits) != 0)
         err = errno;

@@ -30,6 +30,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "files/FileLockInternal.h"
 #include "files/FileSystemWin32.h"
 #include "files/PathsWin32.h"
 
@@ -174,7 +175,10 @@ DWORD WriteInPlace(const TFileSystem& fs, const std::wstring& target, std::strin
     const HANDLE file =
         fs.CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return LastError();
-    DWORD err = contents.size() > oldSize ? Reserve(fs, file, contents.size()) : 0;
+    // Another writer in the middle of its own read, change and write back:
+    // wait for it.
+    DWORD err = LockForWriting(file);
+    if (err == 0 && contents.size() > oldSize) err = Reserve(fs, file, contents.size());
     if (err == 0) err = WriteAll(fs, file, contents);
     if (err == 0 && !fs.SetEndOfFile(file)) err = LastError();
     return FinishAndClose(fs, file, err);

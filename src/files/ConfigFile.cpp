@@ -43,8 +43,30 @@ const TChoice* OtherOfTwo(const TSettingRow& row, const TChoice& read) {
     return other.LoadKey.empty() ? &other : nullptr;
 }
 
-// Writes the keys into the document.
-void WriteKeys(const TRadioSettings& settings, TIniFile& ini) {
+// Whether the key's text in the document already reads as value: "007" as
+// 7, an address with a note after its ten digits, a quoted "1".
+bool ReadsAs(const TIniFile& ini, const TRadioSettings& settings, const TSettingRow& row,
+             std::string_view key, std::string_view value) {
+    if (ini.KeyLine(row.Section, key) == 0) return false;
+    const std::string old = ini.ReadString(row.Section, key, "");
+    switch (row.Kind) {
+        case TSettingKind::Number:
+            return TryStrToInt(old) == TryStrToInt(value);
+        case TSettingKind::Address: {
+            TRadioSettings read = settings;
+            read.SetText(row.Id, old);
+            return read.Text(row.Id) == value;
+        }
+        case TSettingKind::Choice:
+            break;
+    }
+    return old == value;
+}
+
+// Writes the keys into the document. keepSame: a key whose text already
+// reads as its value stays as it is (set); otherwise every key is written
+// (the window's Save, as it always has).
+void WriteKeys(const TRadioSettings& settings, TIniFile& ini, bool keepSame = false) {
     // All numbers first, in the order their keys come: a bad one writes nothing.
     std::array<std::string, kSettingCount> numbers;
     for (const TSettingRow& row : kSettingTable) {
@@ -52,7 +74,8 @@ void WriteKeys(const TRadioSettings& settings, TIniFile& ini) {
             numbers[static_cast<std::size_t>(row.Id)] = Decimal(StrToInt(settings.Text(row.Id)));
     }
 
-    const auto write = [&ini](const TSettingRow& row, std::string_view key, std::string_view value) {
+    const auto write = [&](const TSettingRow& row, std::string_view key, std::string_view value) {
+        if (keepSame && ReadsAs(ini, settings, row, key, value)) return;
         // Only a value holding a line break cannot be written.
         if (!ini.WriteString(row.Section, key, value)) {
             throw EConfigValueError(std::string(row.Name) + ": '" + std::string(value) +
@@ -133,7 +156,7 @@ bool ReadKeys(const TIniFile& ini, TRadioSettings& settings, TSettingLines* line
 
 std::string ConfigurationText(const TRadioSettings& settings, std::string_view oldText) {
     TIniFile ini(oldText);
-    WriteKeys(settings, ini);
+    WriteKeys(settings, ini, true);
     return ini.Text();
 }
 

@@ -32,7 +32,8 @@ public:
 
 // The bytes of oldText (empty for a new file) with the 25 keys written into
 // it: each key replaced where it stands, missing keys and sections added,
-// everything else kept byte for byte. All four numbers are converted before
+// everything else kept byte for byte. A key whose text already reads as the
+// value to write keeps its text ("007", "E7D3C2B1A0 ; note", "\"1\""). All four numbers are converted before
 // anything else: the first that does not convert throws EConvertError.
 std::string ConfigurationText(const TRadioSettings& settings, std::string_view oldText = {});
 

@@ -133,7 +133,14 @@ bool Is(const TToken& t, char c) noexcept {
 std::string Quoted(std::string_view text) {
     constexpr std::size_t kShown = 20;
     std::string out = "'";
-    out.append(text.substr(0, kShown));
+    // what() is a C string: a NUL byte would end the message there.
+    for (const char c : text.substr(0, kShown)) {
+        if (c == '\0') {
+            out += "\\0";
+        } else {
+            out += c;
+        }
+    }
     if (text.size() > kShown) out.append("...");
     return out + "'";
 }
@@ -173,11 +180,18 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
         }
         std::size_t j = k + 2;
         while (j < tokens.size() && !Is(tokens[j], ']')) ++j;
+        // No array is defined between the brackets: the search goes on after
+        // them, so that each token is looked at once ("configuration["
+        // repeated would otherwise be scanned to its end from every copy).
         if (j + 1 >= tokens.size() || !Is(tokens[j + 1], '=')) {
             declared = std::string(tokens[k].Text);
+            k = j;
             continue;
         }
-        if (j + 2 >= tokens.size() || !Is(tokens[j + 2], '{')) continue;
+        if (j + 2 >= tokens.size() || !Is(tokens[j + 2], '{')) {
+            k = j;
+            continue;
+        }
         TFound f{std::string(tokens[k].Text), {}};
         bool closed = false;
         for (j += 3; j < tokens.size(); ++j) {

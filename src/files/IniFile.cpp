@@ -22,7 +22,10 @@ namespace nrf {
 // - A line whose first non-blank character is ";" is a comment. There are no
 //   comments after a value: "RX=1 ; on" has the value "1 ; on".
 // - Any other line with an "=" is a key; its name is what stands before the
-//   first "=" and its value all after it, quotes included.
+//   first "=" and its value all after it. A value in double quotes ("5")
+//   reads without them, as Windows reads it: one pair, at both ends of the
+//   value once its blanks are gone. Quotes elsewhere are part of the value.
+//   Nothing here writes quotes.
 // - Blank lines, comments, lines without "=", lines with an empty key name
 //   and keys before the first section are kept but mean nothing.
 // - Repeated names: the first wins. A section name given twice means its
@@ -264,7 +267,11 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     if (s == kNone) return std::string(def);
     const TOffset k = FindKey(s, key);
     if (k == kNone) return std::string(def);
-    return std::string(ValueAt(keys_[k]).substr(0, kMaxValueLength));
+    std::string_view value = ValueAt(keys_[k]);
+    // One pair of double quotes around the whole value is no part of it.
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return std::string(value.substr(0, kMaxValueLength));
 }
 
 std::size_t TIniFile::KeyLine(std::string_view section, std::string_view key) const {

@@ -476,6 +476,9 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
         throw EPortableHeaderError(problem);
     if (const std::string problem = StorageProblem(options.Storage); !problem.empty())
         throw EPortableHeaderError(problem);
+    // "??=" and the other trigraphs become other characters in C99 and C++98.
+    if (options.SeparateSource && options.HeaderName.find("??") != std::string::npos)
+        throw EPortableHeaderError("'" + options.HeaderName + "' holds ??, which C reads as a trigraph");
     if (options.SeparateSource) {
         for (char c : options.HeaderName) {
             if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {

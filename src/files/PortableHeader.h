@@ -99,7 +99,9 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
 // Writes the source file (when there is one), then the header, each
 // atomically. When the header cannot be written after the source was, the
 // source file is put back as it was (removed when it is new), so that a
-// failure leaves both files as they were. Throws EPortableWriteError.
+// failure leaves both files as they were. Throws EPortableWriteError; a
+// source file above 1 MiB, which could not be put back, is refused first
+// (nrf::Error "<file> is too large to be the C file of an nRF2401 header").
 void WritePortableHeader(const std::string& headerPath, const std::string& sourcePath,
                          const TPortableHeader& texts);
 

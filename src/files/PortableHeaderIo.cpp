@@ -40,6 +40,8 @@ void WritePortableHeader(const std::string& headerPath, const std::string& sourc
     // refuse it before anything is written.
     std::string before;
     const int readErr = ReadWholeFile(sourcePath, before, kMaxConfigurationFileSize);
+    if (readErr == kFileTooLarge)
+        throw Error(sourcePath + " is too large to be the C file of an nRF2401 header; nothing written");
     if (readErr != 0 && readErr != ENOENT) fail(sourcePath, readErr);
     if (readErr != 0 || before != texts.Source) {
         if (const int err = WriteFileAtomically(sourcePath, texts.Source); err != 0) fail(sourcePath, err);

@@ -59,6 +59,9 @@ std::string CheckFolderExists(const std::string& path) {
     if (error) absolute = FromUtf8(path);
     const std::filesystem::path folder = absolute.lexically_normal().parent_path();
     if (std::filesystem::is_directory(folder, error)) return {};
+    if (std::filesystem::exists(folder, error))
+        return ToUtf8(folder.lexically_normal().make_preferred()) +
+               "\nThis is a file, not a folder. Check the path and try again.";
     return ToUtf8(folder.lexically_normal().make_preferred()) +
            "\nThe folder does not exist. Check the path and try again.";
 }

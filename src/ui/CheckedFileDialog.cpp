@@ -17,7 +17,10 @@ void TCheckedFileDialog::accept() {
     if (check_ && !files.isEmpty()) {
         const QString refusal = check_(files.front());
         if (!refusal.isEmpty()) {
-            QMessageBox::warning(this, windowTitle(), refusal);
+            // The reason names the typed path: plain text, never HTML.
+            QMessageBox box(QMessageBox::Warning, windowTitle(), refusal, QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
             return;
         }
     }

@@ -58,6 +58,8 @@ std::optional<std::string> RunFileDialog(const TFileDialogSettings& settings, QF
 
 void TQtPlatform::ShowError(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, OwnerWindow());
+    // The text may come from a file: shown as it is, never as HTML with links.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -865,10 +865,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"word", "--address-width", "0x100000000"},
                  1,
                  "nrf2401: error: --address-width: '0x100000000' is not a valid integer value\n"},
-        ExitCase{"EmptyNumber",
-                 {"word", "--ch1-payload", ""},
-                 1,
-                 "nrf2401: error: --ch1-payload: '' is not a valid integer value\n"},
+        // An empty option value is a missing one, as "--ch1-payload=" is.
+        ExitCase{
+            "EmptyNumber",
+            {"word", "--ch1-payload", ""},
+            2,
+            "nrf2401: --ch1-payload needs a value (N)\nRun 'nrf2401 word --help' for more information.\n"},
         ExitCase{"TrailingBlank",
                  {"new", "-o", "{dir}/x.nrf", "--address-width", "7 "},
                  1,

@@ -104,8 +104,8 @@ TEST(DecodeStandardInput, EndlessInputStopsWhenItCannotBeAWord) {
         std::string unit;
         std::string err;
     } cases[] = {
-        {"Digits", "0\n", "nrf2401: not a configuration word: more than 120 digits on standard input\n"},
-        {"HexBytes", "0xA5, ", "nrf2401: not a configuration word: more than 120 digits on standard input\n"},
+        {"Digits", "0\n", "nrf2401: not a configuration word: more than 120 digits on <stdin>\n"},
+        {"HexBytes", "0xA5, ", "nrf2401: not a configuration word: more than 120 digits on <stdin>\n"},
         {"Yes", "y\n", "nrf2401: not a configuration word: unexpected character 'y' at position 1\n"},
         {"Zeros", std::string(1, '\0'),
          "nrf2401: not a configuration word: unexpected character 0x00 at position 1\n"},
@@ -127,7 +127,7 @@ TEST(DecodeStandardInput, BlanksBeyondTheCap) {
     TRepeating blanks(" \r\n,\t");
     const auto r = Decode(blanks);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "nrf2401: standard input is too large to be a configuration word\n");
+    EXPECT_EQ(r.err, "nrf2401: <stdin> is too large to be a configuration word\n");
     EXPECT_LE(blanks.Given(), kMaxStandardInput + 1024 + 1);
 }
 
@@ -140,7 +140,7 @@ TEST(DecodeStandardInput, WordAfterBlanksUpToTheCap) {
             EXPECT_EQ(r.code, 0) << r.err;
             EXPECT_NE(r.out.find("RF Channel=2\r\n"), std::string::npos);
         } else {
-            EXPECT_EQ(r.err, "nrf2401: standard input is too large to be a configuration word\n");
+            EXPECT_EQ(r.err, "nrf2401: <stdin> is too large to be a configuration word\n");
         }
     }
 }

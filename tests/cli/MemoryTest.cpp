@@ -35,7 +35,7 @@ TEST(OutOfMemory, NamesTheFileOrTheInput) {
     EXPECT_EQ(word, 1);
     EXPECT_EQ(wordErr.str(), "nrf2401: " + path + ": Out of memory\n");
     EXPECT_EQ(decode, 1);
-    EXPECT_EQ(decodeErr.str(), "nrf2401: standard input: Out of memory\n");
+    EXPECT_EQ(decodeErr.str(), "nrf2401: <stdin>: Out of memory\n");
 }
 
 }  // namespace

@@ -58,13 +58,18 @@ TEST_F(Set, WithoutOptionsWritesTheSameSettings) {
     EXPECT_EQ(ReadFile(file), HandKept());
 }
 
-// Numbers are saved in plain decimal, as a save does.
+// Numbers that change are saved in plain decimal, as a save does; a key
+// whose value stays keeps its text.
 TEST_F(Set, NumbersAsASaveWritesThem) {
     const std::string file = Write("radio.nrf", HandKept("0x7C"));
     EXPECT_EQ(Nrf2401({"set", file, "--ch1-payload", "007"}).Code, 0);
     const std::string text = ReadFile(file);
-    EXPECT_NE(text.find("\r\nRF Channel=124\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nRF Channel=0x7C\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[RXChannel 1]\r\nPayload length=7\r\n"), std::string::npos) << text;
+    EXPECT_EQ(Nrf2401({"set", file, "--rf-channel", "124"}).Code, 0);
+    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_EQ(Nrf2401({"set", file, "--rf-channel", "0x7B"}).Code, 0);
+    EXPECT_NE(ReadFile(file).find("\r\nRF Channel=123\r\n"), std::string::npos) << ReadFile(file);
 }
 
 // A field check that fails, in an option or in the file, changes nothing.

@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xC2\x9B"
                               "2J \xC2\x80 \xC2\x9F \xC2\xA0",
                               "\\u009B2J \\u0080 \\u009F \xC2\xA0"},
+                    // Bidirectional controls turn the rest of a line round;
+                    // line separators start another one.
+                    ShownCase{"BidiOverride", "evil\u202Efdp.nrf", "evil\\u202Efdp.nrf"},
+                    ShownCase{"BidiMarksAndIsolates", "\u200E\u200F\u061C\u202A\u202D\u2066\u2069",
+                              "\\u200E\\u200F\\u061C\\u202A\\u202D\\u2066\\u2069"},
+                    ShownCase{"LineAndParagraphSeparators", "x\u2028nrf2401: ok\u2029",
+                              "x\\u2028nrf2401: ok\\u2029"},
+                    ShownCase{"NeighboursKept", "\u2027\u202F\u2065\u206A", "\u2027\u202F\u2065\u206A"},
                     ShownCase{"LoneBytes", "\xE9t\xE9 \xFF\xFE \x80", "\\xE9t\\xE9 \\xFF\\xFE \\x80"},
                     ShownCase{"CutSequence", "\xE6\x97", "\\xE6\\x97"},
                     ShownCase{"CutAtTheEnd", "ok \xF0\x9F\x93", "ok \\xF0\\x9F\\x93"},

@@ -39,6 +39,7 @@ struct WriteCommand {
     std::vector<std::string> (*args)(const std::string& output);
     bool includeFile;        // else a configuration file, whose save names the file only
     std::string input = {};  // standard input
+    std::string old = kOld;  // the existing target's content
 
     std::string ExpectedErr(const TWriteFault& fault, const std::string& output) const {
         return "nrf2401: " + (includeFile ? output + ": " + fault.message : "Unable to write to " + output) +
@@ -51,11 +52,15 @@ void PrintTo(const WriteCommand& c, std::ostream* os) {
 }
 
 const WriteCommand kCommands[] = {
-    {"header", "nRF2401.h",
+    {"header",
+     "nRF2401.h",
      [](const std::string& output) {
          return std::vector<std::string>{"header", "--rf-channel", "2", "-o", output};
      },
-     true},
+     // An old header: a configuration file is refused before anything is written.
+     true,
+     {},
+     "/* the old header */\r\n"},
     {"new", "radio.nrf",
      [](const std::string& output) {
          return std::vector<std::string>{"new", "--direction", "tx", "-o", output};
@@ -83,7 +88,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     const auto& [fault, existing] = faultCase;
     TTempDir dir;
     const std::string output = dir / command.target;
-    if (existing) WriteBytes(output, kOld);
+    if (existing) WriteBytes(output, command.old);
     const Names before = dir.Entries();
     const std::vector<std::string> args = command.args(output);
     {
@@ -96,7 +101,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     }
     EXPECT_EQ(dir.Entries(), before);
     if (existing) {
-        EXPECT_EQ(ReadBytes(output), kOld);
+        EXPECT_EQ(ReadBytes(output), command.old);
     }
 
     // The same command without the fault writes the file: the fault alone
@@ -104,7 +109,7 @@ TEST_P(CommandWriteFault, FailsWithTheSystemsMessageAndKeepsTheOldFile) {
     const auto again = Nrf2401(args, command.input);
     EXPECT_EQ(again.Code, 0) << again.Err;
     EXPECT_EQ(dir.Entries(), Names{command.target});
-    EXPECT_NE(ReadBytes(output), kOld);
+    EXPECT_NE(ReadBytes(output), command.old);
 }
 
 INSTANTIATE_TEST_SUITE_P(

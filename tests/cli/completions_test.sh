@@ -38,6 +38,12 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 touch radio.nrf radio.h notes.txt
 mkdir rack
+# Names a shell would split or take for patterns.
+mkdir odd
+touch 'odd/*.nrf' 'odd/[ab].nrf' odd/a.nrf 'odd/two words.nrf' $'odd/new\nline.nrf' odd/notes.txt
+odd_names=('odd/*.nrf' 'odd/[ab].nrf' odd/a.nrf 'odd/two words.nrf' $'odd/new\nline.nrf')
+mkdir globs  # the same without the newline, which zsh's answer cannot carry
+touch 'globs/*.nrf' 'globs/[ab].nrf' globs/a.nrf 'globs/two words.nrf' globs/notes.txt
 
 # ---- bash
 
@@ -84,6 +90,16 @@ expect_bash "rack radio.nrf" nrf2401 new -o ra
 expect_bash "rack radio.h radio.nrf" nrf2401 header -o ra     # any file
 expect_bash "" nrf2401 decode 00                              # a word: nothing to offer
 
+# Each odd name once and whole: no name split at a blank or a newline, none
+# globbed into others or into names that do not exist.
+joined() { printf '%s\0' "$@" | sort -z | tr '\0' '|'; }
+COMP_WORDS=(nrf2401 set odd/)
+COMP_CWORD=2
+COMPREPLY=()
+_nrf2401 nrf2401 odd/ set
+[ "$(joined "${COMPREPLY[@]}")" = "$(joined "${odd_names[@]}")" ] ||
+    fail "bash: 'nrf2401 set odd/' offers $(declare -p COMPREPLY)"
+
 # ---- zsh
 
 # One zsh for every line: starting its completion system takes seconds.
@@ -102,6 +118,8 @@ expect_zsh "direct" "nrf2401 word --mode=d"
 expect_zsh "--rf-channel" "nrf2401 word --rf-chan"
 expect_zsh "" "nrf2401 word --rf-channel "
 expect_zsh "rack radio.nrf" "nrf2401 set ra"
+# zsh's own quoting; "globs" is the folder _files offers along.
+expect_zsh '\*.nrf \[ab\].nrf a.nrf globs two\ words.nrf' "nrf2401 set globs/"
 
 matches=()
 n=0

@@ -123,6 +123,28 @@ with tempfile.TemporaryDirectory() as folder:
     rejected(check, "a finding of another severity", [{"severity": "note", "setting": "crc", "value": "x",
                                                        "message": "m", "file": None, "line": None}])
 
+# ---- hostile bytes: a value and a file name that are not UTF-8 (a Latin-1
+# "\xE9", a cut sequence, an overlong "/", a surrogate) still give UTF-8
+# JSON; each such byte stands as U+FFFD, well-formed text as it is.
+with tempfile.TemporaryDirectory() as folder:
+    name = os.path.join(folder.encode(), b"r\xe9\xc3dio \xe2\x82\xac.nrf")
+    with open(name, "wb") as f:
+        f.write(b"[Address Width & Channel]\r\nRF Channel=1\xe9\xc0\xaf\xed\xa0\x80\xe2\x82\xac\r\n")
+    done = subprocess.run([TOOL, "check", name, "--format", "json"], capture_output=True, check=False)
+    try:
+        instance = valid(check, "check of hostile bytes", done.stdout.decode("utf-8"))
+    except UnicodeDecodeError as e:
+        failures.append(f"check of hostile bytes: not UTF-8 ({e}): {done.stdout!r}")
+        instance = None
+    if instance:
+        finding = [f for f in instance if f["setting"] == "rf_channel"]
+        want_value = "1\ufffd\ufffd\ufffd\ufffd\ufffd\ufffd\u20ac"
+        want_file = os.path.join(folder, "r\ufffd\ufffddio \u20ac.nrf")
+        if not finding or finding[0]["value"] != want_value or finding[0]["file"] != want_file:
+            failures.append(f"check of hostile bytes: {finding!r}, not value {want_value!r} in {want_file!r}")
+        elif want_value not in finding[0]["message"]:
+            failures.append(f"check of hostile bytes: message {finding[0]['message']!r}")
+
 if failures:
     print("\n".join("FAIL: " + f for f in failures))
     sys.exit(1)

@@ -146,8 +146,12 @@ EOF
 # make PATH OWNER MODE: a configuration file with content of its own (new
 # and set write into configuration files only, and set needs every key)
 make_file() {
-    { printf '[Mine]\r\nold content of %s\r\n' "$(basename "$1")" && cat "$work/source.nrf"; } >"$1" ||
-        skip "cannot prepare $1"
+    # An old header holds C: header refuses to write over a configuration file.
+    case $1 in
+        *.h) printf '/* old content of %s */\r\n' "$(basename "$1")" >"$1" || skip "cannot prepare $1" ;;
+        *) { printf '[Mine]\r\nold content of %s\r\n' "$(basename "$1")" && cat "$work/source.nrf"; } >"$1" ||
+            skip "cannot prepare $1" ;;
+    esac
     prepare chown "$2" "$1"
     prepare chmod "$3" "$1"
 }

@@ -127,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "char configuration[] = { 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
                    "0x56, 0x78, 0x9A, 0xA3, 0x91, LAST };",
                    "radio.h: configuration: item 15 'LAST' is not a byte (0 to 255)"},
+        // what() is a C string: the NUL byte is shown, not the end of the message.
+        RejectCase{"NulItem",
+                   "char configuration[] = { 0x00, " + std::string(1, '\0') +
+                       ", 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 };",
+                   "radio.h: configuration: item 2 '\\0' is not a byte (0 to 255)"},
+        // The hostile input of the search (see bench/header_word_bench.cpp
+        // for its time): every copy is a declaration.
+        RejectCase{
+            "OpenBracketsRepeated",
+            [] {
+                std::string text;
+                for (int i = 0; i < 5000; ++i) text += "configuration[";
+                return text;
+            }(),
+            "radio.h: declares configuration but does not define it; decode the source file that does"},
         RejectCase{"Unclosed", "char configuration[] = { 0x00, 0x20",
                    "radio.h: configuration has no closing '}'"},
         RejectCase{

@@ -224,7 +224,9 @@ void PlatformTest::folderCheck() {
     QFile file(dir.filePath(QStringLiteral("plain")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QVERIFY(!CheckFolderExists(dir.filePath(QStringLiteral("plain/x.nrf"))).isEmpty());
+    QCOMPARE(CheckFolderExists(dir.filePath(QStringLiteral("plain/x.nrf"))),
+             QDir::toNativeSeparators(dir.filePath(QStringLiteral("plain"))) +
+                 QStringLiteral("\nThis is a file, not a folder. Check the path and try again."));
 }
 
 void PlatformTest::checkedDialogStaysOpen() {
