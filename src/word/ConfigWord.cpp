@@ -6,6 +6,7 @@
 
 #include "word/IntConv.h"
 #include "word/SettingTable.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
@@ -13,21 +14,14 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-int HexDigit(char c) noexcept {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Low 8 bits of an address byte text read as hexadecimal ("$" + text).
 std::uint8_t AddressByte(const std::string& text) {
     // One or two hex digits, as typed in the window, need no general parse.
     if (text.size() == 2) {
-        const int hi = HexDigit(text[0]), lo = HexDigit(text[1]);
+        const int hi = HexDigitValue(text[0]), lo = HexDigitValue(text[1]);
         if (hi >= 0 && lo >= 0) return static_cast<std::uint8_t>(hi * 16 + lo);
     } else if (text.size() == 1) {
-        if (const int v = HexDigit(text[0]); v >= 0) return static_cast<std::uint8_t>(v);
+        if (const int v = HexDigitValue(text[0]); v >= 0) return static_cast<std::uint8_t>(v);
     }
     return static_cast<std::uint8_t>(StrToInt("$" + text) & 0xFF);
 }
