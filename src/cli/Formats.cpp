@@ -1,45 +1,28 @@
 #include "cli/Formats.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 #include <vector>
 
 #include "cli/JsonTypes.h"
-#include "cli/Utf8Text.h"
+#include "word/JsonString.h"
 #include "word/SettingTable.h"
+#include "word/TextForms.h"
 #include "word/WordPicture.h"
 
 namespace nrf::cli {
 
 namespace {
 
-std::string Hex2(unsigned v) {
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02X", v & 0xFFu);
-    return buf;
-}
-
 std::string Bytes(unsigned bits) {
     const unsigned whole = bits / 8;
     return std::to_string(whole) + (whole == 1 ? " byte (" : " bytes (") + std::to_string(bits) + " bits)";
 }
 
-std::string Binary(unsigned v, int digits) {
-    std::string text;
-    for (int k = digits - 1; k >= 0; --k) text.push_back(((v >> k) & 1u) != 0 ? '1' : '0');
-    return text;
-}
-
 std::string HexText(const TWordBytes& bytes) {
     std::string text;
-    for (std::uint8_t b : bytes) text += (text.empty() ? "" : " ") + Hex2(b);
+    for (std::uint8_t b : bytes) text += (text.empty() ? "" : " ") + HexByte(b);
     return text;
-}
-
-// The channel's frequency: 2400 MHz + 1 MHz per channel.
-int ChannelMhz(int channel) {
-    return 2400 + channel;
 }
 
 // A field's value in the decode table, read from the word's bits.
@@ -47,9 +30,18 @@ std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TR
     const auto raw = static_cast<unsigned>(WordBits(bytes, row.Bits));  // choices and numbers: a byte at most
     switch (row.Kind) {
         case TSettingKind::Number:
-            if (row.BitsPerUnit == 8) return Bytes(raw);
-            // The one number counted in ones: the RF channel.
-            return std::to_string(raw) + " (" + std::to_string(ChannelMhz(static_cast<int>(raw))) + " MHz)";
+            switch (row.Unit) {
+                case TUnit::Bytes:
+                    return Bytes(raw);
+                case TUnit::ChannelMhz:
+                    return std::to_string(raw) + " (" + std::to_string(ChannelMhz(static_cast<int>(raw))) +
+                           " MHz)";
+                case TUnit::None:
+                case TUnit::Mhz:
+                case TUnit::Dbm:
+                    break;
+            }
+            return std::to_string(raw / static_cast<unsigned>(row.BitsPerUnit));
         case TSettingKind::Address: {
             std::string spaced;
             for (const std::string& part : AddressTexts(decoded, row.Id))
@@ -60,7 +52,7 @@ std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TR
             break;
     }
     if (const TChoice* c = ChoiceByCode(row.Id, raw)) return std::string(c->Shown);
-    return "none (code " + Binary(raw, row.Bits.High - row.Bits.Low + 1) + ")";
+    return "none (code " + BinaryDigits(raw, row.Bits.Width()) + ")";
 }
 
 // One JSON member per line, two blanks in; the caller closes the object.
@@ -81,39 +73,6 @@ private:
 };
 
 }  // namespace
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : WellFormedUtf8(text)) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (u < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04X", u);
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
 
 std::string WordText(const TConfigWord& word, std::string_view format) {
     if (format == "c") return word.CArray + "\n";
@@ -160,7 +119,7 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
                 break;
             }
         }
-        if (row.Id == TSettingId::RFChannel) json.Num("frequency_mhz", ChannelMhz(std::stoi(s.Text(row.Id))));
+        if (row.Unit == TUnit::ChannelMhz) json.Num("frequency_mhz", ChannelMhz(std::stoi(s.Text(row.Id))));
     }
 
     std::string findings = "[";
@@ -201,9 +160,7 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
     line("Bits", "Field", "Setting", "Value");
     for (const Line& l : lines) {
         const TWordBits& b = *l.bits;
-        const std::string range =
-            b.High == b.Low ? std::to_string(b.High) : std::to_string(b.High) + "-" + std::to_string(b.Low);
-        line(range, b.Name, l.setting, l.value);
+        line(BitRangeText(b.High, b.Low), b.Name, l.setting, l.value);
     }
     return out.str();
 }

@@ -28,7 +28,4 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded);
 // setting, value, message, file and line (null where there is none).
 std::string FindingsJson(const std::vector<TFinding>& findings);
 
-// "quoted", with the characters JSON requires escaped.
-std::string JsonString(std::string_view text);
-
 }  // namespace nrf::cli

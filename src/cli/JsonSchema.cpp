@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/Formats.h"
 #include "cli/JsonTypes.h"
+#include "word/JsonString.h"
 #include "word/SettingTable.h"
 
 namespace nrf::cli {
@@ -154,8 +154,7 @@ TJson DecodeSchema() {
                 // As many as the word's bits can hold, which may be above the
                 // field's limit: a finding says so.
                 if (!row.Bits.Name.empty()) {
-                    const long long most =
-                        ((1LL << (row.Bits.High - row.Bits.Low + 1)) - 1) / row.BitsPerUnit;
+                    const long long most = ((1LL << row.Bits.Width()) - 1) / row.BitsPerUnit;
                     number.Set("maximum", TJson::Raw(std::to_string(most)));
                 }
                 members.emplace_back(name, std::move(number));
@@ -177,7 +176,7 @@ TJson DecodeSchema() {
                 }
                 break;
         }
-        if (row.Id == TSettingId::RFChannel) {
+        if (row.Unit == TUnit::ChannelMhz) {
             TJson frequency = Typed("integer", "The RF channel's frequency: 2400 + channel MHz");
             frequency.Set("minimum", TJson::Raw("2400"));
             members.emplace_back("frequency_mhz", std::move(frequency));

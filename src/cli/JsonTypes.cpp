@@ -1,6 +1,6 @@
 #include "cli/JsonTypes.h"
 
-#include "cli/Formats.h"
+#include "word/JsonString.h"
 
 namespace nrf::cli {
 

@@ -5,6 +5,7 @@
 #include "word/Errors.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
+#include "word/TextForms.h"
 
 namespace nrf::cli {
 
@@ -20,10 +21,6 @@ bool IsTenHexDigits(const std::string& text) noexcept {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
     }
     return true;
-}
-
-std::string Quote(const std::string& text) {
-    return "'" + text + "'";
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ TInput::TInput(const TSettingArgs& args, std::istream& in) {
         origins_[Index(row.Id)] = TOrigin::Option;
         if (row.Kind == TSettingKind::Address && !IsTenHexDigits(*given)) {
             // Reported with the option's own name, whatever the file held.
-            optionProblems_.push_back({row.Id, *given, Quote(*given) + " is not 10 hex digits"});
+            optionProblems_.push_back({row.Id, *given, Quoted(*given) + " is not 10 hex digits"});
             continue;
         }
         // Address letters keep their case, as typed; switching the CRC off
@@ -101,7 +98,7 @@ void TInput::NumberProblems(TSettingId setting, std::vector<TProblem>& problems)
         if (CheckNumberField(setting, text) == TFieldCheck::OutOfRange) {
             const TFieldLimit& limit = FieldLimit(setting);
             problems.push_back({setting, text,
-                                Quote(text) + " is out of range (" + std::to_string(limit.Min) + " to " +
+                                Quoted(text) + " is out of range (" + std::to_string(limit.Min) + " to " +
                                     std::to_string(limit.Max) + ")"});
         }
     } catch (const EConvertError& e) {
@@ -127,7 +124,7 @@ void TInput::AddressProblems(TSettingId setting, std::vector<TProblem>& problems
         if (!TryStrToInt(prefixed)) {
             problems.push_back({setting, joined,
                                 EConvertError(prefixed).what() + std::string(" (byte ") +
-                                    std::to_string(k + 1) + " of " + Quote(joined) + ")"});
+                                    std::to_string(k + 1) + " of " + Quoted(joined) + ")"});
             return;  // one report per address is enough to find it
         }
     }
@@ -143,7 +140,7 @@ TFinding TInput::Finding(const TProblem& problem) const {
 
 TFinding TInput::Finding(TSeverity severity, TSettingId setting, const std::string& message) const {
     const std::string value = Value(setting);
-    return {severity, setting, Place(setting), value, Quote(value) + " " + message};
+    return {severity, setting, Place(setting), value, Quoted(value) + " " + message};
 }
 
 }  // namespace nrf::cli

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/Utf8Text.h"
+#include "word/Utf8Text.h"
 
 namespace nrf::cli {
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Suggestions.h"
+#include "word/TextForms.h"
 
 namespace nrf::cli {
 
@@ -31,10 +32,6 @@ const CLI::Option* FindOption(const CLI::App& command, const std::string& name) 
     return nullptr;
 }
 
-std::string Quote(const std::string& text) {
-    return "'" + text + "'";
-}
-
 // The visible commands; the hidden ones have no group.
 std::vector<std::string> CommandNames(const CLI::App& app) {
     std::vector<std::string> names;
@@ -51,9 +48,9 @@ std::string Unexpected(const CLI::App& command) {
     const std::string& first = left.front();
     if (first.size() > 1 && first[0] == '-') {
         const std::string name = first.substr(0, first.find('='));
-        return "unknown option " + Quote(name) + DidYouMean(name, OptionNames(command));
+        return "unknown option " + Quoted(name) + DidYouMean(name, OptionNames(command));
     }
-    return "unexpected argument " + Quote(first);
+    return "unexpected argument " + Quoted(first);
 }
 
 // CLI11 names the option first: "--rf-channel: 1 required N missing".
@@ -91,7 +88,7 @@ std::string CommandList(const CLI::App& app) {
 
 std::string NotACommand(const CLI::App& app, const std::string& typed) {
     const std::string hint = DidYouMean(typed, CommandNames(app));
-    return Quote(typed) + " is not a command" + (hint.empty() ? " (" + CommandList(app) + ")" : hint);
+    return Quoted(typed) + " is not a command" + (hint.empty() ? " (" + CommandList(app) + ")" : hint);
 }
 
 std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {

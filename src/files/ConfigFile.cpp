@@ -9,16 +9,11 @@
 #include "files/IniFile.h"
 #include "word/IntConv.h"
 #include "word/SettingTable.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
 namespace {
-
-std::string Decimal(std::int32_t value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 std::string_view Flag(bool on) {
     return on ? "1" : "0";

@@ -6,6 +6,7 @@
 
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
@@ -130,21 +131,6 @@ bool Is(const TToken& t, char c) noexcept {
     return t.Kind == TKind::Punctuator && t.Text[0] == c;
 }
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShown = 20;
-    std::string out = "'";
-    // what() is a C string: a NUL byte would end the message there.
-    for (const char c : text.substr(0, kShown)) {
-        if (c == '\0') {
-            out += "\\0";
-        } else {
-            out += c;
-        }
-    }
-    if (text.size() > kShown) out.append("...");
-    return out + "'";
-}
-
 struct TFound {
     std::string Name;
     std::vector<std::string_view> Items;
@@ -230,7 +216,7 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
         const auto value = IntegerConstant(f.Items[i]);
         if (!value || *value > 0xFF) {
             throw EHeaderWordError(fileName + ": " + f.Name + ": item " + std::to_string(i + 1) + " " +
-                                   Quoted(f.Items[i]) + " is not a byte (0 to 255)");
+                                   QuotedStart(f.Items[i]) + " is not a byte (0 to 255)");
         }
         bytes[i] = static_cast<std::uint8_t>(*value);
     }

@@ -8,6 +8,7 @@
 #include "word/ChipRate.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
@@ -34,12 +35,6 @@ std::optional<std::array<std::uint8_t, 5>> AddressBytes(const TAddressTexts& tex
         bytes[i] = static_cast<std::uint8_t>(*value & 0xFF);  // the word keeps the low 8 bits
     }
     return bytes;
-}
-
-std::string Hex2(unsigned v) {
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02X", v & 0xFFu);
-    return buf;
 }
 
 class Checker {
@@ -115,11 +110,11 @@ private:
         bool allEqual = width >= 2;
         for (std::size_t i = first + 1; i < 5 && allEqual; ++i) allEqual = (*bytes)[i] == (*bytes)[first];
         if (allEqual) {
-            Warn(setting,
-                 "has all " + std::to_string(width) + " address bytes equal (" + Hex2((*bytes)[first]) + ")");
+            Warn(setting, "has all " + std::to_string(width) + " address bytes equal (" +
+                              HexByte((*bytes)[first]) + ")");
         }
         if ((*bytes)[first] == 0x55 || (*bytes)[first] == 0xAA) {
-            Warn(setting, "continues the preamble's alternating bits (" + Hex2((*bytes)[first]) + ")");
+            Warn(setting, "continues the preamble's alternating bits (" + HexByte((*bytes)[first]) + ")");
         }
 
         int changes = 0;

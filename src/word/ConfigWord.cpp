@@ -6,6 +6,7 @@
 
 #include "word/IntConv.h"
 #include "word/SettingTable.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
@@ -13,23 +14,50 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-int HexDigit(char c) noexcept {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// The value of every character as a hex digit, 16 for any other: one load
+// per digit.
+struct HexValueTable {
+    std::uint8_t values[256];
+    constexpr HexValueTable() : values{} {
+        for (unsigned c = 0; c < 256; ++c) {
+            const int v = HexDigitValue(static_cast<char>(c));
+            values[c] = static_cast<std::uint8_t>(v < 0 ? 16 : v);
+        }
+    }
+    unsigned operator[](char c) const noexcept { return values[static_cast<unsigned char>(c)]; }
+};
+constexpr HexValueTable kHexValue;
 
 // Low 8 bits of an address byte text read as hexadecimal ("$" + text).
-std::uint8_t AddressByte(const std::string& text) {
+[[gnu::noinline]] std::uint8_t AddressByteSlow(const std::string& text) {
+    return static_cast<std::uint8_t>(StrToInt("$" + text) & 0xFF);
+}
+inline std::uint8_t AddressByte(const std::string& text) {
     // One or two hex digits, as typed in the window, need no general parse.
     if (text.size() == 2) {
-        const int hi = HexDigit(text[0]), lo = HexDigit(text[1]);
-        if (hi >= 0 && lo >= 0) return static_cast<std::uint8_t>(hi * 16 + lo);
+        const unsigned hi = kHexValue[text[0]], lo = kHexValue[text[1]];
+        if ((hi | lo) < 16) return static_cast<std::uint8_t>(hi * 16 + lo);
     } else if (text.size() == 1) {
-        if (const int v = HexDigit(text[0]); v >= 0) return static_cast<std::uint8_t>(v);
+        if (const unsigned v = kHexValue[text[0]]; v < 16) return static_cast<std::uint8_t>(v);
     }
-    return static_cast<std::uint8_t>(StrToInt("$" + text) & 0xFF);
+    return AddressByteSlow(text);
+}
+
+// A number text read by the integer conversion rule. One to three decimal
+// digits, as the window's number fields hold them, need no general parse.
+inline std::int32_t Number(const std::string& text) {
+    const std::size_t n = text.size();
+    if (n >= 1 && n <= 3) {
+        std::int32_t value = 0;
+        bool digits = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto d = static_cast<unsigned>(text[i]) - unsigned{'0'};
+            digits = digits && d < 10;
+            value = value * 10 + static_cast<std::int32_t>(d);
+        }
+        if (digits) return value;
+    }
+    return StrToInt(text);
 }
 
 // The eight binary digits of every byte value, most significant first.
@@ -76,7 +104,7 @@ TConfigWord BuildConfigWord(const TRadioSettings& s) {
 
     // The conversions run in this order so that the first bad field in it
     // is the one reported.
-    const auto rfChannel = static_cast<std::uint32_t>(StrToInt(s.RFChannel));
+    const auto rfChannel = static_cast<std::uint32_t>(Number(s.RFChannel));
     bytes[14] = static_cast<std::uint8_t>(((rfChannel & 0x7Fu) << 1) | (s.RX ? 1u : 0u));
 
     // The codes of the rate (250 kbps sets bit 13), crystal and power are
@@ -86,30 +114,31 @@ TConfigWord BuildConfigWord(const TRadioSettings& s) {
                                           (Code(kCrystalCodes, static_cast<int>(s.CrystalFrequency)) << 2) |
                                           Code(kPowerCodes, static_cast<int>(s.OutputPower)));
 
-    const std::uint32_t widthBits = TimesEight(StrToInt(s.AddressWidth));
+    const std::uint32_t widthBits = TimesEight(Number(s.AddressWidth));
     bytes[12] = static_cast<std::uint8_t>(((widthBits & 0x3Fu) << 2) | (s.CRC16Bit ? 2u : 0u) |
                                           (s.CRCOnOff ? 1u : 0u));
 
     for (std::size_t i = 0; i < 5; ++i) bytes[7 + i] = AddressByte(s.RXChannel1Address[i]);
     for (std::size_t i = 0; i < 5; ++i) bytes[2 + i] = AddressByte(s.RXChannel2Address[i]);
 
-    bytes[1] = static_cast<std::uint8_t>(TimesEight(StrToInt(s.RXChannel1PayloadLength)) & 0xFFu);
-    bytes[0] = static_cast<std::uint8_t>(TimesEight(StrToInt(s.RXChannel2PayloadLength)) & 0xFFu);
+    bytes[1] = static_cast<std::uint8_t>(TimesEight(Number(s.RXChannel1PayloadLength)) & 0xFFu);
+    bytes[0] = static_cast<std::uint8_t>(TimesEight(Number(s.RXChannel2PayloadLength)) & 0xFFu);
 
-    TConfigWord word;
-    word.Bits.resize(120);
-    word.ByteCode.resize(45);
-    word.CArray.resize(88);
+    // The three texts are written on the stack and copied once each: no
+    // string is filled first and written over after.
+    char bits[120];
+    char byteCode[45];
+    char cArray[88];
     for (std::size_t b = 0; b < 15; ++b) {
         const unsigned v = bytes[b];
-        std::memcpy(&word.Bits[b * 8], kBinary.digits[v], 8);
+        std::memcpy(&bits[b * 8], kBinary.digits[v], 8);
         const char hi = kHex[v >> 4];
         const char lo = kHex[v & 0xFu];
-        char* code = &word.ByteCode[b * 3];
+        char* code = &byteCode[b * 3];
         code[0] = ' ';
         code[1] = hi;
         code[2] = lo;
-        char* item = &word.CArray[b * 6];
+        char* item = &cArray[b * 6];
         item[0] = '0';
         item[1] = 'x';
         item[2] = hi;
@@ -119,6 +148,10 @@ TConfigWord BuildConfigWord(const TRadioSettings& s) {
             item[5] = ' ';
         }
     }
+    TConfigWord word;
+    word.Bits.assign(bits, sizeof bits);
+    word.ByteCode.assign(byteCode, sizeof byteCode);
+    word.CArray.assign(cArray, sizeof cArray);
     word.ChannelByte = bytes[14];
     return word;
 }

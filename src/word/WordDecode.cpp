@@ -2,16 +2,11 @@
 
 #include <cstdio>
 
+#include "word/TextForms.h"
+
 namespace nrf {
 
 namespace {
-
-int HexValue(char c) noexcept {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool IsSeparator(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
@@ -36,15 +31,6 @@ struct Group {
     std::string Digits;
 };
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShown = 20;  // long enough to recognise, short enough to read
-    std::string out = "'";
-    out.append(text.substr(0, kShown));
-    if (text.size() > kShown) out.append("...");
-    out.push_back('\'');
-    return out;
-}
-
 std::vector<Group> SplitGroups(std::string_view text) {
     std::vector<Group> groups;
     std::size_t i = 0;
@@ -59,7 +45,7 @@ std::vector<Group> SplitGroups(std::string_view text) {
             i += 2;
         }
         for (; i < text.size() && !IsSeparator(text[i]); ++i) {
-            if (HexValue(text[i]) < 0) {
+            if (HexDigitValue(text[i]) < 0) {
                 throw EWordTextError("unexpected character " + Shown(text[i]) + " at position " +
                                      std::to_string(i + 1));
             }
@@ -96,11 +82,6 @@ bool ReadAsBits(const std::vector<Group>& groups, TWordBytes& bytes) {
     return true;
 }
 
-std::string Hex2(unsigned v) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    return {kHex[(v >> 4) & 0xFu], kHex[v & 0xFu]};
-}
-
 // A C initializer, "{0x00, 0x20, ...}" with or without a ";" after it: the
 // braces (and the ";") become blanks, so that positions in messages still
 // count from the text as given.
@@ -132,7 +113,7 @@ TWordBytes ParseWordText(std::string_view text) {
     std::size_t found = 0;
     for (const Group& g : groups) {
         if (g.Digits.size() % 2 != 0) {
-            throw EWordTextError("odd number of hex digits in " + Quoted(g.Digits) + " at position " +
+            throw EWordTextError("odd number of hex digits in " + QuotedStart(g.Digits) + " at position " +
                                  std::to_string(g.Position + (g.Prefixed ? 2 : 0)));
         }
         found += g.Digits.size() / 2;
@@ -143,7 +124,8 @@ TWordBytes ParseWordText(std::string_view text) {
     std::size_t b = 0;
     for (const Group& g : groups) {
         for (std::size_t k = 0; k < g.Digits.size(); k += 2) {
-            bytes[b++] = static_cast<std::uint8_t>(HexValue(g.Digits[k]) * 16 + HexValue(g.Digits[k + 1]));
+            bytes[b++] =
+                static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1]));
         }
     }
     return bytes;
@@ -162,69 +144,91 @@ TWordBytes WordBytes(const TConfigWord& word) {
     return ParseWordText(word.ByteCode);
 }
 
+namespace {
+
+// The rows in the order of their fields in the word, from bit 119 down, as
+// the findings are listed; the other reading of a field's bits is left out.
+struct TRowsInWordOrder {
+    std::array<const TSettingRow*, kSettingCount> Rows{};
+    std::size_t Count = 0;
+};
+consteval TRowsInWordOrder RowsInWordOrder() {
+    TRowsInWordOrder order;
+    for (const TSettingRow& row : kSettingTable) {
+        if (row.OtherReading) continue;
+        std::size_t at = order.Count++;
+        for (; at > 0 && order.Rows[at - 1]->Bits.High < row.Bits.High; --at)
+            order.Rows[at] = order.Rows[at - 1];
+        order.Rows[at] = &row;
+    }
+    return order;
+}
+constexpr TRowsInWordOrder kDecodeOrder = RowsInWordOrder();
+
+// A number's bits back to its value in whole units, with a finding for bits
+// that are not whole units or are above the number's limit.
+std::string DecodeNumber(const TSettingRow& row, unsigned raw, std::vector<TDecodeFinding>& findings) {
+    const auto perUnit = static_cast<unsigned>(row.BitsPerUnit);
+    const std::string value = std::to_string(raw / perUnit);
+    const bool above = raw / perUnit > static_cast<unsigned>(row.Limit.Max);
+    std::string message;
+    if (row.Unit == TUnit::Bytes) {
+        if (raw % perUnit != 0) {
+            message = std::to_string(raw) + " bits is not a whole number of bytes; decoded as " + value;
+        } else if (above) {
+            message = std::to_string(raw) + " bits is more than " + std::string(row.Limit.Beyond) +
+                      "; decoded as " + value;
+        }
+    } else if (above) {
+        message = std::to_string(raw) + " is above " + std::string(row.Limit.Beyond);
+    }
+    if (!message.empty()) findings.push_back({row.Id, raw, std::move(message)});
+    return value;
+}
+
+// A choice's code back to its value; a code that names no choice leaves the
+// setting as a new TRadioSettings has it, with a finding.
+void DecodeChoice(const TSettingRow& row, unsigned code, TRadioSettings& s,
+                  std::vector<TDecodeFinding>& findings) {
+    if (const TChoice* c = ChoiceByCode(row.Id, code)) {
+        row.Stored.Set(s, c->Value);
+        return;
+    }
+    const TChoice* kept = ChoiceByValue(row.Id, row.Stored.Get(s));
+    findings.push_back({row.Id, code,
+                        "code " + BinaryDigits(code, row.Bits.Width()) + " names no " +
+                            std::string(row.Noun) + "; decoded as " +
+                            std::string(kept != nullptr ? kept->Shown : "")});
+}
+
+}  // namespace
+
 TDecodedWord DecodeConfigWord(const TWordBytes& bytes) {
     TDecodedWord out;
     TRadioSettings& s = out.Settings;
-
-    auto report = [&out](TSettingId field, unsigned raw, std::string message) {
-        out.Findings.push_back({field, raw, std::move(message)});
-    };
-    // A payload length in bits back to whole bytes; 8 bits hold at most 31.
-    auto payload = [&report](TSettingId field, unsigned bits) {
-        if (bits % 8 != 0) {
-            report(field, bits,
-                   std::to_string(bits) + " bits is not a whole number of bytes; decoded as " +
-                       std::to_string(bits / 8));
+    for (std::size_t i = 0; i < kDecodeOrder.Count; ++i) {
+        const TSettingRow& row = *kDecodeOrder.Rows[i];
+        switch (row.Kind) {
+            case TSettingKind::Number:
+                s.*row.Stored.Number =
+                    DecodeNumber(row, static_cast<unsigned>(WordBits(bytes, row.Bits)), out.Findings);
+                break;
+            case TSettingKind::Address: {
+                // Whole bytes, the first byte first; addresses in hex, two digits each.
+                TAddressTexts& address = s.*row.Stored.Address;
+                for (std::size_t k = 0; k < address.size(); ++k) {
+                    const int high = row.Bits.High - 8 * static_cast<int>(k);
+                    address[k] =
+                        HexByte(static_cast<unsigned>(WordBits(bytes, {row.Bits.Name, high, high - 7})));
+                }
+                break;
+            }
+            case TSettingKind::Choice:
+                DecodeChoice(row, static_cast<unsigned>(WordBits(bytes, row.Bits)), s, out.Findings);
+                if (row.Switch != nullptr) s.*(row.Switch->On) = WordBits(bytes, row.Switch->Bit) != 0;
+                break;
         }
-        return std::to_string(bits / 8);
-    };
-
-    s.RXChannel2PayloadLength = payload(TSettingId::Ch2Payload, bytes[0]);
-    s.RXChannel1PayloadLength = payload(TSettingId::Ch1Payload, bytes[1]);
-    for (std::size_t i = 0; i < 5; ++i) {
-        s.RXChannel2Address[i] = Hex2(bytes[2 + i]);
-        s.RXChannel1Address[i] = Hex2(bytes[7 + i]);
     }
-
-    const unsigned widthBits = bytes[12] >> 2;
-    s.AddressWidth = std::to_string(widthBits / 8);
-    if (widthBits % 8 != 0) {
-        report(TSettingId::AddressWidth, widthBits,
-               std::to_string(widthBits) + " bits is not a whole number of bytes; decoded as " +
-                   std::to_string(widthBits / 8));
-    } else if (widthBits > 40) {
-        report(TSettingId::AddressWidth, widthBits,
-               std::to_string(widthBits) + " bits is more than the 40 bits of an address; decoded as " +
-                   std::to_string(widthBits / 8));
-    }
-    s.CRC16Bit = (bytes[12] & 0x02u) != 0;
-    s.CRCOnOff = (bytes[12] & 0x01u) != 0;
-
-    const unsigned b13 = bytes[13];
-    s.TwoChannelReceiver = (b13 & 0x80u) != 0;
-    s.Shockburst = (b13 & 0x40u) != 0;
-    // The tool's own reading of bit 13, the one BuildConfigWord writes.
-    s.DataRate = static_cast<TDataRate>(ChoiceByCode(TSettingId::Rate, (b13 >> 5) & 1u)->Value);
-    const unsigned crystal = (b13 >> 2) & 0x7u;
-    if (const TChoice* c = ChoiceByCode(TSettingId::Crystal, crystal)) {
-        s.CrystalFrequency = static_cast<TCrystalFrequency>(c->Value);
-    } else {
-        const std::string code{static_cast<char>('0' + ((crystal >> 2) & 1u)),
-                               static_cast<char>('0' + ((crystal >> 1) & 1u)),
-                               static_cast<char>('0' + (crystal & 1u))};
-        report(TSettingId::Crystal, crystal,
-               "code " + code + " names no crystal frequency; decoded as 16 MHz");
-    }
-    // Every code of one bit names a rate, and every code of two bits a power.
-    s.OutputPower = static_cast<TOutputPower>(ChoiceByCode(TSettingId::Power, b13 & 0x3u)->Value);
-
-    const unsigned channel = bytes[14] >> 1;
-    s.RFChannel = std::to_string(channel);
-    if (channel > 124) {
-        report(TSettingId::RFChannel, channel,
-               std::to_string(channel) + " is above 124, the chip's last channel");
-    }
-    s.RX = (bytes[14] & 0x01u) != 0;
     return out;
 }
 

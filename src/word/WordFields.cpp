@@ -3,38 +3,56 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "word/ChipRate.h"
 #include "word/SettingTable.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
 namespace {
 
-std::string PayloadWords(int channel, unsigned bits) {
-    const std::string what = "channel " + std::to_string(channel) + " payload, ";
-    if (bits % 8 != 0) return what + std::to_string(bits) + " bits (not whole bytes)";
-    return what + std::to_string(bits / 8) + (bits == 8 ? " byte" : " bytes");
-}
-
-std::string WidthWords(unsigned bits) {
-    if (bits % 8 != 0) return std::to_string(bits) + " bits (not whole bytes)";
-    if (bits > 40) return std::to_string(bits) + " bits (more than 40)";
-    return "address " + std::to_string(bits / 8) + (bits == 8 ? " byte" : " bytes");
+// A number's value in words from its bits, by its unit.
+std::string NumberWords(const TSettingRow& row, unsigned raw) {
+    const auto perUnit = static_cast<unsigned>(row.BitsPerUnit);
+    const unsigned value = raw / perUnit;
+    const bool above = value > static_cast<unsigned>(row.Limit.Max);
+    switch (row.Unit) {
+        case TUnit::Bytes:
+            if (raw % perUnit != 0)
+                return std::string(row.PicturedOdd) + std::to_string(raw) + " bits (not whole bytes)";
+            if (above)
+                return std::string(row.PicturedOdd) + std::to_string(raw) + " bits (more than " +
+                       std::to_string(row.Limit.Max * row.BitsPerUnit) + ")";
+            return std::string(row.Pictured) + std::to_string(value) + (value == 1 ? " byte" : " bytes");
+        case TUnit::ChannelMhz:
+            return std::string(row.Pictured) + std::to_string(value) + " (" +
+                   std::to_string(ChannelMhz(static_cast<int>(value))) + " MHz)" +
+                   (above ? ", above " + std::to_string(row.Limit.Max) : "");
+        case TUnit::None:
+        case TUnit::Mhz:
+        case TUnit::Dbm:
+            break;
+    }
+    return std::string(row.Pictured) + std::to_string(value);
 }
 
 // A choice's text by its code in the word; a code no choice has (the crystal's
 // 101 to 111) as its bits.
-std::string ChoiceWords(TSettingId id, unsigned code) {
-    if (const TChoice* choice = ChoiceByCode(id, code)) return std::string(choice->Shown);
-    const TWordBits& bits = Setting(id).Bits;
-    std::string binary;
-    for (int k = bits.High - bits.Low; k >= 0; --k) binary += ((code >> k) & 1u) != 0 ? '1' : '0';
-    return "none (code " + binary + ")";
+std::string ChoiceWords(const TSettingRow& row, unsigned code) {
+    if (const TChoice* choice = ChoiceByCode(row.Id, code)) return std::string(choice->PictureText());
+    return "none (code " + BinaryDigits(code, row.Bits.Width()) + ")";
 }
 
-std::string ChannelWords(unsigned channel) {
-    return std::to_string(channel) + " (" + std::to_string(2400 + channel) + " MHz)" +
-           (channel > 124 ? ", above 124" : "");
+// The field's value in words, read from its bits.
+std::string FieldWords(const TSettingRow& row, unsigned raw) {
+    switch (row.Kind) {
+        case TSettingKind::Number:
+            return NumberWords(row, raw);
+        case TSettingKind::Address:
+            return std::string(row.Pictured);
+        case TSettingKind::Choice:
+            break;
+    }
+    return ChoiceWords(row, raw);
 }
 
 }  // namespace
@@ -47,36 +65,6 @@ std::string TWordFieldView::Hex() const {
 }
 
 namespace {
-
-// The field's value in words, read from its bits.
-std::string FieldWords(TSettingId id, unsigned v) {
-    switch (id) {
-        case TSettingId::Ch2Payload:
-            return PayloadWords(2, v);
-        case TSettingId::Ch1Payload:
-            return PayloadWords(1, v);
-        case TSettingId::Ch2Address:
-            return "channel 2 address";
-        case TSettingId::Ch1Address:
-            return "channel 1 address";
-        case TSettingId::AddressWidth:
-            return WidthWords(v);
-        case TSettingId::Crc:
-            return v != 0 ? "16-bit CRC" : "8-bit CRC";
-        case TSettingId::TwoChannel:
-            return v != 0 ? "two channels" : "one channel";
-        case TSettingId::Rate: {
-            // The picture shows what the chip does with the bit.
-            const TDataRate choice = v != 0 ? TDataRate::Kbps250 : TDataRate::Mbps1;
-            return std::string(DataRateWords(ChipDataRate(choice))) + " (chip)";
-        }
-        case TSettingId::RFChannel:
-            return ChannelWords(v);
-        default:
-            break;
-    }
-    return ChoiceWords(id, v);
-}
 
 // 0 payloads, 1 addresses, then one group per control byte (13, 14, 15).
 int FieldGroup(const TWordBits& bits) {
@@ -95,9 +83,11 @@ std::vector<TWordFieldView> WordFieldViews(const TWordBytes& bytes) {
     };
     for (const TSettingRow& row : kSettingTable) {
         if (row.OtherReading) continue;  // the same bits, drawn once
-        add(row.Bits, FieldWords(row.Id, static_cast<unsigned>(WordBits(bytes, row.Bits))));
-        if (row.Switch != nullptr)
-            add(row.Switch->Bit, WordBits(bytes, row.Switch->Bit) != 0 ? "CRC on" : "CRC off");
+        add(row.Bits, FieldWords(row, static_cast<unsigned>(WordBits(bytes, row.Bits))));
+        if (row.Switch != nullptr) {
+            const bool on = WordBits(bytes, row.Switch->Bit) != 0;
+            add(row.Switch->Bit, std::string(on ? row.Switch->OnPictured : row.Switch->OffPictured));
+        }
     }
     // Bit 119 first.
     std::stable_sort(fields.begin(), fields.end(),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "word/ChipRate.h"
+#include "word/TextForms.h"
 #include "word/WordFields.h"
 #include "word/WordPicture.h"
 
@@ -52,12 +53,6 @@ std::string Xml(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string Hex2(unsigned v) {
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02X", v & 0xFFu);
-    return buf;
 }
 
 // One piece of a field inside one lane.
@@ -176,7 +171,7 @@ std::string WordSvg(const TWordBytes& bytes) {
     height += kNoteHeight;
 
     std::string hex;
-    for (std::uint8_t b : bytes) hex += (hex.empty() ? "" : " ") + Hex2(b);
+    for (std::uint8_t b : bytes) hex += (hex.empty() ? "" : " ") + HexByte(b);
 
     TSvg svg;
     const std::string w = std::to_string(kWidth);
@@ -213,7 +208,7 @@ std::string WordSvg(const TWordBytes& bytes) {
             svg.Rect(x, byteTop, 8 * kBit, kByteRow, "fill=\"#f4f4f4\" stroke=\"#999\"");
             svg.Text(
                 x + 4 * kBit, byteTop + 16,
-                "byte " + std::to_string(index + 1) + ": " + Hex2(bytes[static_cast<std::size_t>(index)]),
+                "byte " + std::to_string(index + 1) + ": " + HexByte(bytes[static_cast<std::size_t>(index)]),
                 "class=\"b\"");
         }
         y = byteTop + kByteRow + kLaneGap;

@@ -4,25 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "word/JsonString.h"
 #include "word/WordFields.h"
 #include "word/WordPicture.h"
 
 namespace nrf {
-
-namespace {
-
-// Our texts are plain ASCII, but a quote or backslash must still not break
-// the JSON.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-}  // namespace
 
 std::string WordWaveDrom(const TWordBytes& bytes) {
     const std::vector<TWordFieldView> fields = WordFieldViews(bytes);
@@ -30,8 +16,8 @@ std::string WordWaveDrom(const TWordBytes& bytes) {
     // WaveDrom lists the fields from bit 0 up; its "type" colours them by
     // group (2 to 6), and one-bit names are turned upright to fit.
     for (auto f = fields.rbegin(); f != fields.rend(); ++f) {
-        out += "  {\"name\": " + Quoted(f->Name) + ", \"bits\": " + std::to_string(f->Bits()) +
-               ", \"attr\": [" + Quoted(f->Words) + ", " + Quoted(f->Hex()) +
+        out += "  {\"name\": " + JsonString(f->Name) + ", \"bits\": " + std::to_string(f->Bits()) +
+               ", \"attr\": [" + JsonString(f->Words) + ", " + JsonString(f->Hex()) +
                "], \"type\": " + std::to_string(f->Group + 2);
         if (f->Bits() == 1) out += ", \"rotate\": -90";
         out += std::string("}") + (f + 1 != fields.rend() ? "," : "") + "\n";

@@ -8,12 +8,76 @@
 #include "word/ConfigWord.h"
 #include "word/Errors.h"
 #include "word/IntConv.h"
+#include "word/SettingTable.h"
+#include "word/WordDecode.h"
 
 namespace {
 
 using nrf::TRadioSettings;
 
 using nrf::test::FullExampleSettings;
+
+// BuildConfigWord packs by hand; the rows say where each field lies. Each
+// setting changed alone changes its own bits in the word, to its value times
+// the row's bits per unit, its address bytes, its choice's code, or its
+// switch bit, and no other bit.
+TEST(BuildConfigWord, PacksEachRowIntoTheRowsBits) {
+    using nrf::TSettingKind;
+    const nrf::TWordBytes base = nrf::WordBytes(nrf::BuildConfigWord(TRadioSettings{}));
+    const auto expectOnly = [&base](const nrf::TWordBytes& word, const nrf::TWordBits& bits,
+                                    const nrf::TWordBits* alsoBits, const std::string& what) {
+        for (int b = 0; b < 120; ++b) {
+            const bool inField = (b <= bits.High && b >= bits.Low) ||
+                                 (alsoBits != nullptr && b <= alsoBits->High && b >= alsoBits->Low);
+            if (inField) continue;
+            const nrf::TWordBits one{"", b, b};
+            EXPECT_EQ(nrf::WordBits(word, one), nrf::WordBits(base, one)) << what << ": bit " << b;
+        }
+    };
+    for (const nrf::TSettingRow& row : nrf::kSettingTable) {
+        const nrf::TWordBits* switchBit = row.Switch != nullptr ? &row.Switch->Bit : nullptr;
+        switch (row.Kind) {
+            case TSettingKind::Number:
+                for (int value = row.Limit.Min; value <= row.Limit.Max; ++value) {
+                    TRadioSettings s;
+                    s.SetText(row.Id, std::to_string(value));
+                    const nrf::TWordBytes word = nrf::WordBytes(nrf::BuildConfigWord(s));
+                    EXPECT_EQ(nrf::WordBits(word, row.Bits),
+                              static_cast<std::uint64_t>(value * row.BitsPerUnit))
+                        << row.Name << " " << value;
+                    expectOnly(word, row.Bits, nullptr, std::string(row.Name));
+                }
+                break;
+            case TSettingKind::Address: {
+                TRadioSettings s;
+                s.SetText(row.Id, "E7D3C2B1A0");
+                const nrf::TWordBytes word = nrf::WordBytes(nrf::BuildConfigWord(s));
+                EXPECT_EQ(nrf::WordBits(word, row.Bits), 0xE7D3C2B1A0u) << row.Name;
+                expectOnly(word, row.Bits, nullptr, std::string(row.Name));
+                break;
+            }
+            case TSettingKind::Choice:
+                for (const nrf::TChoice& c : row.Choices) {
+                    TRadioSettings s;
+                    s.SetText(row.Id, c.Word);
+                    const nrf::TWordBytes word = nrf::WordBytes(nrf::BuildConfigWord(s));
+                    EXPECT_EQ(nrf::WordBits(word, row.Bits), c.Code) << row.Name << " " << c.Word;
+                    if (switchBit != nullptr) {
+                        EXPECT_EQ(nrf::WordBits(word, *switchBit), 1u) << row.Name;
+                    }
+                    expectOnly(word, row.Bits, switchBit, std::string(row.Name) + " " + std::string(c.Word));
+                }
+                if (switchBit != nullptr) {
+                    TRadioSettings s;
+                    s.SetText(row.Id, row.Switch->OffWord);
+                    const nrf::TWordBytes word = nrf::WordBytes(nrf::BuildConfigWord(s));
+                    EXPECT_EQ(nrf::WordBits(word, *switchBit), 0u) << row.Name;
+                    expectOnly(word, *switchBit, nullptr, std::string(row.Name) + " off");
+                }
+                break;
+        }
+    }
+}
 
 TEST(BuildConfigWord, Defaults) {
     const auto w = nrf::BuildConfigWord(TRadioSettings{});

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "word/ConfigWord.h"
 #include "word/Errors.h"
@@ -222,6 +223,102 @@ TEST(SettingText, EveryChoiceWordReadsBack) {
             EXPECT_EQ(nrf::ChoiceValue(s, row.Id), c.Value) << row.Name;
         }
     }
+}
+
+// Each row keeps its value in its own place: setting one row alone leaves
+// every other row's text as it was. Only the other reading of a row's bits
+// (the chip's rate) moves with that row.
+TEST(SettingText, EachRowSetAloneChangesNoOtherRow) {
+    const auto sameBits = [](const TSettingRow& a, const TSettingRow& b) {
+        return (a.OtherReading || b.OtherReading) && a.Bits.High == b.Bits.High && a.Bits.Low == b.Bits.Low;
+    };
+    for (const TSettingRow& row : kSettingTable) {
+        const TRadioSettings before;
+        std::vector<std::string> texts;  // every text this row can take, at least one away from before's
+        switch (row.Kind) {
+            case TSettingKind::Number:
+                texts = {"7", "123"};
+                break;
+            case TSettingKind::Address:
+                texts = {"0123456789"};
+                break;
+            case TSettingKind::Choice:
+                if (row.Switch != nullptr) texts.emplace_back(row.Switch->OffWord);
+                for (const nrf::TChoice& c : row.Choices) texts.emplace_back(c.Word);
+                break;
+        }
+        bool changed = false;
+        for (const std::string& text : texts) {
+            TRadioSettings s = before;
+            s.SetText(row.Id, text);
+            EXPECT_EQ(s.Text(row.Id), text) << row.Name;
+            changed = changed || s.Text(row.Id) != before.Text(row.Id);
+            for (const TSettingRow& other : kSettingTable) {
+                if (other.Id == row.Id || sameBits(row, other)) continue;
+                EXPECT_EQ(s.Text(other.Id), before.Text(other.Id))
+                    << row.Name << " " << text << " moved " << other.Name;
+            }
+        }
+        EXPECT_TRUE(changed) << row.Name;
+    }
+}
+
+// Every row says where its value is kept, and a choice row's value and
+// switch read back what was set through them.
+TEST(SettingTable, EachRowsStorageReadsBackWhatItSets) {
+    for (const TSettingRow& row : kSettingTable) {
+        TRadioSettings s;
+        switch (row.Kind) {
+            case TSettingKind::Number:
+                ASSERT_NE(row.Stored.Number, nullptr) << row.Name;
+                s.*row.Stored.Number = "42";
+                EXPECT_EQ(s.Text(row.Id), "42") << row.Name;
+                break;
+            case TSettingKind::Address:
+                ASSERT_NE(row.Stored.Address, nullptr) << row.Name;
+                s.*row.Stored.Address = {"0A", "1B", "2C", "3D", "4E"};
+                EXPECT_EQ(s.Text(row.Id), "0A1B2C3D4E") << row.Name;
+                break;
+            case TSettingKind::Choice:
+                for (const nrf::TChoice& c : row.Choices) {
+                    nrf::SetChoiceValue(s, row.Id, c.Value);
+                    EXPECT_EQ(nrf::ChoiceValue(s, row.Id), c.Value) << row.Name << " " << c.Word;
+                }
+                if (row.Switch != nullptr) {
+                    nrf::SetSwitchedOn(s, row.Id, false);
+                    EXPECT_FALSE(nrf::SwitchedOn(s, row.Id)) << row.Name;
+                    nrf::SetSwitchedOn(s, row.Id, true);
+                    EXPECT_TRUE(nrf::SwitchedOn(s, row.Id)) << row.Name;
+                }
+                break;
+        }
+    }
+}
+
+// The units the texts show come from the rows: a number's unit fits its
+// bits per unit, and the one number counted in channels gives the frequency.
+TEST(SettingTable, UnitsFitTheirBits) {
+    for (const TSettingRow& row : kSettingTable) {
+        EXPECT_EQ(row.Unit == nrf::TUnit::Bytes, row.BitsPerUnit == 8) << row.Name;
+        if (row.Kind == TSettingKind::Number) {
+            // The word's bits hold the whole range of the number.
+            EXPECT_LE(static_cast<long long>(row.Limit.Max) * row.BitsPerUnit, (1LL << row.Bits.Width()) - 1)
+                << row.Name;
+            // A limit the bits can pass names what lies beyond it, for the decoder's finding.
+            const bool passable = ((1LL << row.Bits.Width()) - 1) / row.BitsPerUnit > row.Limit.Max;
+            EXPECT_EQ(passable, !row.Limit.Beyond.empty()) << row.Name;
+        }
+        if (row.Kind == TSettingKind::Address) {
+            EXPECT_EQ(row.Bits.Width(), 40) << row.Name;
+        }
+        // A choice whose codes leave some of its bits' values unnamed names what it is.
+        if (row.Kind == TSettingKind::Choice && !row.OtherReading) {
+            const bool gaps = row.Choices.size() < (std::size_t{1} << row.Bits.Width());
+            EXPECT_EQ(gaps, !row.Noun.empty()) << row.Name;
+        }
+    }
+    EXPECT_EQ(nrf::UnitName(nrf::Setting(TSettingId::RFChannel).Unit), "MHz above 2400");
+    EXPECT_EQ(nrf::ChannelMhz(124), 2524);
 }
 
 TEST(SettingText, AWordOffTheRowIsAnErrorAndChangesNothing) {

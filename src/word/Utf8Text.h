@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace nrf::cli {
+namespace nrf {
 
 // The length of the well-formed UTF-8 sequence at text[at] and the code
 // point it encodes, or 0 when there is none: shortest forms only, no
@@ -24,4 +24,4 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, std::uint32_t& cod
 // for. The text output and the files keep the bytes.
 std::string WellFormedUtf8(std::string_view text);
 
-}  // namespace nrf::cli
+}  // namespace nrf

@@ -1,6 +1,6 @@
-#include "cli/Utf8Text.h"
+#include "word/Utf8Text.h"
 
-namespace nrf::cli {
+namespace nrf {
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t at, std::uint32_t& code) noexcept {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
@@ -52,4 +52,4 @@ std::string WellFormedUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace nrf::cli
+}  // namespace nrf
