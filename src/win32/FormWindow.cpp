@@ -202,8 +202,25 @@ void TFormWindow::Layout(UINT dpi) {
         }
         SizeLabel(control);
     }
+    FitClientArea();
     if (oldFont != nullptr) ::DeleteObject(oldFont);
     if (oldArial != nullptr) ::DeleteObject(oldArial);
+}
+
+void TFormWindow::FitClientArea() {
+    // The frame and the menu bar are as high as the system makes them,
+    // which the estimate from the style may miss (a menu bar at another
+    // dots per inch, or wrapped): the client area is measured and the
+    // window corrected by the difference.
+    RECT client{};
+    RECT outer{};
+    ::GetClientRect(window_, &client);
+    ::GetWindowRect(window_, &outer);
+    const int dx = Scale(MainForm().ClientWidth) - client.right;
+    const int dy = Scale(MainForm().ClientHeight) - client.bottom;
+    if (dx == 0 && dy == 0) return;
+    ::SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool TFormWindow::SizesItself(const TControlRow& row) {
@@ -450,11 +467,13 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             OnDropFiles(reinterpret_cast<HDROP>(wParam));
             return 0;
         case kWmDpiChanged: {
-            Layout(HIWORD(wParam));
+            // Moved to a monitor of other dots per inch: Windows suggests the
+            // place; the size is the design's at the new dots per inch.
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             ::SetWindowPos(window, nullptr, suggested->left, suggested->top,
                            suggested->right - suggested->left, suggested->bottom - suggested->top,
                            SWP_NOZORDER | SWP_NOACTIVATE);
+            Layout(HIWORD(wParam));
             return 0;
         }
         case WM_CLOSE:

@@ -85,6 +85,7 @@ private:
     void Layout(UINT dpi);
     void OnCommand(WORD id, WORD code, HWND from);
     void OnDropFiles(HDROP drop);
+    void FitClientArea();
     void SizeLabel(const TControl& control);
     void UpdateTabStops(const std::string& group);
     // The button Enter clicks: the focused one, else the design's default;
