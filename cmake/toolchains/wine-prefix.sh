@@ -34,6 +34,9 @@ DISPLAY= "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics"
 # On X, Wine draws the windows' frames and captions itself, as Windows
 # does; a virtual display has no window manager to draw them.
 DISPLAY= "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+# Arial, the design's font of three labels, is not Wine's: Liberation Sans
+# (fonts-liberation2) has its metrics.
+DISPLAY= "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 fonts="$prefix/drive_c/windows/Fonts"
 mkdir -p "$fonts"
 for font in tahoma.ttf tahomabd.ttf marlett.ttf; do

@@ -22,6 +22,7 @@ constexpr WORD kFirstControlId = 100;
 constexpr int kIconResource = 1;  // the program's icon, when it carries one
 constexpr UINT kWmDpiChanged = 0x02E0;
 constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr int kGreyLabelSlack = 6;  // design pixels beside a grey label's text
 
 bool IsEdit(const TControlRow& row) {
     return row.Kind == TControlKind::Edit || row.Kind == TControlKind::Memo;
@@ -64,6 +65,8 @@ DWORD StyleOf(const TControlRow& row, bool defaultButton) {
             return child | WS_GROUP | BS_GROUPBOX;
         case TControlKind::Label:
             // The labels in the group boxes centre their one line vertically.
+            // A grey label is right-aligned by its place (SizeLabel), whose
+            // text then ends at its right edge.
             return child | SS_NOPREFIX | (row.Look == TLook::GreyRight ? SS_RIGHT : SS_LEFT | SS_CENTERIMAGE);
         case TControlKind::Edit:
             return child | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -223,14 +226,12 @@ void TFormWindow::FitClientArea() {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool TFormWindow::SizesItself(const TControlRow& row) {
-    return row.Kind == TControlKind::Label && row.Look != TLook::GreyRight;
-}
-
 void TFormWindow::SizeLabel(const TControl& control) {
-    // A label's width is its text's in its font, whatever font the system
-    // found for the design's face; the grey labels keep their fixed size.
-    if (!SizesItself(*control.Row)) return;
+    // A grey label's text stands against the right edge of its fixed size.
+    // The label is made as wide as its text, and a little wider: Wine draws
+    // some texts a few pixels wider than it measures them, and would cut
+    // off their last letter.
+    if (control.Row->Look != TLook::GreyRight) return;
     const std::wstring text = WindowText(control.Window);
     HDC dc = ::GetDC(control.Window);
     HGDIOBJ old =
@@ -239,9 +240,10 @@ void TFormWindow::SizeLabel(const TControl& control) {
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     ::SelectObject(dc, old);
     ::ReleaseDC(control.Window, dc);
-    ::SetWindowPos(control.Window, nullptr, 0, 0, extent.cx,
-                   std::max<int>(extent.cy, Scale(control.Row->Place.Height)),
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const nrf::form::TPlace& place = control.Row->Place;
+    const int width = std::min<int>(extent.cx + Scale(kGreyLabelSlack), Scale(place.Width));
+    ::SetWindowPos(control.Window, nullptr, Scale(control.Left + place.Width) - width, Scale(control.Top),
+                   width, Scale(place.Height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TFormWindow::Scale(int designPixels) const {

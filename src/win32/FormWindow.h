@@ -59,9 +59,6 @@ public:
     UINT Dpi() const noexcept { return dpi_; }
     // A design length in pixels at the window's dots per inch.
     int Scale(int designPixels) const;
-    // Labels size themselves to their text, from their place (the grey
-    // ones keep their fixed size).
-    static bool SizesItself(const nrf::form::TControlRow& row);
 
     // IFormView
     std::string Text(std::string_view id) const override;

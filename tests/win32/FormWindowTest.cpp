@@ -171,13 +171,17 @@ TEST_F(FormWindow, EveryControlStandsAtItsDesignPlaceWithItsText) {
         HWND control = Control(row.Id);
         const TPlace place = DesignPlaceOnClient(row);
         const RECT rect = PlaceOnClient(control, window.Handle());
-        EXPECT_EQ(rect.left, place.Left);
         EXPECT_EQ(rect.top, place.Top);
-        if (TFormWindow::SizesItself(row)) {
-            EXPECT_EQ(rect.right - rect.left, TextWidth(control)) << "as wide as its text";
+        EXPECT_EQ(rect.bottom - rect.top, place.Height);
+        if (row.Look == TLook::GreyRight) {
+            // Right-aligned in its fixed size: it ends at its right edge, and
+            // its text fits.
+            EXPECT_EQ(rect.right, place.Left + place.Width);
+            EXPECT_GE(rect.right - rect.left, TextWidth(control));
+            EXPECT_LE(rect.right - rect.left, place.Width);
         } else {
+            EXPECT_EQ(rect.left, place.Left);
             EXPECT_EQ(rect.right - rect.left, place.Width);
-            EXPECT_EQ(rect.bottom - rect.top, place.Height);
         }
         EXPECT_TRUE(::IsWindowVisible(control));
         EXPECT_TRUE(::IsWindowEnabled(control));
@@ -247,9 +251,9 @@ TEST_F(FormWindowAt120Dpi, ScalesEveryPlaceAndTheFont) {
         SCOPED_TRACE(row.Id);
         const TPlace place = DesignPlaceOnClient(row);
         const RECT rect = PlaceOnClient(Control(row.Id), window.Handle());
-        EXPECT_EQ(rect.left, Scaled(place.Left));
         EXPECT_EQ(rect.top, Scaled(place.Top));
-        if (!TFormWindow::SizesItself(row)) {
+        if (row.Look != TLook::GreyRight) {
+            EXPECT_EQ(rect.left, Scaled(place.Left));
             EXPECT_EQ(rect.right - rect.left, Scaled(place.Width));
             EXPECT_EQ(rect.bottom - rect.top, Scaled(place.Height));
         }
