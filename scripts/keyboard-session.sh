@@ -3,9 +3,9 @@
 # (nrf2401-config.exe under Wine), under a virtual X display driven by
 # xdotool: type a payload length, Tab, an address byte, Enter (Generate
 # code), Ctrl+S and a typed path in the save dialog, then Shift+Tab twice to
-# "Generate C include file ...", Space, and a typed path in its dialog. Both
-# windows must write the same configuration file and the same include file,
-# byte for byte.
+# "Generate C include file ...", Space, and a typed path in its dialog;
+# File > Exit by Alt+F and X. Both windows must write the same configuration
+# file and the same include file, byte for byte.
 #
 #   bash scripts/keyboard-session.sh [linux build, default build/dev] [windows build, default build/windows]
 #
@@ -68,10 +68,11 @@ session() {
     xdotool key --clearmodifiers shift+Tab shift+Tab space
     nrf_save_through_dialog "Save include file to..." "$(sed "$spelling" <<<"$folder/session.h")" \
         "$folder/session.h"
-    # Closed as the user closes it; every file is whole once it has ended.
+    # File > Exit by its access keys; every file is whole once it has ended.
     xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers alt+F4
-    nrf_poll 30 "the end of the window in $folder" app_ended || kill "$app_pid"
+    xdotool key --clearmodifiers alt+f
+    xdotool key --clearmodifiers x
+    nrf_poll 30 "the end of the window in $folder" app_ended || { kill "$app_pid"; return 1; }
     app_pid=
 }
 
