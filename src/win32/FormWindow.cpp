@@ -198,10 +198,9 @@ void TFormWindow::Layout(UINT dpi) {
         HFONT font = control.Row->Look == TLook::Arial ? arialFont_ : font_;
         ::SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         if (IsEdit(*control.Row)) {
-            // Narrow margins, as the design's fields have: "100" fits 25 pixels.
-            const WORD margin = static_cast<WORD>(Scale(1));
-            ::SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                           MAKELPARAM(margin, margin));
+            // No margins: the design's fields are narrow ("100" in 25 pixels,
+            // the word's 45 characters in 233).
+            ::SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
         }
         SizeLabel(control);
     }
