@@ -198,9 +198,12 @@ void TFormWindow::Layout(UINT dpi) {
         HFONT font = control.Row->Look == TLook::Arial ? arialFont_ : font_;
         ::SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         if (IsEdit(*control.Row)) {
-            // No margins: the design's fields are narrow ("100" in 25 pixels,
-            // the word's 45 characters in 233).
-            ::SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            // Narrow margins, as the design's fields are narrow: "010" in 25
+            // pixels; none in the fields without a typed limit, so that the
+            // word's 45 characters fit 233.
+            const auto margin = static_cast<WORD>(control.Row->Limit > 0 ? Scale(1) : 0);
+            ::SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                           MAKELPARAM(margin, margin));
         }
         SizeLabel(control);
     }
@@ -303,6 +306,9 @@ void TFormWindow::SetText(std::string_view id, const std::string& text) {
     const bool outer = settingText_;
     settingText_ = true;  // whether the control reports it or not, the change is delivered once, below
     ::SendMessageW(control.Window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    // The caret at the start, as Windows puts it: a narrow field shows the
+    // beginning of its text, not its end.
+    if (control.Row->Kind == TControlKind::Edit) ::SendMessageW(control.Window, EM_SETSEL, 0, 0);
     settingText_ = outer;
     SizeLabel(control);
     if (IsEdit(*control.Row) && presenter_ != nullptr) presenter_->FieldChanged(control.Row->Id);
