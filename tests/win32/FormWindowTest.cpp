@@ -461,6 +461,23 @@ TEST_F(FormWindow, AForeignFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Text("RFChannel"), "7");
 }
 
+TEST_F(FormWindow, ASaveOntoALockedFileIsReportedAndLeavesItWhole) {
+    TTempDir dir;
+    const std::string path = dir / "locked.nrf";
+    nrf::test::WriteBytes(path, "old\r\n");
+    // Another program holds it open and shares nothing.
+    HANDLE lock = ::CreateFileW(nrf::win32::Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    platform.SaveAnswers.push_back(path);
+    Choose(TCommand::Save);
+    ::CloseHandle(lock);
+    ASSERT_EQ(platform.Boxes.size(), 1u);
+    EXPECT_EQ(platform.Boxes[0].Title, kErrorTitle);
+    EXPECT_FALSE(platform.Boxes[0].Text.empty());
+    EXPECT_EQ(nrf::test::ReadBytes(path), "old\r\n");
+}
+
 // An HDROP as Explorer makes it: DROPFILES, then the UTF-16 names, each
 // ending in a NUL, and one NUL more.
 HGLOBAL DropOf(const std::vector<std::wstring>& paths) {
