@@ -1,6 +1,6 @@
 # The Windows delivery: CPack's ZIP generator makes
-# nrf2401-<version>-win64.zip from the install rules: bin/nrf2401.exe, the
-# manual as plain text (nrf2401.txt, rendered from the manual page with
+# nrf2401-<version>-win64.zip from the install rules: bin/nrf2401.exe and
+# the window bin/nrf2401-config.exe, the manual as plain text (nrf2401.txt, rendered from the manual page with
 # groff), the CMake package (share/cmake/Nrf2401) and the licence.
 #
 #   cmake --build --preset windows && (cd build/windows && cpack)

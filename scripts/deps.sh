@@ -29,5 +29,8 @@ NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libn
 
 # The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for
-# the manual as text.
-NRF_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest groff-base)
+# the manual as text; for the window's keyboard session under a virtual
+# display (scripts/keyboard-session.sh), Wine's Tahoma and Marlett, a font
+# with Arial's metrics, Xvfb and xdotool.
+NRF_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest groff-base fonts-wine fonts-liberation2 xvfb
+                      xdotool)

@@ -4,27 +4,40 @@
 # examples/firmware/radio.nrf with the keyboard as a user does (Ctrl+O, the
 # path, Enter), presses Enter for "Generate code" and saves a PNG of the
 # window.
-# Usage: scripts/screenshot.sh [build-dir] [output.png]
+# Then docs/screenshot-windows.png: the Windows window, nrf2401-config.exe
+# under Wine on the same display, with the same file named on its command
+# line and Enter for "Generate code". Wine's Tahoma and Marlett are copied
+# into its prefix (cmake/toolchains/wine-prefix.sh).
+# Usage: scripts/screenshot.sh [build-dir] [output.png] [windows-build-dir] [windows-output.png]
 # Installs what is missing: the build packages, Xvfb, xwininfo (x11-utils),
-# xdotool, import (imagemagick); builds the window in build-dir first.
+# xdotool, import (imagemagick), Wine and its fonts, the MinGW-w64 compiler;
+# builds both windows first.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/app}
 out=${2:-$root/docs/screenshot.png}
+windows_build=${3:-$root/build/windows}
+windows_out=${4:-$root/docs/screenshot-windows.png}
 exe=$build/src/ui/nrf2401-config
 example=$root/examples/firmware/radio.nrf
 title='nRF2401 - Varnwick'
 open_title='Load nRF2401 configuration ...'
 
 source "$root/scripts/deps.sh"
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" "${NRF_WINDOWS_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick
+source "$root/scripts/xsession.sh"
 
 # The picture shows the sources as they are: build first (a no-op when current).
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target nrf2401-config
+if [[ ! -f $windows_build/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$windows_build" -G Ninja --toolchain "$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_GUI=OFF -DNRF_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build "$windows_build" --target nrf2401-config
 
 # A free display number: the first without a lock file.
 n=91
@@ -86,3 +99,42 @@ sleep 1
 mkdir -p "$(dirname "$out")"
 import -window "$window" "png:$out"
 echo "wrote $out ($(identify -format '%wx%h' "$out"))"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+
+# The Windows window, on the same display.
+wine=/usr/lib/wine/wine64
+export WINEPREFIX=$windows_build/wine-prefix-x11 WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+"$root/cmake/toolchains/wine-prefix.sh" "$wine" "$WINEPREFIX" x11
+"$wine" "$windows_build/src/win32/nrf2401-config.exe" "Z:${example//\//\\}" >/dev/null 2>&1 &
+app_pid=$!
+window=$(nrf_focus_window "$title")
+# What the window shows, as a checksum; it has settled once two looks agree.
+look() {
+    import -window "$window" rgb:- 2>/dev/null | md5sum
+}
+settled() {
+    local now
+    now=$(look)
+    [[ $now == "${last_look:-}" ]] && return 0
+    last_look=$now
+    return 1
+}
+changed() {
+    [[ $(look) != "$before" ]]
+}
+last_look=
+nrf_poll 30 "a settled first paint of \"$title\"" settled
+before=$last_look
+# The focus is in the first field: Enter clicks "Generate code".
+xdotool key --clearmodifiers Return
+nrf_poll 30 "the generated word in \"$title\"" changed
+last_look=
+nrf_poll 30 "a settled paint of \"$title\"" settled
+mkdir -p "$(dirname "$windows_out")"
+import -window "$window" "png:$windows_out"
+echo "wrote $windows_out ($(identify -format '%wx%h' "$windows_out"))"
+kill "$app_pid" 2>/dev/null || true
+/usr/lib/wine/wineserver -k 2>/dev/null || true

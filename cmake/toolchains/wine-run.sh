@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs a Windows console program under Wine for the tests of the cross build:
 #   wine-run.sh <wine64> <prefix folder> <program.exe> [arguments...]
-# Headless (no display, no Mono or Gecko installer prompts), quiet (no Wine
-# debug channels), bounded in time (NRF_WINE_TIMEOUT seconds, default 300),
-# with the program's exit status, standard streams and working folder.
+# Headless (no display: Wine's null graphics driver; no Mono or Gecko
+# installer prompts), quiet (no Wine debug channels), bounded in time
+# (NRF_WINE_TIMEOUT seconds, default 300), with the program's exit status,
+# standard streams and working folder.
 set -eu
 wine=$1
 prefix=$2
@@ -17,12 +18,10 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
 
-# The first run creates the prefix (about 15 s); tests started in parallel
-# wait for it instead of creating it twice.
-if [ ! -f "$prefix/system.reg" ]; then
-    mkdir -p "$(dirname "$prefix")"
-    flock "$prefix.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot --init >/dev/null 2>&1' sh "$wine"
-fi
+# The first run makes the prefix (about 15 s), with Wine's graphics driver
+# that needs no display; tests started in parallel wait for it instead of
+# making it twice.
+"$(dirname "$0")/wine-prefix.sh" "$wine" "$prefix" null
 
 # One Wine server for a whole test run: started by a program, it would end
 # with it, and every test would start Wine's services anew (5 s each). It
