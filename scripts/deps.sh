@@ -27,3 +27,9 @@ NRF_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libg
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for
 # the manual as text.
 NRF_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest groff-base)
+
+# The browser page (scripts/web.sh, scripts/test-web.sh): Debian's
+# Emscripten and node for the page and its suites, GoogleTest's sources to
+# build for WebAssembly, and one headless Chromium driven through WebDriver
+# for the page's session.
+NRF_WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium)
