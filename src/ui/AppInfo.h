@@ -5,11 +5,6 @@
 
 namespace nrf::ui {
 
-// Title of the boxes in which errors are reported (no dash).
-inline const QString kApplicationTitle = QStringLiteral("nRF2401 Varnwick");
-// Caption of the main window and title of the field checks' boxes.
-inline const QString kWindowCaption = QStringLiteral("nRF2401 - Varnwick");
-
 // "major.minor.release.build" of the version built in, or empty when the
 // build carries none.
 QString VersionLabelText();

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "ErrorGuard.h"
+#include "form/ErrorReport.h"
 
 namespace nrf::ui {
 
@@ -12,9 +12,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        if (platform_ != nullptr) ReportError(*platform_, e.what());
+        if (platform_ != nullptr) form::ReportError(*platform_, e.what());
     } catch (...) {
-        if (platform_ != nullptr) ReportError(*platform_, "Unexpected error");
+        if (platform_ != nullptr) form::ReportError(*platform_, "Unexpected error");
     }
     return true;
 }

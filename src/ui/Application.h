@@ -1,13 +1,15 @@
 #pragma once
 // The application object. Its notify() is only a safety net: the window's
-// handlers catch their own errors (ErrorGuard.h), but an exception must
+// handlers catch their own errors (form/ErrorReport.h), but an exception must
 // never unwind through Qt's event loop.
 
 #include <QApplication>
 
+#include "form/Platform.h"
+
 namespace nrf::ui {
 
-class IPlatform;
+using form::IPlatform;
 
 class TApplication : public QApplication {
 public:

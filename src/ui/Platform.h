@@ -1,47 +1,18 @@
 #pragma once
-// Everything the window asks of the desktop that would block or leave the
-// program: message boxes, file dialogs, the web browser. Tests put a fake
-// in its place that answers at once.
+// The desktop as the window asks it (form/Platform.h), and the Qt form of a
+// file dialog's path check, which the Qt dialog runs on its own paths.
 
 #include <QString>
-#include <QStringList>
-#include <QUrl>
 #include <functional>
-#include <optional>
+
+#include "form/Platform.h"
 
 namespace nrf::ui {
 
-// Asked by a file dialog when the user accepts a path: why the path cannot
-// be taken, which the dialog shows while it stays open, or an empty text to
-// take it.
+using form::IPlatform;
+using form::TFileDialogSettings;
+
+// Why the path cannot be taken, or an empty text to take it.
 using TPathCheck = std::function<QString(const QString& path)>;
-
-// How a file dialog is set up; Filters are Qt name filters such as
-// "nRF2401 Configuration (*.nrf)", the first one selected.
-struct TFileDialogSettings {
-    QString Title;
-    QStringList Filters;
-    QString DefaultSuffix;  // without the dot; empty for none
-    QString FileName;       // proposed name; empty for none
-    bool MustExist = false;
-    TPathCheck CheckPath;  // none: every path is taken
-};
-
-class IPlatform {
-public:
-    virtual ~IPlatform() = default;
-
-    // A modal box with the stop icon and one OK button; returns once closed.
-    virtual void ShowError(const QString& title, const QString& text) = 0;
-
-    // The chosen path, or nothing when the user cancels. A path that the
-    // settings' CheckPath refuses is not taken: the dialog shows the reason
-    // and stays open.
-    virtual std::optional<QString> GetSaveFileName(const TFileDialogSettings& settings) = 0;
-    virtual std::optional<QString> GetOpenFileName(const TFileDialogSettings& settings) = 0;
-
-    // Hands the address to the default browser; failures are not reported.
-    virtual void OpenUrl(const QUrl& url) = 0;
-};
 
 }  // namespace nrf::ui

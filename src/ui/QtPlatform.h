@@ -9,10 +9,11 @@ namespace nrf::ui {
 
 class TQtPlatform final : public IPlatform {
 public:
-    void ShowError(const QString& title, const QString& text) override;
-    std::optional<QString> GetSaveFileName(const TFileDialogSettings& settings) override;
-    std::optional<QString> GetOpenFileName(const TFileDialogSettings& settings) override;
-    void OpenUrl(const QUrl& url) override;
+    void ShowError(const std::string& title, const std::string& text) override;
+    std::optional<std::string> GetSaveFileName(const TFileDialogSettings& settings) override;
+    std::optional<std::string> GetOpenFileName(const TFileDialogSettings& settings) override;
+    void OpenUrl(const std::string& url) override;
+    void Quit() override;
 };
 
 }  // namespace nrf::ui

@@ -1,157 +1,84 @@
 #pragma once
-// TForm1, the program's one window: every setting of the nRF2401
-// configuration word, the two result boxes, the menu and the handlers.
+// TForm1, the program's one window, rendered in Qt Widgets from the
+// window's description (form/FormDescription.h): each row a widget with the
+// design's object name, bound to the presenter, which holds the behaviour.
+// What stays here is Qt's: the fonts, the limited edits, the focus-left
+// events, the default button, the memo and the dropped files.
 
 #include <QMainWindow>
 #include <cstdint>
-#include <memory>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
-#include "FileDialog.h"
-#include "word/FieldChecks.h"
-#include "word/RadioSettings.h"
+#include "form/FormPresenter.h"
+#include "form/FormView.h"
+#include "form/Platform.h"
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
 
 namespace nrf::ui {
 
-class IPlatform;
-class TLimitedEdit;
-class TMemo;
 class TFocusExitWatcher;
 class TDefaultButton;
 class TFileDropWatcher;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public form::IFormView {
     Q_OBJECT
 
 public:
     // The platform answers the boxes and dialogs; it must outlive the window.
-    explicit TForm1(IPlatform& platform, QWidget* parent = nullptr);
+    explicit TForm1(form::IPlatform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    TRadioSettings ReadSettings() const;
-    void ShowSettings(const TRadioSettings& settings);
+    // The control, menu item or menu with this design name; nullptr for
+    // none, or for one of another class.
+    QWidget* Control(std::string_view id) const;
+    template <class T>
+    T* Control(std::string_view id) const {
+        return qobject_cast<T*>(Control(id));
+    }
+    QAction* Action(std::string_view id) const;
+    QMenu* Menu(std::string_view id) const;
 
-    std::uint16_t ChannelByte() const noexcept { return ChannelByte_; }
-    const TFileDialog& SaveDialog1() const noexcept { return SaveDialog1_; }
-    const TFileDialog& OpenDialog1() const noexcept { return OpenDialog1_; }
-    const TFileDialog& SaveDialog2() const noexcept { return SaveDialog2_; }
+    form::TFormPresenter& Presenter() noexcept { return presenter_; }
+    const form::TFormPresenter& Presenter() const noexcept { return presenter_; }
 
-    // Event handlers, named after control and event. The click handlers
-    // raise the core's errors; the signals reach them through the guard.
-    void FormCreate();
-    void GenerateCodeClick();
-    void Button1Click();
-    void File_NewClick();
-    void File_SaveClick();
-    void File_OpenClick();
-    void File_ExitClick();
-    void Checkforupdates1Click();
-    void RXChannel1PayloadLengthChange();
-    void RXChannel1PayloadLengthExit();
-    void RXChannel2PayloadLengthChange();
-    void RXChannel2PayloadLengthExit();
-    void AddressWidthChange();
-    void AddressWidthExit();
-    void RFChannelChange();
-    void RFChannelExit();
+    // The presenter's, for the callers that hold the window.
+    TRadioSettings ReadSettings() const { return presenter_.ReadSettings(); }
+    void ShowSettings(const TRadioSettings& settings) { presenter_.ShowSettings(settings); }
+    void GenerateCodeClick() { presenter_.GenerateCodeClick(); }
+    void File_NewClick() { presenter_.File_NewClick(); }
+    std::uint16_t ChannelByte() const noexcept { return presenter_.ChannelByte(); }
+    const form::TFileDialog& SaveDialog1() const noexcept { return presenter_.SaveDialog1(); }
+    const form::TFileDialog& OpenDialog1() const noexcept { return presenter_.OpenDialog1(); }
+    const form::TFileDialog& SaveDialog2() const noexcept { return presenter_.SaveDialog2(); }
 
-    // File > Open configuration ... once a file is chosen: the current
-    // settings overlaid with the file's and shown. Raises the core's errors.
-    void OpenConfiguration(const QString& path);
-    // The same for a file named on the command line or dropped onto the
-    // window, run from the event loop once the window is up; errors go to
+    // A file named on the command line, opened as File > Open configuration
+    // ... opens it, from the event loop once the window is up; errors go to
     // the top-level report as from the menu command.
     void OpenConfigurationLater(const QString& path);
 
-    // The controls, named as in the design.
-    QGroupBox* RXChannel1 = nullptr;
-    QGroupBox* RXChannel2 = nullptr;
-    QGroupBox* AddressANDChannel = nullptr;
-    QGroupBox* CommunicationMode = nullptr;
-    QGroupBox* CRC = nullptr;
-    QGroupBox* DataRate = nullptr;
-    QGroupBox* CrystalFrequency = nullptr;
-    QGroupBox* RadioDirection = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* OutputPower = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QPushButton* GenerateCode = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* VersionInfo = nullptr;
-    QLabel* Label4 = nullptr;
-
-    QLabel* Label5 = nullptr;
-    QLabel* Label1 = nullptr;
-    TLimitedEdit* RXChannel1PayloadLength = nullptr;
-    TLimitedEdit* RXChannel1Address[5] = {};
-    QLabel* Label7 = nullptr;
-    QLabel* Label3 = nullptr;
-    TLimitedEdit* RXChannel2PayloadLength = nullptr;
-    TLimitedEdit* RXChannel2Address[5] = {};
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
-    TLimitedEdit* AddressWidth = nullptr;
-    TLimitedEdit* RFChannel = nullptr;
-
-    QRadioButton* CommunicationModeShockburst = nullptr;
-    QRadioButton* CommunicationModeDirectMode = nullptr;
-    QCheckBox* CommunicationModeTwoChannelReceiver = nullptr;
-    QCheckBox* CRCOnOff = nullptr;
-    QRadioButton* CRC8Bit = nullptr;
-    QRadioButton* CRC16Bit = nullptr;
-    QRadioButton* DataRate250 = nullptr;
-    QRadioButton* DataRate1 = nullptr;
-    QRadioButton* CrystalFrequency4Mhz = nullptr;
-    QRadioButton* CrystalFrequency8Mhz = nullptr;
-    QRadioButton* CrystalFrequency12Mhz = nullptr;
-    QRadioButton* CrystalFrequency16Mhz = nullptr;
-    QRadioButton* CrystalFrequency20Mhz = nullptr;
-    QRadioButton* RX = nullptr;
-    QRadioButton* TX = nullptr;
-    QRadioButton* OutputPower_20dBm = nullptr;
-    QRadioButton* OutputPower_10dBm = nullptr;
-    QRadioButton* OutputPower_5dBm = nullptr;
-    QRadioButton* OutputPower0dBm = nullptr;
-
-    QLineEdit* ByteCode = nullptr;
-    TMemo* Memo2 = nullptr;
-
-    QMenu* File1 = nullptr;
-    QAction* File_New = nullptr;
-    QAction* N2 = nullptr;
-    QAction* File_Save = nullptr;
-    QAction* File_Open = nullptr;
-    QAction* N1 = nullptr;
-    QAction* File_Exit = nullptr;
-    QAction* Checkforupdates1 = nullptr;
+    // form::IFormView
+    std::string Text(std::string_view id) const override;
+    void SetText(std::string_view id, const std::string& text) override;
+    bool Checked(std::string_view id) const override;
+    void SetChecked(std::string_view id, bool checked) override;
+    void Focus(std::string_view id) override;
+    void SelectAll(std::string_view id) override;
 
 private:
     void CreateControls();
     void CreateMenu();
     void SetTabOrder();
-    void SetToolTips();
-    void ConnectHandlers();
+    void Bind();
 
-    // A handler run by Qt: errors go to the top-level report, not further.
-    template <class Handler>
-    void Run(Handler&& handler);
-
-    void NumberFieldChange(TLimitedEdit* field, TSettingId kind);
-    void NumberFieldExit(TLimitedEdit* field);
-
-    IPlatform& platform_;
-    std::uint16_t ChannelByte_ = 0;
-    TFileDialog SaveDialog1_;
-    TFileDialog OpenDialog1_;
-    TFileDialog SaveDialog2_;
+    form::TFormPresenter presenter_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QMenu*, std::less<>> menus_;
     TFocusExitWatcher* focusExit_ = nullptr;
     TDefaultButton* defaultButton_ = nullptr;
     TFileDropWatcher* fileDrop_ = nullptr;

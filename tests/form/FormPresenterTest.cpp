@@ -47,6 +47,15 @@ std::string Width() {
 std::string Channel() {
     return kCheckTitle + "|RF Channel is out of range !";
 }
+// A path as the dialogs' folder check names it: with the system's separators.
+std::string Native(std::string path) {
+#ifdef _WIN32
+    for (char& c : path)
+        if (c == '/') c = '\\';
+#endif
+    return path;
+}
+
 std::string Conversion(const std::string& text) {
     return kErrorTitle + "|'" + text + "' is not a valid integer value.";
 }
@@ -443,7 +452,7 @@ TEST_P(SaveDialogs, CheckTheFolder) {
     presenter.Run(save);
     EXPECT_EQ(platform.SaveRequests.size(), 1u);
     EXPECT_EQ(BoxList(platform.DialogMessages),
-              std::vector<std::string>{title + '|' + (dir / "no/such") +
+              std::vector<std::string>{title + '|' + Native(dir / "no/such") +
                                        "\nThe folder does not exist. Check the path and try again."});
     EXPECT_TRUE(platform.Boxes.empty());
     EXPECT_TRUE(dir.Entries().empty());

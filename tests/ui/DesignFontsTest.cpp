@@ -82,20 +82,20 @@ void DesignFontsTest::cleanup() {
 }
 
 void DesignFontsTest::designSize() {
-    QCOMPARE(form->ByteCode->size(), QSize(233, 21));
-    QCOMPARE(form->ByteCode->font().pixelSize(), 11);
-    QCOMPARE(form->ByteCode->font(), DesignFonts().Window);
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->size(), QSize(233, 21));
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->font().pixelSize(), 11);
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->font(), DesignFonts().Window);
     // The set-up installs the substitute; the design font wins where present.
-    const QString family = QFontInfo(form->ByteCode->font()).family();
+    const QString family = QFontInfo(form->Control<QLineEdit>("ByteCode")->font()).family();
     QVERIFY2(family == QStringLiteral("Tahoma") || family == QStringLiteral("PT Sans"), qPrintable(family));
 }
 
 void DesignFontsTest::CheckDigitWordsFit(const QFont& font) {
-    form->ByteCode->setFont(font);
-    const int area = TextAreaWidth(form->ByteCode);
+    form->Control<QLineEdit>("ByteCode")->setFont(font);
+    const int area = TextAreaWidth(form->Control<QLineEdit>("ByteCode"));
     // Sanity: the frame and margins take a few pixels of the 233.
     QVERIFY2(area > 200 && area < 233, qPrintable(QString::number(area)));
-    const QFontMetrics metrics(form->ByteCode->font());
+    const QFontMetrics metrics(form->Control<QLineEdit>("ByteCode")->font());
     for (const QString& word : DigitWords()) {
         const int width = metrics.horizontalAdvance(word);
         // The word and the caret, with at least one pixel to spare.

@@ -24,7 +24,9 @@
 #include "LimitedEdit.h"
 #include "Memo.h"
 #include "Unit1.h"
+#include "form/FormDescription.h"
 #include "word/Errors.h"
+#include "word/SettingTable.h"
 
 using namespace nrf::ui;
 using nrf::TRadioSettings;
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void startUpTypingReplacesPayloadLength();
     void tabOrder();
     void menu();
+    void menuFromDescription();
+    void bindings();
     void toolTips();
     void toolTipsWrap();
 
@@ -204,80 +208,40 @@ void Form1Test::designState() {
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(form->menuBar()->geometry().bottom() < form->centralWidget()->geometry().top());
-    QCOMPARE(form->VersionInfo->text(), QStringLiteral("1.0.0.0"));
-    QCOMPARE(QApplication::focusWidget(), form->RXChannel1PayloadLength);
+    QCOMPARE(form->Control<QLabel>("VersionInfo")->text(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RXChannel1PayloadLength"));
     QCOMPARE(form->ChannelByte(), std::uint16_t{0});
-    QVERIFY(form->GenerateCode->isDefault());
+    QVERIFY(form->Control<QPushButton>("GenerateCode")->isDefault());
     QVERIFY(!form->windowIcon().isNull());
     QVERIFY(platform.Boxes.empty());
     QCOMPARE(form->ReadSettings(), TRadioSettings{});
-    QVERIFY(!form->Label4->text().isEmpty());
+    QVERIFY(!form->Control<QLabel>("Label4")->text().isEmpty());
 }
 
+// Every control of the description, as rendered: its parent, place, text
+// and checked state. The description itself is pinned by its golden dump
+// (tests/form).
 void Form1Test::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("checked");  // -1: not a check control
-    const auto row = [](const char* name, const char* parent, int x, int y, int w, int h, const QString& text,
-                        int checked = -1) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << QRect(x, y, w, h)
-                            << text << checked;
-    };
-    row("RXChannel1", "ClientArea", 8, 16, 249, 81, "RX Channel 1");
-    row("RXChannel2", "ClientArea", 272, 16, 249, 81, "RX Channel 2");
-    row("AddressANDChannel", "ClientArea", 8, 112, 249, 81, "Address Width && Channel");
-    row("CommunicationMode", "ClientArea", 272, 112, 249, 81, "Communication Mode");
-    row("CRC", "ClientArea", 8, 208, 249, 57, "CRC");
-    row("DataRate", "ClientArea", 272, 280, 121, 113, "Data Rate");
-    row("CrystalFrequency", "ClientArea", 8, 280, 113, 113, "Crystal Frequency");
-    row("RadioDirection", "ClientArea", 272, 208, 121, 57, "Radio direction");
-    row("GenerateCode", "ClientArea", 272, 430, 105, 25, "&Generate code");
-    row("GroupBox1", "ClientArea", 408, 208, 113, 185, "C Code");
-    row("OutputPower", "ClientArea", 136, 280, 121, 113, "Output Power");
-    row("GroupBox2", "ClientArea", 8, 408, 249, 57, "Configuration Word");
-    row("Button1", "ClientArea", 384, 430, 137, 25, "Generate C include file ...");
-    row("VersionInfo", "ClientArea", 432, 4, 87, 13, "1.0.0.0");
-    row("RXChannel1PayloadLength", "RXChannel1", 87, 20, 26, 21, "0");
-    for (int i = 0; i < 5; ++i) {
-        const QByteArray n1 = "RXChannel1Address" + QByteArray::number(i);
-        const QByteArray n2 = "RXChannel2Address" + QByteArray::number(i);
-        row(n1.constData(), "RXChannel1", 87 + 28 * i, 47, 25, 21, "00");
-        row(n2.constData(), "RXChannel2", 87 + 28 * i, 47, 25, 21, "00");
+    for (const nrf::form::TControlRow& row : nrf::form::MainForm().Controls) {
+        using nrf::form::TControlKind;
+        const nrf::form::TPlace& p = row.Place;
+        // Labels size themselves to their text: their place is the design's.
+        const bool fits = row.Kind == TControlKind::Label && row.Look != nrf::form::TLook::GreyRight;
+        const QRect geometry(p.Left, p.Top, fits ? 0 : p.Width, fits ? 0 : p.Height);
+        QString text = QString::fromStdString(row.Kind == TControlKind::Label  ? row.Caption
+                                              : row.Kind == TControlKind::Edit ? nrf::form::DesignText(row)
+                                                                               : row.Caption);
+        if (row.Id == nrf::form::kVersionLabel) text = QStringLiteral("1.0.0.0");  // filled at start
+        const bool checkable = row.Kind == TControlKind::RadioButton || row.Kind == TControlKind::CheckBox;
+        QTest::newRow(row.Id.c_str())
+            << QString::fromStdString(row.Id) << QString::fromStdString(row.Parent) << geometry << text
+            << (checkable ? int(nrf::form::DesignChecked(row)) : -1);
     }
-    row("RXChannel2PayloadLength", "RXChannel2", 87, 20, 25, 21, "0");
-    row("AddressWidth", "AddressANDChannel", 96, 22, 17, 21, "0");
-    row("RFChannel", "AddressANDChannel", 96, 48, 25, 21, "0");
-    row("CommunicationModeShockburst", "CommunicationMode", 8, 24, 113, 17, "Shockburst", 1);
-    row("CommunicationModeDirectMode", "CommunicationMode", 8, 48, 113, 17, "Direct Mode", 0);
-    row("CommunicationModeTwoChannelReceiver", "CommunicationMode", 128, 32, 113, 17, "2 Channel Receiver",
-        0);
-    row("CRCOnOff", "CRC", 8, 24, 97, 17, "ON / OFF", 0);
-    row("CRC8Bit", "CRC", 88, 24, 49, 17, "8-Bit", 1);
-    row("CRC16Bit", "CRC", 144, 24, 73, 17, "16-Bit", 0);
-    row("DataRate250", "DataRate", 8, 24, 81, 17, "250 kbps", 1);
-    row("DataRate1", "DataRate", 8, 48, 81, 17, "1 Mbps", 0);
-    row("CrystalFrequency4Mhz", "CrystalFrequency", 24, 24, 65, 17, "4 Mhz", 0);
-    row("CrystalFrequency8Mhz", "CrystalFrequency", 24, 40, 73, 17, "8 Mhz", 0);
-    row("CrystalFrequency12Mhz", "CrystalFrequency", 24, 56, 73, 17, "12 Mhz", 0);
-    row("CrystalFrequency16Mhz", "CrystalFrequency", 24, 72, 73, 17, "16 Mhz", 1);
-    row("CrystalFrequency20Mhz", "CrystalFrequency", 24, 88, 65, 17, "20 Mhz", 0);
-    row("RX", "RadioDirection", 8, 24, 41, 17, "RX", 1);
-    row("TX", "RadioDirection", 64, 24, 49, 17, "TX", 0);
-    row("OutputPower_20dBm", "OutputPower", 16, 24, 81, 17, "-20 dBm", 0);
-    row("OutputPower_10dBm", "OutputPower", 16, 40, 73, 17, "-10 dBm", 0);
-    row("OutputPower_5dBm", "OutputPower", 16, 56, 73, 17, "-5 dBm", 0);
-    row("OutputPower0dBm", "OutputPower", 16, 72, 73, 17, "0 dBm", 1);
-    row("ByteCode", "GroupBox2", 8, 24, 233, 21, "");
-    row("Memo2", "GroupBox1", 8, 24, 97, 153, "");
-    // Labels size themselves to their text: their place is the design's.
-    row("Label5", "RXChannel1", 8, 24, 0, 0, "Payload length: ");
-    row("Label1", "RXChannel1", 8, 50, 0, 0, "Address (Hex):");
-    row("Label7", "RXChannel2", 8, 24, 0, 0, "Payload length:");
-    row("Label3", "RXChannel2", 8, 50, 0, 0, "Address (Hex):");
-    row("Label6", "AddressANDChannel", 8, 24, 0, 0, "Address Width:");
-    row("Label2", "AddressANDChannel", 8, 48, 0, 0, "RF Channel:");
 }
 
 void Form1Test::controls() {
@@ -301,6 +265,62 @@ void Form1Test::controls() {
     }
     QVERIFY(w->isVisible());
     QVERIFY(w->isEnabled());
+    const nrf::form::TControlRow* row = nrf::form::FindControl(name.toStdString());
+    QVERIFY(row != nullptr);
+    if (auto* edit = qobject_cast<TLimitedEdit*>(w)) QCOMPARE(edit->TypedLimit(), row->Limit);
+    QCOMPARE(w->toolTip().isEmpty(), row->ToolTip.empty());
+}
+
+void Form1Test::menuFromDescription() {
+    for (const nrf::form::TMenuRow& row : nrf::form::MainForm().Menu) {
+        const QString caption = QString::fromStdString(row.Caption);
+        if (QMenu* menu = form->Menu(row.Id)) {
+            QCOMPARE(menu->title(), caption);
+            continue;
+        }
+        QAction* action = form->Action(row.Id);
+        QVERIFY2(action != nullptr, row.Id.c_str());
+        QCOMPARE(action->objectName(), QString::fromStdString(row.Id));
+        QCOMPARE(action->isSeparator() ? QStringLiteral("-") : action->text(), caption);
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText),
+                 QString::fromStdString(row.Shortcut));
+    }
+}
+
+// Each bound control reaches its own setting: a text put into the field is
+// the setting's text, a checked button the setting's choice.
+void Form1Test::bindings() {
+    using nrf::form::TBindingKind;
+    for (const nrf::form::TControlRow& row : nrf::form::MainForm().Controls) {
+        const nrf::form::TBinding& b = row.Binding;
+        QWidget* w = form->Control(row.Id);
+        const QByteArray name = QByteArray::fromStdString(row.Id);
+        if (b.Kind == TBindingKind::Text || b.Kind == TBindingKind::AddressByte) {
+            auto* edit = qobject_cast<TLimitedEdit*>(w);
+            QVERIFY2(edit != nullptr, name.constData());
+            edit->SetText(QStringLiteral("3"));  // passes every field check
+            const TRadioSettings read = form->ReadSettings();
+            const std::string held = b.Kind == TBindingKind::Text
+                                         ? read.Text(b.Setting)
+                                         : nrf::AddressTexts(read, b.Setting)[std::size_t(b.Index)];
+            QVERIFY2(held == "3", name.constData());
+        } else if (b.Kind != TBindingKind::None) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            QVERIFY2(button != nullptr, name.constData());
+            const bool checked = row.Kind == nrf::form::TControlKind::RadioButton || !button->isChecked();
+            button->setChecked(checked);
+            const TRadioSettings read = form->ReadSettings();
+            if (b.Kind == TBindingKind::Switch)
+                QVERIFY2(nrf::SwitchedOn(read, b.Setting) == checked, name.constData());
+            else if (checked)
+                QVERIFY2(nrf::ChoiceValue(read, b.Setting) == b.Value, name.constData());
+            else
+                QVERIFY2(nrf::ChoiceValue(read, b.Setting) != b.Value, name.constData());
+        }
+        form->File_NewClick();
+        QCOMPARE(form->ReadSettings(), TRadioSettings{});
+    }
+    QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::typedLimits_data() {
@@ -336,55 +356,39 @@ void Form1Test::typedLimits() {
 }
 
 void Form1Test::fonts() {
-    const QFont font = form->RXChannel1PayloadLength->font();
+    const QFont font = form->Control<TLimitedEdit>("RXChannel1PayloadLength")->font();
     QCOMPARE(font.pixelSize(), 11);
     if (QFontInfo(font).family() == QStringLiteral("Tahoma"))
         QCOMPARE(font.family(), QStringLiteral("Tahoma"));
-    for (QLabel* grey : {form->VersionInfo, form->Label4}) {
+    for (QLabel* grey : {form->Control<QLabel>("VersionInfo"), form->Control<QLabel>("Label4")}) {
         QCOMPARE(grey->palette().color(QPalette::WindowText), QColor(128, 128, 128));
         QVERIFY(grey->alignment() & Qt::AlignRight);
     }
-    for (QLabel* arial : {form->Label5, form->Label7, form->Label6}) QCOMPARE(arial->font().pixelSize(), 11);
-    QVERIFY(form->Label5->font().family() != form->Label1->font().family() ||
-            QFontInfo(form->Label5->font()).family() != QStringLiteral("Arial"));
+    for (QLabel* arial :
+         {form->Control<QLabel>("Label5"), form->Control<QLabel>("Label7"), form->Control<QLabel>("Label6")})
+        QCOMPARE(arial->font().pixelSize(), 11);
+    QVERIFY(form->Control<QLabel>("Label5")->font().family() !=
+                form->Control<QLabel>("Label1")->font().family() ||
+            QFontInfo(form->Control<QLabel>("Label5")->font()).family() != QStringLiteral("Arial"));
 }
 
 void Form1Test::startUpTypingReplacesPayloadLength() {
-    QCOMPARE(QApplication::focusWidget(), form->RXChannel1PayloadLength);
-    QCOMPARE(form->RXChannel1PayloadLength->selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RXChannel1PayloadLength"));
+    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1PayloadLength")->selectedText(), QStringLiteral("0"));
     Type(QStringLiteral("5"));
-    QCOMPARE(form->RXChannel1PayloadLength->text(), QStringLiteral("5"));
+    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1PayloadLength")->text(), QStringLiteral("5"));
     QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::tabOrder() {
-    const QStringList expected = {"RXChannel1PayloadLength",
-                                  "RXChannel1Address4",
-                                  "RXChannel1Address3",
-                                  "RXChannel1Address2",
-                                  "RXChannel1Address1",
-                                  "RXChannel1Address0",
-                                  "RXChannel2PayloadLength",
-                                  "RXChannel2Address0",
-                                  "RXChannel2Address2",
-                                  "RXChannel2Address3",
-                                  "RXChannel2Address4",
-                                  "RXChannel2Address1",
-                                  "RFChannel",
-                                  "AddressWidth",
-                                  "CommunicationModeShockburst",
-                                  "CommunicationModeTwoChannelReceiver",
-                                  "CRCOnOff",
-                                  "CRC8Bit",
-                                  "DataRate250",
-                                  "CrystalFrequency16Mhz",
-                                  "RX",
-                                  "GenerateCode",
-                                  "Memo2",
-                                  "OutputPower0dBm",
-                                  "ByteCode",
-                                  "Button1",
-                                  "RXChannel1PayloadLength"};
+    // Tab visits the description's walk, radio buttons only while checked,
+    // and comes round to the first field again.
+    QStringList expected;
+    for (const nrf::form::TControlRow* row : nrf::form::TabWalk(nrf::form::MainForm()))
+        if (row->Kind != nrf::form::TControlKind::RadioButton || nrf::form::DesignChecked(*row))
+            expected << QString::fromStdString(row->Id);
+    expected << expected.front();
+    QCOMPARE(expected.front(), QStringLiteral("RXChannel1PayloadLength"));
     QStringList seen = {QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         Key(Qt::Key_Tab);
@@ -400,11 +404,11 @@ void Form1Test::menu() {
     const QList<QAction*> bar = form->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(bar[0]->menu(), form->File1);
-    QCOMPARE(bar[1], form->Checkforupdates1);
-    QCOMPARE(form->Checkforupdates1->text(), QStringLiteral("Website/Updates"));
-    QVERIFY(form->Checkforupdates1->menu() == nullptr);
-    const QList<QAction*> items = form->File1->actions();
+    QCOMPARE(bar[0]->menu(), form->Menu("File1"));
+    QCOMPARE(bar[1], form->Action("Checkforupdates1"));
+    QCOMPARE(form->Action("Checkforupdates1")->text(), QStringLiteral("Website/Updates"));
+    QVERIFY(form->Action("Checkforupdates1")->menu() == nullptr);
+    const QList<QAction*> items = form->Menu("File1")->actions();
     QCOMPARE(items.size(), 6);
     QStringList texts;
     QStringList keys;
@@ -454,13 +458,23 @@ void Form1Test::toolTips() {
         QVERIFY2(w != nullptr && w->toolTip().contains(QStringLiteral("byte "), Qt::CaseInsensitive),
                  qPrintable(name));
     }
-    QVERIFY(form->RFChannel->toolTip().contains(QStringLiteral("Byte 15 of the word, bits 7 to 1")));
-    QVERIFY(form->RFChannel->toolTip().contains(QStringLiteral("2400 MHz + channel")));
-    QVERIFY(form->RXChannel1Address[0]->toolTip().contains(QStringLiteral("bits 63 to 56")));
-    QVERIFY(form->RXChannel2Address[4]->toolTip().contains(QStringLiteral("bits 71 to 64")));
-    QVERIFY(form->RXChannel2PayloadLength->toolTip().contains(
-        QStringLiteral("Byte 1 of the word, bits 119 to 112")));
-    QVERIFY(form->DataRate250->toolTip().contains(QStringLiteral("sets the bit for \"250 kbps\"")));
+    QVERIFY(form->Control<TLimitedEdit>("RFChannel")
+                ->toolTip()
+                .contains(QStringLiteral("Byte 15 of the word, bits 7 to 1")));
+    QVERIFY(
+        form->Control<TLimitedEdit>("RFChannel")->toolTip().contains(QStringLiteral("2400 MHz + channel")));
+    QVERIFY(form->Control<TLimitedEdit>("RXChannel1Address0")
+                ->toolTip()
+                .contains(QStringLiteral("bits 63 to 56")));
+    QVERIFY(form->Control<TLimitedEdit>("RXChannel2Address4")
+                ->toolTip()
+                .contains(QStringLiteral("bits 71 to 64")));
+    QVERIFY(form->Control<TLimitedEdit>("RXChannel2PayloadLength")
+                ->toolTip()
+                .contains(QStringLiteral("Byte 1 of the word, bits 119 to 112")));
+    QVERIFY(form->Control<QRadioButton>("DataRate250")
+                ->toolTip()
+                .contains(QStringLiteral("sets the bit for \"250 kbps\"")));
 }
 
 void Form1Test::toolTipsWrap() {
@@ -482,7 +496,7 @@ void Form1Test::toolTipsWrap() {
                                                          .arg(label->width())
                                                          .arg(bound)));
         // Wrapped, not cut: every line of a long tip is shown.
-        if (w == form->DataRate250) QVERIFY(label->height() >= 4 * metrics.height());
+        if (w == form->Control<QRadioButton>("DataRate250")) QVERIFY(label->height() >= 4 * metrics.height());
         QToolTip::hideText();
     }
     QVERIFY(tips >= 27);
@@ -505,22 +519,23 @@ void Form1Test::generateCode() {
     QFETCH(QString, rfChannel);
     QFETCH(QString, byteCode);
     QFETCH(int, channelByte);
-    form->RFChannel->SetText(rfChannel);
-    QTest::mouseClick(form->GenerateCode, Qt::LeftButton);
+    form->Control<TLimitedEdit>("RFChannel")->SetText(rfChannel);
+    QTest::mouseClick(form->Control<QPushButton>("GenerateCode"), Qt::LeftButton);
     QVERIFY(platform.Boxes.empty());
-    QCOMPARE(form->ByteCode->text(), byteCode);
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), byteCode);
     QString cArray = byteCode.trimmed();
     cArray.replace(u' ', QStringLiteral(", 0x"));
     cArray.prepend(QStringLiteral("0x"));
-    QCOMPARE(form->Memo2->Text(), cArray + QStringLiteral("\r\n"));
+    QCOMPARE(form->Control<TMemo>("Memo2")->Text(), cArray + QStringLiteral("\r\n"));
     QCOMPARE(form->ChannelByte(), std::uint16_t(channelByte));
 }
 
 void Form1Test::generateCodeTwice() {
-    QTest::mouseClick(form->GenerateCode, Qt::LeftButton);
-    QTest::mouseClick(form->GenerateCode, Qt::LeftButton);
-    QCOMPARE(form->Memo2->Text(), kDefaultCArray + QStringLiteral("\r\n"));
-    QCOMPARE(form->Memo2->document()->blockCount(), 2);  // the line and the empty one after its line end
+    QTest::mouseClick(form->Control<QPushButton>("GenerateCode"), Qt::LeftButton);
+    QTest::mouseClick(form->Control<QPushButton>("GenerateCode"), Qt::LeftButton);
+    QCOMPARE(form->Control<TMemo>("Memo2")->Text(), kDefaultCArray + QStringLiteral("\r\n"));
+    QCOMPARE(form->Control<TMemo>("Memo2")->document()->blockCount(),
+             2);  // the line and the empty one after its line end
 }
 
 void Form1Test::generateCodeBadField_data() {
@@ -545,17 +560,18 @@ void Form1Test::generateCodeBadField() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    form->RFChannel->SetText(QStringLiteral("2"));
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("2"));
     form->GenerateCodeClick();
-    form->RFChannel->SetText(QStringLiteral("0"));
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("0"));
     Edit(name.toLatin1().constData())->SetText(text);
     QVERIFY(platform.Boxes.empty());
-    FocusOn(form->RXChannel1PayloadLength);
+    FocusOn(form->Control<TLimitedEdit>("RXChannel1PayloadLength"));
     Key(Qt::Key_Return);  // Enter moves no focus, so no exit check fills the field
     Reactivate();
     QCOMPARE(BoxList(platform.Boxes), QStringList{kErrorTitle + u'|' + message});
-    QCOMPARE(form->ByteCode->text(), QStringLiteral(" 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05"));
-    QVERIFY(form->Memo2->Text().endsWith(QStringLiteral("0x05\r\n")));
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(),
+             QStringLiteral(" 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05"));
+    QVERIFY(form->Control<TMemo>("Memo2")->Text().endsWith(QStringLiteral("0x05\r\n")));
     QCOMPARE(form->ChannelByte(), std::uint16_t{5});
     QCOMPARE(Edit(name.toLatin1().constData())->text(), text);
 }
@@ -564,13 +580,13 @@ void Form1Test::longBadTextIsElidedInTheBox() {
     // A megabyte put into a field, as a loaded file can: the box quotes at
     // most 100 characters of it, the error itself keeps the whole text.
     const QString huge = QString(1 << 20, u'7') + u'x';
-    form->RFChannel->SetText(huge);
+    form->Control<TLimitedEdit>("RFChannel")->SetText(huge);
     Reactivate();
     QCOMPARE(platform.Boxes.size(), std::size_t{1});
     const QString shown = platform.Boxes[0].Text;
     QCOMPARE(shown, u'\'' + huge.left(50) + u'\u2026' + huge.right(49) +
                         QStringLiteral("' is not a valid integer value."));
-    QCOMPARE(form->RFChannel->text(), huge);
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), huge);
     try {
         form->GenerateCodeClick();
         QFAIL("no conversion error");
@@ -688,7 +704,7 @@ void Form1Test::noExitCheckForEnterOrAltG_data() {
 
 void Form1Test::noExitCheckForEnterOrAltG() {
     QFETCH(bool, altG);
-    FocusOn(form->AddressWidth);
+    FocusOn(form->Control<TLimitedEdit>("AddressWidth"));
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_Delete);
     if (altG)
@@ -699,24 +715,24 @@ void Form1Test::noExitCheckForEnterOrAltG() {
     Reactivate();
     QCOMPARE(platform.Boxes[0].Title, kErrorTitle);
     QCOMPARE(platform.Boxes[0].Text, QStringLiteral("'' is not a valid integer value."));
-    QCOMPARE(form->AddressWidth->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), form->AddressWidth);
-    QCOMPARE(form->ByteCode->text(), QString());
+    QCOMPARE(form->Control<TLimitedEdit>("AddressWidth")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("AddressWidth"));
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
 }
 
 void Form1Test::mouseClickRunsExitCheckFirst() {
-    FocusOn(form->RFChannel);
+    FocusOn(form->Control<TLimitedEdit>("RFChannel"));
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_Backspace);
-    QCOMPARE(form->RFChannel->text(), QString());
-    QTest::mouseClick(form->GenerateCode, Qt::LeftButton);
-    QCOMPARE(form->RFChannel->text(), QStringLiteral("0"));
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
+    QTest::mouseClick(form->Control<QPushButton>("GenerateCode"), Qt::LeftButton);
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QStringLiteral("0"));
     QVERIFY(platform.Boxes.empty());
-    QCOMPARE(form->ByteCode->text(), kDefaultByteCode);
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
 }
 
 void Form1Test::noExitCheckWhenAnotherWindowTakesFocus() {
-    FocusOn(form->RFChannel);
+    FocusOn(form->Control<TLimitedEdit>("RFChannel"));
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_Backspace);
     QWidget other;
@@ -726,27 +742,27 @@ void Form1Test::noExitCheckWhenAnotherWindowTakesFocus() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     otherEdit->setFocus();
     QCOMPARE(QApplication::focusWidget(), otherEdit);
-    QCOMPARE(form->RFChannel->text(), QString());
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
     other.hide();
     Reactivate();
-    QCOMPARE(QApplication::focusWidget(), form->RFChannel);
-    QCOMPARE(form->RFChannel->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RFChannel"));
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
     // The menu bar's keyboard mode borrows the focus; that is no exit either.
     Key(Qt::Key_Alt);
     Key(Qt::Key_Escape);
     Reactivate();
-    QCOMPARE(form->RFChannel->text(), QString());
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
 }
 
 void Form1Test::addressFieldsHaveNoChecks() {
-    FocusOn(form->RXChannel1Address[2]);
+    FocusOn(form->Control<TLimitedEdit>("RXChannel1Address2"));
     Key(Qt::Key_A, Qt::ControlModifier);
     Type(QStringLiteral("zz"));
-    QCOMPARE(form->RXChannel1Address[2]->text(), QStringLiteral("zz"));
+    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1Address2")->text(), QStringLiteral("zz"));
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Tab);
-    QCOMPARE(form->RXChannel1Address[2]->text(), QString());
+    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1Address2")->text(), QString());
     QVERIFY(platform.Boxes.empty());
 }
 
@@ -754,40 +770,40 @@ void Form1Test::addressFieldsHaveNoChecks() {
 
 void Form1Test::enterKey() {
     // From a radio button, Enter clicks the default button.
-    FocusOn(form->CRC8Bit);
+    FocusOn(form->Control<QRadioButton>("CRC8Bit"));
     Key(Qt::Key_Return);
-    QCOMPARE(form->ByteCode->text(), kDefaultByteCode);
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
     // In the memo it starts a new line instead.
     form->File_NewClick();
-    FocusOn(form->Memo2);
+    FocusOn(form->Control<TMemo>("Memo2"));
     Key(Qt::Key_Return);
-    QCOMPARE(form->ByteCode->text(), QString());
-    QCOMPARE(form->Memo2->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
+    QCOMPARE(form->Control<TMemo>("Memo2")->toPlainText(), QStringLiteral("\n"));
     // A focused push button clicks itself.
-    FocusOn(form->Button1);
+    FocusOn(form->Control<QPushButton>("Button1"));
     Key(Qt::Key_Return);
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});  // cancelled by the fake
-    QCOMPARE(form->ByteCode->text(), QString());
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
     // G alone on a button-like control is the access key of Generate code.
-    FocusOn(form->TX);
+    FocusOn(form->Control<QRadioButton>("TX"));
     Key(Qt::Key_G);
-    QTRY_COMPARE(form->ByteCode->text(), kDefaultByteCode);
-    QCOMPARE(QApplication::focusWidget(), form->TX);
+    QTRY_COMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
+    QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("TX"));
     QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::radioGroups() {
-    QTest::mouseClick(form->TX, Qt::LeftButton);
-    QVERIFY(form->TX->isChecked());
-    QVERIFY(!form->RX->isChecked());
-    form->CRCOnOff->setChecked(true);
-    QTest::mouseClick(form->CRC16Bit, Qt::LeftButton);
-    QVERIFY(form->CRC16Bit->isChecked());
-    QVERIFY(!form->CRC8Bit->isChecked());
-    QVERIFY(form->CRCOnOff->isChecked());
-    QTest::mouseClick(form->CRCOnOff, Qt::LeftButton);
-    QVERIFY(!form->CRCOnOff->isChecked());
-    QVERIFY(form->CRC16Bit->isChecked());
+    QTest::mouseClick(form->Control<QRadioButton>("TX"), Qt::LeftButton);
+    QVERIFY(form->Control<QRadioButton>("TX")->isChecked());
+    QVERIFY(!form->Control<QRadioButton>("RX")->isChecked());
+    form->Control<QCheckBox>("CRCOnOff")->setChecked(true);
+    QTest::mouseClick(form->Control<QRadioButton>("CRC16Bit"), Qt::LeftButton);
+    QVERIFY(form->Control<QRadioButton>("CRC16Bit")->isChecked());
+    QVERIFY(!form->Control<QRadioButton>("CRC8Bit")->isChecked());
+    QVERIFY(form->Control<QCheckBox>("CRCOnOff")->isChecked());
+    QTest::mouseClick(form->Control<QCheckBox>("CRCOnOff"), Qt::LeftButton);
+    QVERIFY(!form->Control<QCheckBox>("CRCOnOff")->isChecked());
+    QVERIFY(form->Control<QRadioButton>("CRC16Bit")->isChecked());
 }
 
 void Form1Test::tabStopFollowsCheckedRadio() {
@@ -795,14 +811,14 @@ void Form1Test::tabStopFollowsCheckedRadio() {
     s.RX = false;
     s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4;
     form->ShowSettings(s);
-    FocusOn(form->CrystalFrequency16Mhz);  // a click may focus an unchecked button
-    FocusOn(form->DataRate250);
+    FocusOn(form->Control<QRadioButton>("CrystalFrequency16Mhz"));  // a click may focus an unchecked button
+    FocusOn(form->Control<QRadioButton>("DataRate250"));
     Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->CrystalFrequency4Mhz);
+    QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("CrystalFrequency4Mhz"));
     Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->TX);
+    QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("TX"));
     Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->GenerateCode);
+    QCOMPARE(QApplication::focusWidget(), form->Control<QPushButton>("GenerateCode"));
 }
 
 // ---- ShowSettings ----------------------------------------------------------
@@ -833,12 +849,13 @@ void Form1Test::showSettingsSeveralBadValues() {
     expected.RXChannel1PayloadLength = "0";
     expected.AddressWidth = "0";
     QCOMPARE(form->ReadSettings(), expected);
-    QCOMPARE(form->RXChannel1Address[0]->text(), QStringLiteral("ABCDE"));  // program text goes in whole
-    QVERIFY(form->ByteCode->text().isEmpty());
+    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1Address0")->text(),
+             QStringLiteral("ABCDE"));  // program text goes in whole
+    QVERIFY(form->Control<QLineEdit>("ByteCode")->text().isEmpty());
 }
 
 void Form1Test::showSettingsSameTextsRunNoCheck() {
-    QSignalSpy changed(form->RFChannel, &QLineEdit::textChanged);
+    QSignalSpy changed(form->Control<TLimitedEdit>("RFChannel"), &QLineEdit::textChanged);
     form->ShowSettings(TRadioSettings{});
     QCOMPARE(changed.count(), 0);
     QVERIFY(platform.Boxes.empty());
@@ -848,7 +865,7 @@ void Form1Test::showSettingsEmptyField() {
     TRadioSettings s;
     s.RFChannel = "";
     form->ShowSettings(s);
-    QCOMPARE(form->RFChannel->text(), QString());
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
     QVERIFY(platform.Boxes.empty());
 }
 
@@ -864,10 +881,10 @@ void Form1Test::openConfiguration() {
     form->GenerateCodeClick();
     QStringList heldAtBox;
     platform.OnShowError = [&](const QString&, const QString&) {
-        heldAtBox << form->RXChannel1PayloadLength->text();
+        heldAtBox << form->Control<TLimitedEdit>("RXChannel1PayloadLength")->text();
     };
     platform.OpenAnswers = {path};
-    FocusOn(form->RXChannel2Address[1]);
+    FocusOn(form->Control<TLimitedEdit>("RXChannel2Address1"));
     Key(Qt::Key_O, Qt::ControlModifier);
     Reactivate();
     QCOMPARE(platform.OpenRequests.size(), std::size_t{1});
@@ -890,29 +907,29 @@ void Form1Test::openConfiguration() {
     QCOMPARE(read.RXChannel2Address[1], std::string("11"));
     QVERIFY(!read.RX);
     QVERIFY(read.DataRate == nrf::TDataRate::Mbps1);
-    QVERIFY(read.Shockburst);                            // no key: as it was
-    QCOMPARE(form->ByteCode->text(), kDefaultByteCode);  // result boxes untouched
-    QCOMPARE(form->OpenDialog1().FileName(), path);
-    QCOMPARE(QApplication::focusWidget(), form->RXChannel2Address[1]);
+    QVERIFY(read.Shockburst);                                                  // no key: as it was
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);  // result boxes untouched
+    QCOMPARE(QString::fromStdString(form->OpenDialog1().FileName()), path);
+    QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RXChannel2Address1"));
 }
 
 void Form1Test::openConfigurationCancelled() {
-    form->RFChannel->SetText(QStringLiteral("7"));
-    form->File_Open->trigger();
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("7"));
+    form->Action("File_Open")->trigger();
     QCOMPARE(platform.OpenRequests.size(), std::size_t{1});
-    QCOMPARE(form->RFChannel->text(), QStringLiteral("7"));
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QStringLiteral("7"));
     QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::openUnreadableConfiguration() {
     const QString foreign = dir->filePath(QStringLiteral("foreign.txt"));
     WriteFile(foreign, "just some text\r\n");
-    form->RFChannel->SetText(QStringLiteral("7"));
-    form->TX->setChecked(true);
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("7"));
+    form->Control<QRadioButton>("TX")->setChecked(true);
     const TRadioSettings before = form->ReadSettings();
     platform.OpenAnswers = {dir->filePath(QStringLiteral("missing.nrf")), foreign};
-    form->File_Open->trigger();
-    form->File_Open->trigger();
+    form->Action("File_Open")->trigger();
+    form->Action("File_Open")->trigger();
     Reactivate();
     QCOMPARE(platform.Boxes.size(), std::size_t{2});
     for (const TShownBox& box : platform.Boxes) QCOMPARE(box.Title, kErrorTitle);
@@ -927,10 +944,10 @@ void Form1Test::openTooLargeConfiguration() {
     const QString path = dir->filePath(QStringLiteral("huge.nrf"));
     WriteFile(path, "[RXChannel 1]\r\nPayload length=5\r\n");
     QVERIFY(QFile::resize(path, qint64{128} << 20));
-    form->RFChannel->SetText(QStringLiteral("7"));
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("7"));
     const TRadioSettings before = form->ReadSettings();
     platform.OpenAnswers = {path};
-    form->File_Open->trigger();
+    form->Action("File_Open")->trigger();
     Reactivate();
     QCOMPARE(BoxList(platform.Boxes),
              QStringList{kErrorTitle + QLatin1Char('|') + path +
@@ -939,15 +956,15 @@ void Form1Test::openTooLargeConfiguration() {
 }
 
 void Form1Test::saveConfiguration() {
-    form->RFChannel->SetText(QStringLiteral("2"));
-    form->TX->setChecked(true);
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("2"));
+    form->Control<QRadioButton>("TX")->setChecked(true);
     const QString bare = dir->filePath(QStringLiteral("radio"));
     platform.SaveAnswers = {bare};
-    FocusOn(form->Memo2);
+    FocusOn(form->Control<TMemo>("Memo2"));
     Key(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(platform.Boxes.empty());
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
-    const TFileDialogSettings& asked = platform.SaveRequests[0];
+    const test::TAskedDialog& asked = platform.SaveRequests[0];
     QCOMPARE(asked.Title, QStringLiteral("Save nRF2401 configuration ..."));
     QCOMPARE(asked.Filters, (QStringList{"nRF2401 Configuration (*.nrf)", "All files (*.*)"}));
     QCOMPARE(asked.DefaultSuffix, QStringLiteral("nrf"));
@@ -958,36 +975,36 @@ void Form1Test::saveConfiguration() {
     QVERIFY(content.startsWith("[RXChannel 1]\r\nPayload length=0\r\n"));
     QVERIFY(content.contains("RF Channel=2\r\n"));
     QVERIFY(content.contains("TX=1\r\n"));
-    QCOMPARE(form->SaveDialog1().FileName(), bare + QStringLiteral(".nrf"));
+    QCOMPARE(QString::fromStdString(form->SaveDialog1().FileName()), bare + QStringLiteral(".nrf"));
     // The next save offers the name chosen before; the file reads back.
-    form->File_Save->trigger();
+    form->Action("File_Save")->trigger();
     QCOMPARE(platform.SaveRequests[1].FileName, bare + QStringLiteral(".nrf"));
     form->File_NewClick();
     platform.OpenAnswers = {bare + QStringLiteral(".nrf")};
-    form->File_Open->trigger();
-    QCOMPARE(form->RFChannel->text(), QStringLiteral("2"));
-    QVERIFY(form->TX->isChecked());
+    form->Action("File_Open")->trigger();
+    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QStringLiteral("2"));
+    QVERIFY(form->Control<QRadioButton>("TX")->isChecked());
     QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::saveConfigurationCancelled() {
-    form->File_Save->trigger();
+    form->Action("File_Save")->trigger();
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
     QVERIFY(platform.Boxes.empty());
     QVERIFY(QDir(dir->path()).isEmpty());
 }
 
 void Form1Test::saveConfigurationBadField() {
-    ReplaceByTyping(form->RXChannel1PayloadLength, QStringLiteral("12a"));
+    ReplaceByTyping(form->Control<TLimitedEdit>("RXChannel1PayloadLength"), QStringLiteral("12a"));
     platform.Boxes.clear();
     const QString path = dir->filePath(QStringLiteral("bad.nrf"));
     platform.SaveAnswers = {path};
-    form->File_Save->trigger();
+    form->Action("File_Save")->trigger();
     Reactivate();
     QCOMPARE(BoxList(platform.Boxes),
              QStringList{kErrorTitle + QStringLiteral("|'12a' is not a valid integer value.")});
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(form->RXChannel1PayloadLength->text(), QStringLiteral("12a"));
+    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1PayloadLength")->text(), QStringLiteral("12a"));
 }
 
 void Form1Test::saveConfigurationFails() {
@@ -996,7 +1013,7 @@ void Form1Test::saveConfigurationFails() {
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("taken.nrf")));
     platform.SaveAnswers = {path};
     const TRadioSettings before = form->ReadSettings();
-    form->File_Save->trigger();
+    form->Action("File_Save")->trigger();
     Reactivate();
     QCOMPARE(platform.Boxes.size(), std::size_t{1});
     QCOMPARE(platform.Boxes[0].Title, kErrorTitle);
@@ -1016,7 +1033,9 @@ void Form1Test::saveDialogsCheckTheFolder() {
     QFETCH(bool, includeFile);
     const QString title = includeFile ? QStringLiteral("Save include file to...")
                                       : QStringLiteral("Save nRF2401 configuration ...");
-    const auto save = [&] { includeFile ? form->Button1->click() : form->File_Save->trigger(); };
+    const auto save = [&] {
+        includeFile ? form->Control<QPushButton>("Button1")->click() : form->Action("File_Save")->trigger();
+    };
     const QString missing = dir->filePath(QStringLiteral("no/such/x"));
     // The dialog refuses the path and stays open; then the user cancels.
     platform.SaveAnswers = {missing};
@@ -1027,7 +1046,7 @@ void Form1Test::saveDialogsCheckTheFolder() {
                          QStringLiteral("\nThe folder does not exist. Check the path and try again.")});
     QVERIFY(platform.Boxes.empty());
     QVERIFY(QDir(dir->path()).isEmpty());
-    QCOMPARE(form->ByteCode->text(), QString());  // Generate code did not run
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());  // Generate code did not run
     QCOMPARE(form->ChannelByte(), std::uint16_t{0});
     // Refused, then a path in an existing folder: that one is written.
     platform.DialogMessages.clear();
@@ -1040,11 +1059,11 @@ void Form1Test::saveDialogsCheckTheFolder() {
     QVERIFY(QFile::exists(written));
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"x" + written.mid(good.size())});
-    const TFileDialog& dialog = includeFile ? form->SaveDialog2() : form->SaveDialog1();
-    QCOMPARE(dialog.FileName(), written);
+    const nrf::form::TFileDialog& dialog = includeFile ? form->SaveDialog2() : form->SaveDialog1();
+    QCOMPARE(QString::fromStdString(dialog.FileName()), written);
     // The open dialog checks nothing of the kind.
     platform.OpenAnswers = {missing};
-    form->File_Open->trigger();
+    form->Action("File_Open")->trigger();
     Reactivate();
     QCOMPARE(platform.DialogMessages.size(), std::size_t{1});
 }
@@ -1052,13 +1071,13 @@ void Form1Test::saveDialogsCheckTheFolder() {
 // ---- the include file ------------------------------------------------------
 
 void Form1Test::includeFile() {
-    form->RFChannel->SetText(QStringLiteral("2"));
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("2"));
     const QString bare = dir->filePath(QStringLiteral("radio"));
     platform.SaveAnswers = {bare};
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->Control<QPushButton>("Button1"), Qt::LeftButton);
     QVERIFY(platform.Boxes.empty());
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
-    const TFileDialogSettings& asked = platform.SaveRequests[0];
+    const test::TAskedDialog& asked = platform.SaveRequests[0];
     QCOMPARE(asked.Title, QStringLiteral("Save include file to..."));
     QCOMPARE(asked.Filters, (QStringList{"C include file (*.h)", "All files (*.*)"}));
     QCOMPARE(asked.DefaultSuffix, QStringLiteral("h"));
@@ -1069,25 +1088,26 @@ void Form1Test::includeFile() {
     QCOMPARE(content.size(), 608);
     QVERIFY(content.contains("#define TX_MODE 4\r\n#define RX_MODE 5\r\n"));
     QVERIFY(content.endsWith("char payload_ch2[PAYLOAD_CH2_SIZE];"));
-    QCOMPARE(form->ByteCode->text(), QStringLiteral(" 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05"));
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(),
+             QStringLiteral(" 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05"));
     QCOMPARE(form->ChannelByte(), std::uint16_t{5});
 }
 
 void Form1Test::includeFileCancelled() {
-    form->RFChannel->SetText(QString());  // would fail if Generate code ran
-    form->Button1->click();
+    form->Control<TLimitedEdit>("RFChannel")->SetText(QString());  // would fail if Generate code ran
+    form->Control<QPushButton>("Button1")->click();
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
     QVERIFY(platform.Boxes.empty());
-    QCOMPARE(form->ByteCode->text(), QString());
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
     QCOMPARE(form->ChannelByte(), std::uint16_t{0});
     QVERIFY(QDir(dir->path()).isEmpty());
 }
 
 void Form1Test::includeFileBadField() {
-    form->RXChannel2Address[2]->SetText(QString());
+    form->Control<TLimitedEdit>("RXChannel2Address2")->SetText(QString());
     const QString path = dir->filePath(QStringLiteral("x.h"));
     platform.SaveAnswers = {path};
-    form->Button1->click();
+    form->Control<QPushButton>("Button1")->click();
     Reactivate();
     QCOMPARE(BoxList(platform.Boxes),
              QStringList{kErrorTitle + QStringLiteral("|'$' is not a valid integer value.")});
@@ -1097,18 +1117,18 @@ void Form1Test::includeFileBadField() {
 void Form1Test::includeFileRemembersName() {
     const QString first = dir->filePath(QStringLiteral("first.h"));
     platform.SaveAnswers = {first, std::nullopt};
-    form->Button1->click();
-    form->Button1->click();
+    form->Control<QPushButton>("Button1")->click();
+    form->Control<QPushButton>("Button1")->click();
     QCOMPARE(platform.SaveRequests.size(), std::size_t{2});
     QCOMPARE(platform.SaveRequests[1].FileName, first);
-    QCOMPARE(form->SaveDialog2().FileName(), first);
+    QCOMPARE(QString::fromStdString(form->SaveDialog2().FileName()), first);
     // The configuration dialogs keep their own names.
-    QCOMPARE(form->SaveDialog1().FileName(), QString());
+    QCOMPARE(QString::fromStdString(form->SaveDialog1().FileName()), QString());
     // A failed write is reported; the window stays as it was.
     const QString blocked = dir->filePath(QStringLiteral("taken.h"));
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("taken.h")));
     platform.SaveAnswers = {blocked};
-    form->Button1->click();
+    form->Control<QPushButton>("Button1")->click();
     Reactivate();
     QCOMPARE(platform.Boxes.size(), std::size_t{1});
     QCOMPARE(platform.Boxes[0].Title, kErrorTitle);
@@ -1133,17 +1153,17 @@ void Form1Test::fileNew() {
     s.DataRate = nrf::TDataRate::Mbps1;
     form->ShowSettings(s);
     platform.Boxes.clear();
-    FocusOn(form->RXChannel2Address[3]);
-    form->File_New->trigger();
+    FocusOn(form->Control<TLimitedEdit>("RXChannel2Address3"));
+    form->Action("File_New")->trigger();
     QVERIFY(platform.Boxes.empty());
     QCOMPARE(form->ReadSettings(), TRadioSettings{});
-    QVERIFY(!form->CommunicationModeDirectMode->isChecked());
-    QVERIFY(!form->CRC16Bit->isChecked());
-    QVERIFY(!form->TX->isChecked());
-    QCOMPARE(form->ByteCode->text(), QString());
-    QCOMPARE(form->Memo2->Text(), QString());
+    QVERIFY(!form->Control<QRadioButton>("CommunicationModeDirectMode")->isChecked());
+    QVERIFY(!form->Control<QRadioButton>("CRC16Bit")->isChecked());
+    QVERIFY(!form->Control<QRadioButton>("TX")->isChecked());
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
+    QCOMPARE(form->Control<TMemo>("Memo2")->Text(), QString());
     QCOMPARE(form->ChannelByte(), std::uint16_t{1});  // not reset
-    QCOMPARE(QApplication::focusWidget(), form->RXChannel2Address[3]);
+    QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RXChannel2Address3"));
 }
 
 void Form1Test::fileNewAtDefaultsSetsNoText() {
@@ -1153,8 +1173,8 @@ void Form1Test::fileNewAtDefaultsSetsNoText() {
         spies << std::make_shared<QSignalSpy>(field, &QLineEdit::textChanged);
     form->File_NewClick();
     for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
-    QCOMPARE(form->ByteCode->text(), QString());
-    QCOMPARE(form->Memo2->Text(), QString());
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
+    QCOMPARE(form->Control<TMemo>("Memo2")->Text(), QString());
 }
 
 void Form1Test::shortcutsFromEveryControl_data() {
@@ -1171,8 +1191,8 @@ void Form1Test::shortcutsFromEveryControl() {
     form->GenerateCodeClick();
     FocusOn(control);
     Key(Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(form->ByteCode->text(), QString());  // File > New ran
-    QCOMPARE(form->Memo2->Text(), QString());
+    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());  // File > New ran
+    QCOMPARE(form->Control<TMemo>("Memo2")->Text(), QString());
     Key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
     Key(Qt::Key_O, Qt::ControlModifier);
@@ -1182,7 +1202,7 @@ void Form1Test::shortcutsFromEveryControl() {
 }
 
 void Form1Test::website() {
-    form->Checkforupdates1->trigger();
+    form->Action("Checkforupdates1")->trigger();
     QCOMPARE(platform.Urls.size(), std::size_t{1});
     QVERIFY(platform.Urls[0].isValid());
     QVERIFY(!platform.Urls[0].isEmpty());

@@ -14,15 +14,39 @@
 
 #include "AppInfo.h"
 #include "CheckedFileDialog.h"
-#include "ErrorGuard.h"
 #include "FakePlatform.h"
-#include "FileDialog.h"
 #include "LimitedEdit.h"
 #include "Memo.h"
+#include "form/ErrorReport.h"
+#include "form/FileDialog.h"
 #include "word/Errors.h"
 
 using namespace nrf::ui;
+using nrf::form::Guarded;
+using nrf::form::WithFullStop;
 using nrf::ui::test::TFakePlatform;
+
+namespace {
+
+// The error report's and the dialogs' texts, in Qt's types for the window.
+QString FromCoreText(const std::string& text) {
+    return QString::fromStdString(nrf::form::CoreTextToUtf8(text));
+}
+QString ElideQuoted(const QString& message) {
+    return QString::fromStdString(nrf::form::ElideQuoted(message.toStdString()));
+}
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+    return QString::fromStdString(nrf::form::WithDefaultSuffix(path.toStdString(), suffix.toStdString()));
+}
+QString CheckFolderExists(const QString& path) {
+    return QString::fromStdString(nrf::form::CheckFolderExists(path.toStdString()));
+}
+std::optional<QString> Chosen(const std::optional<std::string>& path) {
+    if (!path) return std::nullopt;
+    return QString::fromStdString(*path);
+}
+
+}  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -174,21 +198,17 @@ void PlatformTest::defaultSuffix() {
 
 void PlatformTest::dialogRemembersLastName() {
     TFakePlatform platform;
-    TFileDialog dialog(TFileDialog::TKind::Save, {QStringLiteral("T"),
-                                                  {QStringLiteral("C include file (*.h)")},
-                                                  QStringLiteral("h"),
-                                                  QStringLiteral("nRF2401.h"),
-                                                  false,
-                                                  {}});
+    nrf::form::TFileDialog dialog(nrf::form::TDialogKind::Save,
+                                  {"T", {"C include file (*.h)"}, "h", "nRF2401.h", false, {}});
     platform.SaveAnswers = {QStringLiteral("/tmp/first"), std::nullopt, QStringLiteral("/tmp/second.h")};
-    QCOMPARE(dialog.Execute(platform), std::optional<QString>(QStringLiteral("/tmp/first.h")));
-    QCOMPARE(dialog.Execute(platform), std::optional<QString>());  // cancelled: the name stays
-    QCOMPARE(dialog.Execute(platform), std::optional<QString>(QStringLiteral("/tmp/second.h")));
+    QCOMPARE(Chosen(dialog.Execute(platform)), std::optional<QString>(QStringLiteral("/tmp/first.h")));
+    QCOMPARE(Chosen(dialog.Execute(platform)), std::optional<QString>());  // cancelled: the name stays
+    QCOMPARE(Chosen(dialog.Execute(platform)), std::optional<QString>(QStringLiteral("/tmp/second.h")));
     QCOMPARE(platform.SaveRequests.size(), std::size_t{3});
     QCOMPARE(platform.SaveRequests[0].FileName, QStringLiteral("nRF2401.h"));
     QCOMPARE(platform.SaveRequests[1].FileName, QStringLiteral("/tmp/first.h"));
     QCOMPARE(platform.SaveRequests[2].FileName, QStringLiteral("/tmp/first.h"));
-    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/second.h"));
+    QCOMPARE(QString::fromStdString(dialog.FileName()), QStringLiteral("/tmp/second.h"));
 }
 
 void PlatformTest::folderCheck() {

@@ -77,7 +77,7 @@ TOpened Open(TWay way, const QString& path) {
     switch (way) {
         case TWay::Menu:
             platform.OpenAnswers = {path};
-            form.File_Open->trigger();
+            form.Action("File_Open")->trigger();
             break;
         case TWay::CommandLine:
             form.OpenConfigurationLater(path);
@@ -89,15 +89,17 @@ TOpened Open(TWay way, const QString& path) {
         case TWay::DropOnLabel: {
             const auto data = FileDrag({QUrl::fromLocalFile(path)});
             // An edit field would take the path as text; the window takes it.
-            QWidget* target = way == TWay::DropOnField ? static_cast<QWidget*>(form.RFChannel)
-                                                       : static_cast<QWidget*>(form.Label2);
+            QWidget* target = way == TWay::DropOnField
+                                  ? static_cast<QWidget*>(form.Control<TLimitedEdit>("RFChannel"))
+                                  : static_cast<QWidget*>(form.Control<QLabel>("Label2"));
             const auto [entered, dropped] = DragAndDrop(target, data.get());
             if (!entered || !dropped) problem = QStringLiteral("the drop was refused");
             break;
         }
     }
     QCoreApplication::processEvents();
-    return {BoxList(platform.Boxes), form.ReadSettings(), form.ByteCode->text(), problem};
+    return {BoxList(platform.Boxes), form.ReadSettings(), form.Control<QLineEdit>("ByteCode")->text(),
+            problem};
 }
 
 }  // namespace
@@ -318,7 +320,8 @@ void StartTest::refusedDropsChangeNothing() {
     TForm1 form(platform);
     form.show();
     const auto data = FileDrag(urls);
-    for (QWidget* target : {static_cast<QWidget*>(form.RFChannel), static_cast<QWidget*>(form.Label2)}) {
+    for (QWidget* target : {static_cast<QWidget*>(form.Control<TLimitedEdit>("RFChannel")),
+                            static_cast<QWidget*>(form.Control<QLabel>("Label2"))}) {
         const auto [entered, dropped] = DragAndDrop(target, data.get());
         QVERIFY(!entered);
         QVERIFY(!dropped);

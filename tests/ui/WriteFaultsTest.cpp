@@ -50,10 +50,10 @@ struct TWindowWrite {
 };
 
 const TWindowWrite kWrites[] = {
-    {"include", "nRF2401.h", [](TForm1& form) { form.Button1->click(); }, true, "."},
-    {"save", "radio.nrf", [](TForm1& form) { form.File_Save->trigger(); }, false, "."},
-    {"save_dash", "radio.nrf-", [](TForm1& form) { form.File_Save->trigger(); }, false, ""},
-    {"save_dot", "radio.nrf.", [](TForm1& form) { form.File_Save->trigger(); }, false, ""},
+    {"include", "nRF2401.h", [](TForm1& form) { form.Control<QPushButton>("Button1")->click(); }, true, "."},
+    {"save", "radio.nrf", [](TForm1& form) { form.Action("File_Save")->trigger(); }, false, "."},
+    {"save_dash", "radio.nrf-", [](TForm1& form) { form.Action("File_Save")->trigger(); }, false, ""},
+    {"save_dot", "radio.nrf.", [](TForm1& form) { form.Action("File_Save")->trigger(); }, false, ""},
 };
 
 // Away from the defaults everywhere, so that a reset would show.
@@ -89,8 +89,8 @@ struct TWindowState {
 
     explicit TWindowState(const TForm1& form)
         : settings(form.ReadSettings()),
-          byteCode(form.ByteCode->text()),
-          cCode(form.Memo2->Text()),
+          byteCode(form.Control<QLineEdit>("ByteCode")->text()),
+          cCode(form.Control<TMemo>("Memo2")->Text()),
           channelByte(form.ChannelByte()) {}
     bool operator==(const TWindowState&) const = default;
 };
