@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         THostileLink{"OutOfRange", "rf-channel=2&ch1-payload=32", "Payload length is out of range !"},
         THostileLink{"RfChannelOutOfRange", "rf-channel=200", "RF Channel is out of range !"},
-        THostileLink{"NotANumber", "address-width=x1", "'x1' is not a valid integer value"},
+        THostileLink{"NotANumber", "address-width=1a", "'1a' is not a valid integer value"},
+        THostileLink{"PrefixWithoutDigits", "address-width=x", "'x' is not a valid integer value"},
         THostileLink{"Empty", "rf-channel=", "'' is not a valid integer value"},
         THostileLink{"LongerThanTheField", "ch2-payload=0001", "ch2-payload: '0001' is too long"},
         THostileLink{"AddressNotHex", "ch1-address=00112233GG", "'$GG' is not a valid integer value"},

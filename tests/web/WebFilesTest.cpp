@@ -28,7 +28,12 @@ protected:
     TWebFiles files{[this](const std::string& name, const std::string& bytes) { downloads.push_back({name, bytes}); }};
 };
 
-const std::string kForeign = "; a comment\r\n[Other]\r\nkey=1\r\n[Address Width & Channel]\r\nRF Channel=7\r\n";
+// A file with more than the window's keys, and an RF channel of 7.
+std::string MixedFile() {
+    TRadioSettings settings;
+    settings.SetText(nrf::TSettingId::RFChannel, "7");
+    return "; a comment\r\n[Other]\r\nkey=1\r\n" + nrf::ConfigurationText(settings);
+}
 
 TEST_F(WebFiles, OpenOverlaysAndSaveMergesIntoTheOpenedText) {
     const std::string opened = "[Keep me]\r\nx=y\r\n" + nrf::ConfigurationText(TRadioSettings{});
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WebFiles, ForeignSectionsAreKeptOnSave) {
-    files.Offer("mixed.nrf", kForeign.size(), kForeign);
+    const std::string mixed = MixedFile();
+    files.Offer("mixed.nrf", mixed.size(), mixed);
     TRadioSettings settings;
     files.LoadConfiguration("mixed.nrf", settings);
     EXPECT_EQ(settings.Text(nrf::TSettingId::RFChannel), "7");

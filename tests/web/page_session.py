@@ -258,6 +258,17 @@ def shared_links(s):
         check(len(s.driver.find_elements(By.TAG_NAME, "img")) == 1, "nothing from the link became markup")
 
 
+def narrow_screen(s):
+    s.driver.set_window_size(360, 800)
+    try:
+        s.load()
+        width = s.driver.execute_script("return document.getElementById('window').getBoundingClientRect().right")
+        inner = s.driver.execute_script("return document.documentElement.clientWidth")
+        check(width <= inner, "on a narrow screen the window is scaled to fit: %.0f of %d pixels" % (width, inner))
+    finally:
+        s.driver.set_window_size(800, 1100)
+
+
 def timings(s, page_path, out):
     """Load to a generated word, served by a local static server; five loads."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -305,7 +316,7 @@ def main():
     driver = start_browser(os.path.join(work, "downloads"), os.path.join(work, "profile"))
     try:
         s = Session(driver, "file://" + urllib.parse.quote(page), os.path.abspath(args.nrf2401), work)
-        for step in (typing_tab_enter, field_check_box, files_round_trip, shared_links):
+        for step in (typing_tab_enter, field_check_box, files_round_trip, shared_links, narrow_screen):
             print("== " + step.__name__, flush=True)
             try:
                 step(s)
