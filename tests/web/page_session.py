@@ -219,6 +219,17 @@ def files_round_trip(s):
     s.close_box()
     check(s.value("RFChannel") == "9" and s.checked("CRC16Bit"), "refused files change nothing")
 
+    # Dropped onto the page: the same as opened.
+    with open(expected, "rb") as f:
+        text = f.read().decode("latin-1").replace("RF Channel=9", "RF Channel=11")
+    s.driver.execute_script(
+        "const data = new DataTransfer();"
+        "data.items.add(new File([arguments[0]], 'dropped.nrf'));"
+        "document.getElementById('Memo2').dispatchEvent("
+        "  new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));", text)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.value("RFChannel") == "11")
+    check(s.value("RXChannel2Address4") == "C2" and s.box() is None, "a .nrf dropped on the page is opened")
+
     s.menu("File1", "File_New")
     check(s.value("RFChannel") == "0" and s.value("ByteCode") == "" and s.checked("CrystalFrequency16Mhz"),
           "File > New puts back the design state")
