@@ -1,11 +1,11 @@
 // The desktop's files: the core's atomic writes and bounded reads.
 
+#include <utility>
+
 #include "FormFiles.h"
 #include "FormPresenter.h"
 #include "files/ConfigFile.h"
 #include "files/IncludeFile.h"
-
-#include <utility>
 
 namespace nrf::form {
 

@@ -77,12 +77,13 @@ std::string DescriptionJson(const form::TFormDescription& form) {
     for (const form::TControlRow& row : form.Controls) {
         if (!first) json += ',';
         first = false;
-        json += "{\"id\":" + Quoted(row.Id) + ",\"kind\":\"" + KindName(row.Kind) + "\",\"parent\":" +
-                Quoted(row.Parent) + ",\"caption\":" + Quoted(row.Caption) + ",\"left\":" +
-                Number(row.Place.Left) + ",\"top\":" + Number(row.Place.Top) + ",\"width\":" +
-                Number(row.Place.Width) + ",\"height\":" + Number(row.Place.Height) + ",\"walk\":" +
-                Number(walkIndex(row)) + ",\"limit\":" + Number(row.Limit) + ",\"look\":\"" + LookName(row.Look) +
-                "\",\"tooltip\":" + Quoted(row.ToolTip) + ",\"text\":" + Quoted(form::DesignText(row)) +
+        json += "{\"id\":" + Quoted(row.Id) + ",\"kind\":\"" + KindName(row.Kind) +
+                "\",\"parent\":" + Quoted(row.Parent) + ",\"caption\":" + Quoted(row.Caption) +
+                ",\"left\":" + Number(row.Place.Left) + ",\"top\":" + Number(row.Place.Top) +
+                ",\"width\":" + Number(row.Place.Width) + ",\"height\":" + Number(row.Place.Height) +
+                ",\"walk\":" + Number(walkIndex(row)) + ",\"limit\":" + Number(row.Limit) + ",\"look\":\"" +
+                LookName(row.Look) + "\",\"tooltip\":" + Quoted(row.ToolTip) +
+                ",\"text\":" + Quoted(form::DesignText(row)) +
                 ",\"checked\":" + (form::DesignChecked(row) ? "true" : "false") +
                 ",\"command\":" + Number(static_cast<int>(row.Command)) + "}";
     }

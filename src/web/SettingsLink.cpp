@@ -17,8 +17,8 @@ bool InLink(const TSettingRow& row) {
 }
 
 bool Unreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 std::string Encoded(std::string_view text) {
@@ -48,7 +48,8 @@ int HexDigit(char c) {
 std::string Decoded(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+            HexDigit(text[i + 2]) >= 0) {
             out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else {
@@ -64,13 +65,15 @@ std::string Decoded(std::string_view text) {
 void ReadNumber(const TSettingRow& row, const std::string& value, TRadioSettings& settings) {
     const std::size_t longest = row.Id == TSettingId::RFChannel ? 10 : 3;
     if (value.size() > longest) throw ELinkError(std::string(row.Name) + ": '" + value + "' is too long");
-    if (CheckNumberField(row.Id, value) == TFieldCheck::OutOfRange) throw ELinkOutOfRange(FieldLimit(row.Id).Message);
+    if (CheckNumberField(row.Id, value) == TFieldCheck::OutOfRange)
+        throw ELinkOutOfRange(FieldLimit(row.Id).Message);
     StrToInt(value);  // an empty value converts in no field
     settings.SetText(row.Id, value);
 }
 
 void ReadAddress(const TSettingRow& row, const std::string& value, TRadioSettings& settings) {
-    if (value.size() != 10) throw ELinkError(std::string(row.Name) + ": '" + value + "' is not 10 hex digits");
+    if (value.size() != 10)
+        throw ELinkError(std::string(row.Name) + ": '" + value + "' is not 10 hex digits");
     auto& texts = const_cast<TAddressTexts&>(AddressTexts(settings, row.Id));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string byte = value.substr(2 * i, 2);
@@ -85,7 +88,8 @@ void ReadChoice(const TSettingRow& row, const std::string& value, TRadioSettings
         return;
     }
     const TChoice* choice = ChoiceByWord(row.Id, value);
-    if (choice == nullptr) throw ELinkError(std::string(row.Name) + ": '" + value + "' is not one of its choices");
+    if (choice == nullptr)
+        throw ELinkError(std::string(row.Name) + ": '" + value + "' is not one of its choices");
     SetChoiceValue(settings, row.Id, choice->Value);
     if (row.Switch != nullptr) SetSwitchedOn(settings, row.Id, true);
 }
@@ -152,7 +156,8 @@ TRadioSettings ReadSettingsLink(std::string_view fragment, const TRadioSettings&
         if (pair.empty()) continue;
         const std::size_t equals = pair.find('=');
         const std::string name = Decoded(pair.substr(0, equals));
-        const std::string value = equals == std::string_view::npos ? std::string{} : Decoded(pair.substr(equals + 1));
+        const std::string value =
+            equals == std::string_view::npos ? std::string{} : Decoded(pair.substr(equals + 1));
         if (const TSettingRow* row = KeptChoiceOf(name)) {
             if (ChoiceByWord(row->Id, value) == nullptr)
                 throw ELinkError(name + ": '" + value + "' is not one of its choices");

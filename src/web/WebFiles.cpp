@@ -46,8 +46,8 @@ void TWebFiles::LoadConfiguration(const std::string& path, TRadioSettings& setti
     offeredBytes_.clear();
 }
 
-void TWebFiles::WriteIncludeFile(const std::string& path, const TRadioSettings& settings, const std::string& cCode,
-                                 std::uint16_t channelByte) {
+void TWebFiles::WriteIncludeFile(const std::string& path, const TRadioSettings& settings,
+                                 const std::string& cCode, std::uint16_t channelByte) {
     download_(BaseName(path), IncludeFileText(settings, cCode, channelByte));
 }
 

@@ -23,18 +23,12 @@
 
 namespace {
 
-EM_JS(void, nrf_js_show_error, (const char* title, const char* text), {
-    nrfPage.showBox(UTF8ToString(title), UTF8ToString(text));
-});
-EM_JS(void, nrf_js_download, (const char* name, const char* bytes, int size), {
-    nrfPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
-});
-EM_JS(void, nrf_js_open_url, (const char* url), {
-    nrfPage.openUrl(UTF8ToString(url));
-});
-EM_JS(void, nrf_js_quit, (), {
-    nrfPage.quit();
-});
+EM_JS(void, nrf_js_show_error, (const char* title, const char* text),
+      { nrfPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, nrf_js_download, (const char* name, const char* bytes, int size),
+      { nrfPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, nrf_js_open_url, (const char* url), { nrfPage.openUrl(UTF8ToString(url)); });
+EM_JS(void, nrf_js_quit, (), { nrfPage.quit(); });
 
 // The browser as the window's platform. Save dialogs answer at once with
 // their file name: the download is the browser's own dialog. Open never
@@ -50,12 +44,8 @@ public:
     std::optional<std::string> GetOpenFileName(const nrf::form::TFileDialogSettings&) override {
         return std::nullopt;
     }
-    void OpenUrl(const std::string& url) override {
-        nrf_js_open_url(url.c_str());
-    }
-    void Quit() override {
-        nrf_js_quit();
-    }
+    void OpenUrl(const std::string& url) override { nrf_js_open_url(url.c_str()); }
+    void Quit() override { nrf_js_quit(); }
 };
 
 void Download(const std::string& name, const std::string& bytes) {
@@ -117,7 +107,8 @@ EMSCRIPTEN_KEEPALIVE void nrf_run(int command) {
 // script's allocation, freed here.
 EMSCRIPTEN_KEEPALIVE void nrf_open_file(const char* name, double size, char* bytes, int length) {
     TPage& page = Page();
-    std::string text = bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+    std::string text =
+        bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
     std::free(bytes);
     page.Files.Offer(name, static_cast<std::size_t>(size), std::move(text));
     page.Presenter.OpenFile(name);
@@ -141,7 +132,8 @@ EMSCRIPTEN_KEEPALIVE void nrf_portable_header() {
         nrf::TPortableOptions options;
         options.Origin = page.Files.OpenedName().empty() ? "the default settings" : page.Files.OpenedName();
         options.Version = NRF_VERSION_STRING;
-        Download("nRF2401-portable.h", nrf::PortableHeaderText(page.Presenter.ReadSettings(), options).Header);
+        Download("nRF2401-portable.h",
+                 nrf::PortableHeaderText(page.Presenter.ReadSettings(), options).Header);
     });
 }
 
@@ -156,7 +148,8 @@ EMSCRIPTEN_KEEPALIVE const char* nrf_settings_link() {
 EMSCRIPTEN_KEEPALIVE int nrf_apply_link(const char* fragment) {
     TPage& page = Page();
     try {
-        const nrf::TRadioSettings settings = nrf::web::ReadSettingsLink(fragment, page.Presenter.ReadSettings());
+        const nrf::TRadioSettings settings =
+            nrf::web::ReadSettingsLink(fragment, page.Presenter.ReadSettings());
         page.Presenter.ShowSettings(settings);
         page.Presenter.Run(nrf::form::TCommand::GenerateCode);
         return 1;

@@ -10,21 +10,15 @@
 namespace {
 
 // The page's script keeps the controls (nrfPage in shell.html).
-EM_JS(char*, nrf_js_text, (const char* id, int size), {
-    return nrfPage.textOf(UTF8ToString(id, size));
-});
-EM_JS(void, nrf_js_set_text, (const char* id, int idSize, const char* text, int size), {
-    nrfPage.setText(UTF8ToString(id, idSize), nrfPage.latin1(text, size));
-});
-EM_JS(int, nrf_js_checked, (const char* id, int size), {
-    return nrfPage.checked(UTF8ToString(id, size)) ? 1 : 0;
-});
-EM_JS(void, nrf_js_set_checked, (const char* id, int size, int checked), {
-    nrfPage.setChecked(UTF8ToString(id, size), checked != 0);
-});
-EM_JS(void, nrf_js_focus, (const char* id, int size, int selectAll), {
-    nrfPage.focus(UTF8ToString(id, size), selectAll != 0);
-});
+EM_JS(char*, nrf_js_text, (const char* id, int size), { return nrfPage.textOf(UTF8ToString(id, size)); });
+EM_JS(void, nrf_js_set_text, (const char* id, int idSize, const char* text, int size),
+      { nrfPage.setText(UTF8ToString(id, idSize), nrfPage.latin1(text, size)); });
+EM_JS(int, nrf_js_checked, (const char* id, int size),
+      { return nrfPage.checked(UTF8ToString(id, size)) ? 1 : 0; });
+EM_JS(void, nrf_js_set_checked, (const char* id, int size, int checked),
+      { nrfPage.setChecked(UTF8ToString(id, size), checked != 0); });
+EM_JS(void, nrf_js_focus, (const char* id, int size, int selectAll),
+      { nrfPage.focus(UTF8ToString(id, size), selectAll != 0); });
 
 int Size(std::string_view text) {
     return static_cast<int>(text.size());

@@ -25,7 +25,9 @@ struct TDownloaded {
 class WebFiles : public testing::Test {
 protected:
     std::vector<TDownloaded> downloads;
-    TWebFiles files{[this](const std::string& name, const std::string& bytes) { downloads.push_back({name, bytes}); }};
+    TWebFiles files{[this](const std::string& name, const std::string& bytes) {
+        downloads.push_back({name, bytes});
+    }};
 };
 
 // A file with more than the window's keys, and an RF channel of 7.
@@ -93,13 +95,13 @@ TEST_P(RefusedFiles, SettingsStayAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFiles,
-    testing::Values(
-        TRefusedFile{"Foreign", 12, "int main;\r\n", "bad.nrf is not an nRF2401 configuration file"},
-        TRefusedFile{"TooLargeUnread", nrf::kMaxConfigurationFileSize + 1, "",
-                     "bad.nrf is too large to be an nRF2401 configuration file"},
-        TRefusedFile{"TooLargeRead", nrf::kMaxConfigurationFileSize + 1,
-                     "[CRC]\r\n" + std::string(nrf::kMaxConfigurationFileSize, ' '),
-                     "bad.nrf is too large to be an nRF2401 configuration file"}),
+    testing::Values(TRefusedFile{"Foreign", 12, "int main;\r\n",
+                                 "bad.nrf is not an nRF2401 configuration file"},
+                    TRefusedFile{"TooLargeUnread", nrf::kMaxConfigurationFileSize + 1, "",
+                                 "bad.nrf is too large to be an nRF2401 configuration file"},
+                    TRefusedFile{"TooLargeRead", nrf::kMaxConfigurationFileSize + 1,
+                                 "[CRC]\r\n" + std::string(nrf::kMaxConfigurationFileSize, ' '),
+                                 "bad.nrf is too large to be an nRF2401 configuration file"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WebFiles, ForeignSectionsAreKeptOnSave) {
