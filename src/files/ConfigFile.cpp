@@ -1,15 +1,11 @@
 #include "files/ConfigFile.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <new>
 #include <string_view>
 #include <utility>
 
-#include "files/AtomicFile.h"
-#include "files/FileErrors.h"
 #include "files/IniFile.h"
 #include "word/IntConv.h"
 #include "word/SettingTable.h"
@@ -133,13 +129,6 @@ bool ReadKeys(const TIniFile& ini, TRadioSettings& settings, TSettingLines* line
     return true;
 }
 
-// Throws EForeignFileError for an existing file that is neither empty nor
-// a configuration file.
-void RefuseForeign(const std::string& fileName, std::string_view old, TSaveOnto onto) {
-    if (onto == TSaveOnto::ConfigurationFile && !old.empty() && !IsConfigurationText(old))
-        throw EForeignFileError(fileName);
-}
-
 }  // namespace
 
 std::string ConfigurationText(const TRadioSettings& settings, std::string_view oldText) {
@@ -151,6 +140,17 @@ std::string ConfigurationText(const TRadioSettings& settings, std::string_view o
 bool LoadConfigurationText(std::string_view text, TRadioSettings& settings) {
     const TIniFile ini(text);
     return ReadKeys(ini, settings);
+}
+
+bool ReadConfigurationKeys(std::string&& text, TRadioSettings& settings) {
+    const TIniFile ini(std::move(text));
+    return ReadKeys(ini, settings);
+}
+
+void WriteConfigurationKeys(const TRadioSettings& settings, std::string& text) {
+    TIniFile ini(std::move(text));
+    WriteKeys(settings, ini);
+    text = std::move(ini).TakeText();
 }
 
 bool LoadConfigurationText(std::string_view text, TRadioSettings& settings, TSettingLines& lines) {
@@ -165,78 +165,5 @@ bool IsConfigurationText(std::string_view text) {
 
 EForeignFileError::EForeignFileError(const std::string& fileName)
     : Error(fileName + " exists and is not an nRF2401 configuration file; nothing written") {}
-
-void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName) {
-    SaveConfiguration(settings, fileName, TSaveOnto::AnyFile);
-}
-
-void SaveConfiguration(const TRadioSettings& settings, const std::string& fileName, TSaveOnto onto) {
-    // A number that does not convert is reported before the file is read.
-    for (const TSettingRow& row : kSettingTable) {
-        if (row.Kind == TSettingKind::Number && InFile(row)) StrToInt(settings.Text(row.Id));
-    }
-    // The keys go into the file as it is now, with everything else in it kept.
-    // With room for the keys a save adds, so the text need not move.
-    constexpr std::size_t kRoomForTheKeys = 4096;
-    std::string old;
-    if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize, kRoomForTheKeys);
-        err != 0 && err != ENOENT)
-        throw EIniWriteError(fileName, err);
-    RefuseForeign(fileName, old, onto);
-    // The old text moves into the document: a save costs the file's size
-    // once, not twice.
-    TIniFile ini = [&] {
-        try {
-            return TIniFile(std::move(old));
-        } catch (const std::bad_alloc&) {
-            throw EIniWriteError(fileName, kOutOfMemory);
-        }
-    }();
-    try {
-        WriteKeys(settings, ini);
-    } catch (const EConfigValueError&) {
-        throw EIniWriteError(fileName, EINVAL);
-    } catch (const std::bad_alloc&) {
-        throw EIniWriteError(fileName, kOutOfMemory);
-    }
-    // A file just under the cap can grow by the keys it lacked: what the
-    // load would refuse is not written.
-    if (ini.Text().size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
-    if (const int err = WriteFileAtomically(fileName, ini.Text()); err != 0)
-        throw EIniWriteError(fileName, err);
-}
-
-std::string ReadConfigurationFile(const std::string& fileName) {
-    std::string text;
-    if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
-        throw ELoadError::CannotRead(fileName, err);
-    return text;
-}
-
-void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
-    std::string text = ReadConfigurationFile(fileName);
-    // The text moves into the document: a load costs the file's size once.
-    bool isConfiguration = false;
-    try {
-        const TIniFile ini(std::move(text));
-        isConfiguration = ReadKeys(ini, settings);
-    } catch (const std::bad_alloc&) {
-        throw ELoadError::OutOfMemory(fileName);
-    }
-    if (!isConfiguration) throw ELoadError::NotAConfiguration(fileName);
-}
-
-void WriteConfigurationFile(const std::string& fileName, std::string_view text, TSaveOnto onto) {
-    if (onto == TSaveOnto::ConfigurationFile) {
-        std::string old;
-        if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize);
-            err != 0 && err != ENOENT)
-            throw EIniWriteError(fileName, err);
-        RefuseForeign(fileName, old, onto);
-    }
-    // What a load would refuse is not written.
-    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
-    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EIniWriteError(fileName, err);
-}
 
 }  // namespace nrf

@@ -52,8 +52,20 @@ using TSettingLines = std::array<std::size_t, kSettingCount>;
 [[nodiscard]] bool LoadConfigurationText(std::string_view text, TRadioSettings& settings,
                                          TSettingLines& lines);
 
+// The same for a text that the caller gives up: it is read where it
+// stands, not copied, so a load holds the file's bytes once.
+[[nodiscard]] bool ReadConfigurationKeys(std::string&& text, TRadioSettings& settings);
+
+// ConfigurationText in place: text, the old file's bytes, becomes the new
+// ones, so a save holds the file's bytes once. Throws as ConfigurationText
+// does, and std::bad_alloc; text is then unspecified.
+void WriteConfigurationKeys(const TRadioSettings& settings, std::string& text);
+
 // Whether the text holds at least one of the nine sections.
 bool IsConfigurationText(std::string_view text);
+
+// The file functions below are the core's file part (ConfigFileIo.cpp);
+// everything above is text alone.
 
 // The largest configuration file loaded or saved into. A real one is under
 // 1 KiB; the cap keeps a huge or endless file from taking the memory.

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 
@@ -222,17 +221,6 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
         bytes[i] = static_cast<std::uint8_t>(*value);
     }
     return bytes;
-}
-
-TWordBytes ReadConfigurationArray(const std::string& fileName) {
-    std::string text;
-    // No firmware header of one radio's word comes near the cap on
-    // configuration files; anything larger is refused from its size.
-    const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize);
-    if (err == kFileTooLarge)
-        throw EHeaderWordError(fileName + " is too large to be a C file with a configuration word");
-    if (err != 0) throw ELoadError::CannotRead(fileName, err);
-    return ConfigurationArrayBytes(text, fileName);
 }
 
 }  // namespace nrf

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "files/AtomicFile.h"
-#include "files/FileErrors.h"
 #include "word/IntConv.h"
 
 namespace nrf {
@@ -74,13 +72,6 @@ std::string IncludeFileText(const TRadioSettings& settings, const std::string& c
     line("char payload_ch1[PAYLOAD_CH1_SIZE];");
     out.append("char payload_ch2[PAYLOAD_CH2_SIZE];");  // the last line has no line end
     return out;
-}
-
-void WriteIncludeFile(const std::string& fileName, const TRadioSettings& settings, const std::string& cCode,
-                      std::uint16_t channelByte) {
-    // Built first: a text that does not convert leaves the disk untouched.
-    const std::string text = IncludeFileText(settings, cCode, channelByte);
-    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EInOutError::FromErrno(err);
 }
 
 }  // namespace nrf

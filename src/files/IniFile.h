@@ -55,6 +55,8 @@ public:
 
     // The document's bytes.
     const std::string& Text() const noexcept { return text_; }
+    // The document's bytes, taken over: the document is left empty.
+    std::string TakeText() && noexcept { return std::move(text_); }
 
 private:
     using TOffset = std::uint32_t;

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "word/ChipRate.h"
@@ -314,33 +313,6 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
         s += BlockText(blocks, false);
     }
     return result;
-}
-
-void WritePortableHeader(const std::string& headerPath, const std::string& sourcePath,
-                         const TPortableHeader& texts) {
-    const auto fail = [](const std::string& file, int err) {
-        throw EPortableWriteError(file, EInOutError::FromErrno(err).what());
-    };
-    if (sourcePath.empty()) {
-        if (const int err = WriteFileAtomically(headerPath, texts.Header); err != 0) fail(headerPath, err);
-        return;
-    }
-
-    // What the source file held, to put back when the header fails.
-    // A source file that cannot be read back could not be put back either:
-    // refuse it before anything is written.
-    std::string before;
-    const int readErr = ReadWholeFile(sourcePath, before, kMaxConfigurationFileSize);
-    if (readErr != 0 && readErr != ENOENT) fail(sourcePath, readErr);
-    if (const int err = WriteFileAtomically(sourcePath, texts.Source); err != 0) fail(sourcePath, err);
-    if (const int err = WriteFileAtomically(headerPath, texts.Header); err != 0) {
-        if (readErr == 0) {
-            (void)WriteFileAtomically(sourcePath, before);
-        } else if (readErr == ENOENT) {
-            (void)RemoveFile(sourcePath);
-        }
-        fail(headerPath, err);
-    }
 }
 
 }  // namespace nrf

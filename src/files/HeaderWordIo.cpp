@@ -1,0 +1,24 @@
+// A C file's configuration word, read from disk under the size cap. The
+// reading of the text is HeaderWord.cpp's; this is the file part of the core.
+
+#include <string>
+
+#include "files/AtomicFile.h"
+#include "files/ConfigFile.h"
+#include "files/FileErrors.h"
+#include "files/HeaderWord.h"
+
+namespace nrf {
+
+TWordBytes ReadConfigurationArray(const std::string& fileName) {
+    std::string text;
+    // No firmware header of one radio's word comes near the cap on
+    // configuration files; anything larger is refused from its size.
+    const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize);
+    if (err == kFileTooLarge)
+        throw EHeaderWordError(fileName + " is too large to be a C file with a configuration word");
+    if (err != 0) throw ELoadError::CannotRead(fileName, err);
+    return ConfigurationArrayBytes(text, fileName);
+}
+
+}  // namespace nrf
