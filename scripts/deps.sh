@@ -34,3 +34,9 @@ NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libn
 # with Arial's metrics, Xvfb and xdotool.
 NRF_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest groff-base fonts-wine fonts-liberation2 xvfb
                       xdotool)
+
+# The browser page (scripts/web.sh, scripts/test-web.sh): Debian's
+# Emscripten and node for the page and its suites, GoogleTest's sources to
+# build for WebAssembly, and one headless Chromium driven through WebDriver
+# for the page's session.
+NRF_WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium)

@@ -29,6 +29,11 @@ ctest --preset dev
 echo "== windows leg (scripts/test-windows.sh), at most ${NRF_WINDOWS_TIMEOUT:-2400} s"
 timeout --kill-after=60 "${NRF_WINDOWS_TIMEOUT:-2400}" bash scripts/test-windows.sh build/dev
 
+# The browser leg: the page built with Emscripten, its suites under node and
+# one headless Chromium session. Bounded in time.
+echo "== web leg (scripts/test-web.sh), at most ${NRF_WEB_LEG_TIMEOUT:-1800} s"
+timeout --kill-after=60 "${NRF_WEB_LEG_TIMEOUT:-1800}" bash scripts/test-web.sh build/dev
+
 echo "== asan/ubsan build and tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan

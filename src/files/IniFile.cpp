@@ -39,6 +39,13 @@ namespace nrf {
 
 namespace {
 
+// An offset as an iterator step. Offsets are 32 bits wide; where size_t is
+// 32 bits too (WebAssembly), the step type is signed and as wide, so the
+// conversion must be spelled out.
+std::ptrdiff_t Step(std::uint32_t offset) noexcept {
+    return static_cast<std::ptrdiff_t>(offset);
+}
+
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -201,7 +208,7 @@ void TIniFile::BuildIndex() {
     for (std::size_t i = 0; i < keys_.size(); ++i) keyOrder_.push_back(TOffset(i));
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         const TOffset first = KeysBegin(TOffset(s));
-        SortByName(keyOrder_.begin() + first, keyOrder_.begin() + KeysEnd(TOffset(s)), first,
+        SortByName(keyOrder_.begin() + Step(first), keyOrder_.begin() + Step(KeysEnd(TOffset(s))), first,
                    [this](std::size_t k) { return KeyNameAt(keys_[k]); });
     }
 }
@@ -252,8 +259,8 @@ TIniFile::TOffset TIniFile::FindSection(std::string_view section) const noexcept
 
 TIniFile::TOffset TIniFile::FindKey(TOffset section, std::string_view key) const noexcept {
     const std::uint32_t hash = FoldedHash(key);
-    const auto first = keyOrder_.begin() + KeysBegin(section);
-    const auto last = keyOrder_.begin() + KeysEnd(section);
+    const auto first = keyOrder_.begin() + Step(KeysBegin(section));
+    const auto last = keyOrder_.begin() + Step(KeysEnd(section));
     const auto it = std::lower_bound(first, last, key, [&](TOffset k, std::string_view name) {
         const std::string_view own = KeyNameAt(keys_[k]);
         return CompareEntries(FoldedHash(own), own, hash, name) < 0;
@@ -359,13 +366,13 @@ void TIniFile::InsertKey(TOffset section, std::string_view key, std::string_view
     text_.insert(at, line);
     ShiftLinesFrom(TOffset(at), std::ptrdiff_t(line.size()));
 
-    keys_.insert(keys_.begin() + end, lineStart);
+    keys_.insert(keys_.begin() + Step(end), lineStart);
     for (TOffset& k : keyOrder_) {
         if (k >= end) ++k;
     }
     // A new name of its section and its last key: after every lesser entry.
     const std::uint32_t hash = FoldedHash(key);
-    const auto place = std::upper_bound(keyOrder_.begin() + begin, keyOrder_.begin() + end, key,
+    const auto place = std::upper_bound(keyOrder_.begin() + Step(begin), keyOrder_.begin() + Step(end), key,
                                         [&](std::string_view name, TOffset k) {
                                             const std::string_view own = KeyNameAt(keys_[k]);
                                             return CompareEntries(hash, name, FoldedHash(own), own) < 0;

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "ErrorReport.h"
-#include "files/ConfigFile.h"
-#include "files/IncludeFile.h"
 #include "word/ConfigWord.h"
 #include "word/FieldChecks.h"
 #include "word/SettingTable.h"
@@ -38,10 +36,11 @@ const TDialogRow& DialogOf(TCommand command) {
 
 }  // namespace
 
-TFormPresenter::TFormPresenter(IFormView& view, IPlatform& platform, std::string versionText,
-                               std::string websiteUrl)
+TFormPresenter::TFormPresenter(IFormView& view, IPlatform& platform, IFormFiles& files,
+                               std::string versionText, std::string websiteUrl)
     : view_(view),
       platform_(platform),
+      files_(files),
       versionText_(std::move(versionText)),
       websiteUrl_(std::move(websiteUrl)),
       SaveDialog1_(DialogOf(TCommand::Save)),
@@ -192,7 +191,7 @@ void TFormPresenter::Button1Click() {
     const std::optional<std::string> path = SaveDialog2_.Execute(platform_);
     if (!path) return;
     GenerateCodeClick();  // the file carries the word of the current settings
-    WriteIncludeFile(*path, ReadSettings(), view_.Text(kCCodeBox), ChannelByte_);
+    files_.WriteIncludeFile(*path, ReadSettings(), view_.Text(kCCodeBox), ChannelByte_);
 }
 
 void TFormPresenter::File_NewClick() {
@@ -204,7 +203,7 @@ void TFormPresenter::File_NewClick() {
 void TFormPresenter::File_SaveClick() {
     const std::optional<std::string> path = SaveDialog1_.Execute(platform_);
     if (!path) return;
-    SaveConfiguration(ReadSettings(), *path);
+    files_.SaveConfiguration(ReadSettings(), *path);
 }
 
 void TFormPresenter::File_OpenClick() {
@@ -216,7 +215,7 @@ void TFormPresenter::File_OpenClick() {
 void TFormPresenter::OpenConfiguration(const std::string& path) {
     TRadioSettings settings = ReadSettings();
     // A file that cannot be read throws here, before anything is shown.
-    LoadConfiguration(path, settings);
+    files_.LoadConfiguration(path, settings);
     ShowSettings(settings);
 }
 

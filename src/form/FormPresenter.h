@@ -12,6 +12,7 @@
 
 #include "FileDialog.h"
 #include "FormDescription.h"
+#include "FormFiles.h"
 #include "FormView.h"
 #include "Platform.h"
 #include "word/RadioSettings.h"
@@ -22,8 +23,13 @@ class TFormPresenter {
 public:
     // versionText: what the version label shows ("1.0.0.0", or empty when
     // the build carries no version); websiteUrl: what Website/Updates opens.
-    // The view and the platform must outlive the presenter.
+    // The view and the platform must outlive the presenter. Files on disk
+    // (DesktopFiles).
     TFormPresenter(IFormView& view, IPlatform& platform, std::string versionText, std::string websiteUrl);
+    // Save, Open and the include file through files, which must outlive the
+    // presenter too.
+    TFormPresenter(IFormView& view, IPlatform& platform, IFormFiles& files, std::string versionText,
+                   std::string websiteUrl);
 
     // The window is up in its design state: the focus goes to the first
     // field in the tab order with its text selected, and FormCreate runs.
@@ -71,6 +77,7 @@ private:
 
     IFormView& view_;
     IPlatform& platform_;
+    IFormFiles& files_;
     std::string versionText_;
     std::string websiteUrl_;
     std::uint16_t ChannelByte_ = 0;

@@ -1,0 +1,59 @@
+#include "WebFiles.h"
+
+#include <utility>
+
+#include "files/ConfigFile.h"
+#include "files/FileErrors.h"
+#include "files/IncludeFile.h"
+
+namespace nrf::web {
+
+TWebFiles::TWebFiles(TDownload download) : download_(std::move(download)) {}
+
+void TWebFiles::Offer(std::string name, std::size_t size, std::string bytes) {
+    offeredName_ = std::move(name);
+    offeredSize_ = size;
+    offeredBytes_ = std::move(bytes);
+}
+
+void TWebFiles::Forget() {
+    openedName_.clear();
+    openedText_.clear();
+}
+
+void TWebFiles::SaveConfiguration(const TRadioSettings& settings, const std::string& path) {
+    // As a save onto the opened file: its other sections and keys stay.
+    const std::string name = openedName_.empty() ? BaseName(path) : openedName_;
+    std::string text;
+    try {
+        text = ConfigurationText(settings, openedText_);
+    } catch (const EConfigValueError&) {
+        throw EIniWriteError(name, EINVAL);
+    }
+    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(name, kFileTooLarge);
+    download_(name, text);
+}
+
+void TWebFiles::LoadConfiguration(const std::string& path, TRadioSettings& settings) {
+    if (path != offeredName_) throw ELoadError::CannotRead(path, ENOENT);
+    if (offeredSize_ > kMaxConfigurationFileSize || offeredBytes_.size() > kMaxConfigurationFileSize)
+        throw ELoadError::TooLarge(path);
+    TRadioSettings loaded = settings;
+    if (!LoadConfigurationText(offeredBytes_, loaded)) throw ELoadError::NotAConfiguration(path);
+    settings = loaded;
+    openedName_ = path;
+    openedText_ = std::move(offeredBytes_);
+    offeredBytes_.clear();
+}
+
+void TWebFiles::WriteIncludeFile(const std::string& path, const TRadioSettings& settings,
+                                 const std::string& cCode, std::uint16_t channelByte) {
+    download_(BaseName(path), IncludeFileText(settings, cCode, channelByte));
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace nrf::web

@@ -1,0 +1,54 @@
+#pragma once
+// The window's three file operations in a browser: Open takes the bytes of
+// a file the user picked or dropped, Save and the include file become
+// downloads. The same texts as on the desktop, through the core's text
+// functions; the same refusals with the same messages.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "form/FormFiles.h"
+
+namespace nrf::web {
+
+// Hands a file to the user: its name and its bytes.
+using TDownload = std::function<void(const std::string& name, const std::string& bytes)>;
+
+class TWebFiles final : public form::IFormFiles {
+public:
+    explicit TWebFiles(TDownload download);
+
+    // The file the user picked or dropped, before the presenter opens it:
+    // its name, its size and its bytes (empty when the page did not read a
+    // file above the size that a load takes).
+    void Offer(std::string name, std::size_t size, std::string bytes);
+
+    // The name of the file opened last; empty before and after File > New.
+    const std::string& OpenedName() const noexcept { return openedName_; }
+    void Forget();
+
+    // Downloads under the opened file's name, or under the dialog's; the
+    // opened file's text with the keys written into it, CR LF.
+    void SaveConfiguration(const TRadioSettings& settings, const std::string& path) override;
+    // Refuses a name other than the offered file's, a file above
+    // kMaxConfigurationFileSize and one that is no configuration file, as the
+    // desktop does, and then leaves settings as they were.
+    void LoadConfiguration(const std::string& path, TRadioSettings& settings) override;
+    // Downloads the 42-line file under the dialog's name.
+    void WriteIncludeFile(const std::string& path, const TRadioSettings& settings, const std::string& cCode,
+                          std::uint16_t channelByte) override;
+
+private:
+    TDownload download_;
+    std::string offeredName_;
+    std::size_t offeredSize_ = 0;
+    std::string offeredBytes_;
+    std::string openedName_;
+    std::string openedText_;
+};
+
+// The last component of a path: what a download is named.
+std::string BaseName(const std::string& path);
+
+}  // namespace nrf::web

@@ -1,0 +1,348 @@
+#!/usr/bin/python3
+"""The page in a real browser: one headless Chromium through WebDriver for
+the whole session. It types, Tabs and presses Enter, checks the word against
+nrf2401's, triggers a field check's box, opens .nrf files through the file
+input, downloads the configuration file, the include file and the portable
+header and compares them byte for byte with nrf2401's files for the same
+settings, loads shared links (a good one and hostile ones), measures the
+load to a generated word served from a local server, and takes the
+screenshot.
+
+Usage: page_session.py PAGE NRF2401 [--screenshot PNG] [--timings FILE]
+"""
+import argparse
+import functools
+import http.server
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+WAIT = 10  # seconds for anything the page does
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def start_browser(download_dir, profile_dir):
+    options = webdriver.ChromeOptions()
+    for arg in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--disable-dev-shm-usage", "--window-size=800,1100", "--user-data-dir=" + profile_dir):
+        options.add_argument(arg)
+    options.add_experimental_option("prefs", {"download.default_directory": download_dir,
+                                              "download.prompt_for_download": False})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(WAIT * 3)
+    driver.set_script_timeout(WAIT)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": download_dir})
+    return driver
+
+
+class Session:
+    def __init__(self, driver, page_url, nrf2401, work):
+        self.driver, self.page_url, self.nrf2401, self.work = driver, page_url, nrf2401, work
+        self.downloads = os.path.join(work, "downloads")
+
+    def load(self, fragment=""):
+        self.driver.get("about:blank")
+        self.driver.get(self.page_url + ("#" + fragment if fragment else ""))
+        WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script("return window.nrfReady === true"))
+
+    def value(self, control):
+        return self.driver.find_element(By.ID, control).get_attribute("value")
+
+    def checked(self, control):
+        return self.driver.find_element(By.ID, control + "-input").is_selected()
+
+    def active(self):
+        return self.driver.execute_script("const e = document.activeElement; return e.dataset.control || e.id")
+
+    def box(self):
+        """The open box's title and text, or None."""
+        return self.driver.execute_script(
+            "const b = document.getElementById('box'); if (!b.open) return null;"
+            "return [b.querySelector('.title').textContent, b.querySelector('.text').textContent];")
+
+    def close_box(self):
+        self.driver.find_element(By.CSS_SELECTOR, "#box button").click()
+
+    def cli(self, *args, cwd=None):
+        return subprocess.run([self.nrf2401, *args], check=True, capture_output=True, cwd=cwd or self.work).stdout
+
+    def cli_word(self, *options):
+        return self.cli("word", *options).decode().strip()
+
+    def typed(self, control, text):
+        field = self.driver.find_element(By.ID, control)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def open_file(self, path):
+        self.driver.execute_script("document.getElementById('file-input').hidden = false")
+        self.driver.find_element(By.ID, "file-input").send_keys(path)
+        self.driver.execute_script("document.getElementById('file-input').hidden = true")
+
+    def download(self, click, name):
+        for old in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, old))
+        click()
+        path = os.path.join(self.downloads, name)
+        end = time.time() + WAIT
+        while time.time() < end:
+            if os.path.exists(path) and not any(f.endswith(".crdownload") for f in os.listdir(self.downloads)):
+                with open(path, "rb") as f:
+                    return f.read()
+            time.sleep(0.05)
+        raise AssertionError("no download " + name + ": " + ", ".join(os.listdir(self.downloads)))
+
+    def menu(self, entry, item=None):
+        self.driver.find_element(By.ID, entry).click()
+        if item:
+            self.driver.find_element(By.ID, item).click()
+
+
+def typing_tab_enter(s):
+    s.load()
+    check(s.active() == "RXChannel1PayloadLength", "the focus starts in RXChannel1PayloadLength")
+    check(s.value("VersionInfo") is None and s.driver.find_element(By.ID, "VersionInfo").text == "1.0.0.0",
+          "the version label shows 1.0.0.0")
+    field = s.driver.switch_to.active_element
+    field.send_keys("5")  # the selected "0" is replaced
+    check(s.value("RXChannel1PayloadLength") == "5", "typing replaces the selected design text")
+    field.send_keys(Keys.TAB)
+    check(s.active() == "RXChannel1Address4", "Tab goes on to RXChannel1Address4, as the tab order says")
+    s.driver.switch_to.active_element.send_keys("AB")
+    s.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+    check(s.active() == "RXChannel1PayloadLength", "Shift+Tab goes back")
+    # The whole walk of the edit fields, and the radio groups' stops.
+    walk = []
+    for _ in range(40):
+        s.driver.switch_to.active_element.send_keys(Keys.TAB)
+        walk.append(s.active())
+    expected_start = ["RXChannel1Address4", "RXChannel1Address3", "RXChannel1Address2", "RXChannel1Address1",
+                      "RXChannel1Address0", "RXChannel2PayloadLength", "RXChannel2Address0", "RXChannel2Address2",
+                      "RXChannel2Address3", "RXChannel2Address4", "RXChannel2Address1", "RFChannel", "AddressWidth",
+                      "CommunicationModeShockburst", "CommunicationModeTwoChannelReceiver", "CRCOnOff", "CRC8Bit"]
+    check(walk[:len(expected_start)] == expected_start, "Tab walks the design's order: " + " ".join(walk[:20]))
+    s.typed("RFChannel", "2")
+    s.driver.switch_to.active_element.send_keys(Keys.ENTER)
+    word = s.cli_word("--ch1-payload", "5", "--ch1-address", "00000000AB", "--rf-channel", "2")
+    check(s.value("ByteCode").strip() == word, "Enter generates the word nrf2401 gives: " + word)
+    check(s.value("Memo2").startswith("0x00, "), "the C Code box holds the C array")
+    check(s.driver.find_element(By.ID, "picture").get_attribute("src").startswith("data:image/svg+xml"),
+          "the register picture is shown")
+    check("rf-channel=2" in s.driver.current_url, "the address holds the settings: " + s.driver.current_url)
+
+
+def field_check_box(s):
+    s.load()
+    s.typed("RFChannel", "200")
+    box = s.box()
+    check(box == ["nRF2401 - Varnwick", "RF Channel is out of range !"], "a field check shows its box: %s" % box)
+    check(s.value("RFChannel") == "0", "the field is 0 behind the box")
+    s.close_box()
+    check(s.box() is None, "OK closes the box")
+    s.typed("RXChannel1Address0", "G")
+    s.driver.find_element(By.ID, "GenerateCode").click()
+    check(s.box() == ["nRF2401 Varnwick", "'$G' is not a valid integer value."],
+          "Generate code reports a conversion error in the application's box: %s" % s.box())
+    s.close_box()
+
+
+def files_round_trip(s):
+    s.load()
+    folder = os.path.join(s.work, "files")
+    os.makedirs(folder, exist_ok=True)
+    radio = os.path.join(folder, "radio.nrf")
+    s.cli("new", "-o", radio, "--rf-channel", "7", "--crc", "16", "--ch2-address", "C2C2C2C2C2", "--crystal", "8")
+    with open(radio, "ab") as f:
+        f.write(b"[Notes]\r\nboard=rev B\r\n")  # kept by a save, as on the desktop
+    s.open_file(radio)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.value("RFChannel") == "7")
+    check(s.checked("CRCOnOff") and s.checked("CRC16Bit") and s.checked("CrystalFrequency8Mhz"),
+          "the file's choices are shown")
+    check(s.value("RXChannel2Address0") == "C2", "the file's address is shown")
+    s.typed("RFChannel", "9")
+
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "radio.nrf")
+    expected_dir = os.path.join(s.work, "expected")
+    os.makedirs(expected_dir, exist_ok=True)
+    expected = os.path.join(expected_dir, "radio.nrf")
+    shutil.copyfile(radio, expected)
+    s.cli("set", expected, "--rf-channel", "9")
+    with open(expected, "rb") as f:
+        check(saved == f.read(), "Save downloads the bytes nrf2401 set writes into the opened file")
+    check(b"\r\n" in saved and b"\n" not in saved.replace(b"\r\n", b""), "the saved file's lines end in CR LF")
+
+    include = s.download(lambda: s.driver.find_element(By.ID, "Button1").click(), "nRF2401.h")
+    s.cli("header", "radio.nrf", "-o", "nRF2401.h", cwd=expected_dir)
+    with open(os.path.join(expected_dir, "nRF2401.h"), "rb") as f:
+        check(include == f.read(), "the include file is nrf2401 header's, byte for byte")
+
+    portable = s.download(lambda: s.driver.find_element(By.ID, "portable").click(), "nRF2401-portable.h")
+    check(portable == s.cli("header", "radio.nrf", "--style", "portable", "-o", "-", cwd=expected_dir),
+          "the portable header is nrf2401 header --style portable's, byte for byte")
+
+    # Refused files leave the window as it was, with the desktop's texts.
+    foreign = os.path.join(folder, "notes.txt")
+    with open(foreign, "wb") as f:
+        f.write(b"int main(void) { return 0; }\n")
+    s.open_file(foreign)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.box() is not None)
+    check(s.box() == ["nRF2401 Varnwick", "notes.txt is not an nRF2401 configuration file."],
+          "a foreign file is refused: %s" % s.box())
+    s.close_box()
+    huge = os.path.join(folder, "huge.nrf")
+    with open(huge, "wb") as f:
+        f.write(b"[CRC]\r\n" + b" " * (1024 * 1024))
+    s.open_file(huge)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.box() is not None)
+    check(s.box() == ["nRF2401 Varnwick", "huge.nrf is too large to be an nRF2401 configuration file."],
+          "a file above 1 MiB is refused: %s" % s.box())
+    s.close_box()
+    check(s.value("RFChannel") == "9" and s.checked("CRC16Bit"), "refused files change nothing")
+
+    # Dropped onto the page: the same as opened.
+    with open(expected, "rb") as f:
+        text = f.read().decode("latin-1").replace("RF Channel=9", "RF Channel=11")
+    s.driver.execute_script(
+        "const data = new DataTransfer();"
+        "data.items.add(new File([arguments[0]], 'dropped.nrf'));"
+        "document.getElementById('Memo2').dispatchEvent("
+        "  new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));", text)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.value("RFChannel") == "11")
+    check(s.value("RXChannel2Address4") == "C2" and s.box() is None, "a .nrf dropped on the page is opened")
+
+    s.menu("File1", "File_New")
+    check(s.value("RFChannel") == "0" and s.value("ByteCode") == "" and s.checked("CrystalFrequency16Mhz"),
+          "File > New puts back the design state")
+
+
+def shared_links(s):
+    link = "rf-channel=3&crc=16&ch1-address=E7E7E7E7E7&power=-10"
+    s.load(link)
+    word = s.cli_word("--rf-channel", "3", "--crc", "16", "--ch1-address", "E7E7E7E7E7", "--power", "-10")
+    check(s.value("ByteCode").strip() == word, "a shared link restores its settings and word: " + word)
+    check(s.checked("OutputPower_10dBm") and s.value("RXChannel1Address2") == "E7", "the link's controls are set")
+
+    hostile = [
+        ("rf-channel=125", ["nRF2401 - Varnwick", "RF Channel is out of range !"]),
+        ("address-width=x", ["nRF2401 Varnwick", "'x' is not a valid integer value."]),
+        ("colour=red", ["nRF2401 Varnwick", "'colour' is not an nRF2401 setting."]),
+        ("mode=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E",
+         ["nRF2401 Varnwick", "mode: '<img src=x onerror=alert(1)>' is not one of its choices."]),
+        # A megabyte: typed over the address of the open page, which reads
+        # it as a new link (a navigation to it takes the browser seconds).
+        (None, ["nRF2401 Varnwick", "The link is too long to hold nRF2401 settings."]),
+    ]
+    for fragment, expected in hostile:
+        if fragment is None:
+            s.load()
+            s.driver.execute_script("setTimeout(() => { location.hash = 'rf-channel=' + '9'.repeat(1024 * 1024); })")
+            WebDriverWait(s.driver, WAIT * 3).until(lambda d: s.box() is not None)
+            fragment = "rf-channel=999..."
+        else:
+            s.load(fragment)
+        box = s.box()
+        check(box == expected, "a hostile link is refused: %s -> %s" % (fragment[:40], box))
+        if box:
+            s.close_box()
+        check(s.value("RFChannel") == "0" and s.value("AddressWidth") == "0" and s.checked("CommunicationModeShockburst")
+              and s.value("ByteCode") == "", "and the window stays in its design state")
+        check(len(s.driver.find_elements(By.TAG_NAME, "img")) == 1, "nothing from the link became markup")
+
+
+def narrow_screen(s):
+    s.driver.set_window_size(360, 800)
+    try:
+        s.load()
+        width = s.driver.execute_script("return document.getElementById('window').getBoundingClientRect().right")
+        inner = s.driver.execute_script("return document.documentElement.clientWidth")
+        check(width <= inner, "on a narrow screen the window is scaled to fit: %.0f of %d pixels" % (width, inner))
+    finally:
+        s.driver.set_window_size(800, 1100)
+
+
+def timings(s, page_path, out):
+    """Load to a generated word, served by a local static server; five loads."""
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=os.path.dirname(page_path))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = "http://127.0.0.1:%d/%s" % (server.server_port, os.path.basename(page_path))
+    times = []
+    for _ in range(5):
+        s.driver.get("about:blank")
+        s.driver.get(url)
+        WebDriverWait(s.driver, WAIT).until(lambda d: d.execute_script("return window.nrfReady === true"))
+        times.append(s.driver.execute_script("nrfPage.run(1); return performance.now()"))
+        check(s.value("ByteCode").strip() == s.cli_word(), "served locally, the page generates the default word")
+    server.shutdown()
+    median = statistics.median(times)
+    line = "load to generated word, served locally: median %.0f ms of %s" % (median, ", ".join("%.0f" % t for t in times))
+    print(line)
+    if out:
+        with open(out, "w") as f:
+            f.write(line + "\n")
+    # A figure for docs/performance.md, not a test: a busy machine is slow.
+
+
+def screenshot(s, path):
+    s.load("rf-channel=2&crc=16&ch1-payload=8&address-width=5&ch1-address=E7E7E7E7E7")
+    s.driver.set_window_size(800, 1100)
+    s.driver.save_screenshot(path)
+    print("screenshot: " + path)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page")
+    parser.add_argument("nrf2401")
+    parser.add_argument("--screenshot")
+    parser.add_argument("--timings")
+    args = parser.parse_args()
+    page = os.path.abspath(args.page)
+    work = tempfile.mkdtemp(prefix="nrf-web-")
+    os.makedirs(os.path.join(work, "downloads"))
+    driver = start_browser(os.path.join(work, "downloads"), os.path.join(work, "profile"))
+    try:
+        s = Session(driver, "file://" + urllib.parse.quote(page), os.path.abspath(args.nrf2401), work)
+        for step in (typing_tab_enter, field_check_box, files_round_trip, shared_links, narrow_screen):
+            print("== " + step.__name__, flush=True)
+            try:
+                step(s)
+            except Exception as e:  # a step that breaks fails alone
+                check(False, "%s: %s: %s" % (step.__name__, type(e).__name__, str(e).splitlines()[0] if str(e) else ""))
+        print("== timings", flush=True)
+        timings(s, page, args.timings)
+        if args.screenshot:
+            screenshot(s, os.path.abspath(args.screenshot))
+    finally:
+        driver.quit()
+        shutil.rmtree(work, ignore_errors=True)
+    print("%d failure(s)" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
