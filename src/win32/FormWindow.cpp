@@ -246,6 +246,12 @@ void TFormWindow::SizeLabel(const TControl& control) {
     const int width = std::min<int>(extent.cx + Scale(kGreyLabelSlack), Scale(place.Width));
     ::SetWindowPos(control.Window, nullptr, Scale(control.Left + place.Width) - width, Scale(control.Top),
                    width, Scale(place.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+    // The window has no WS_CLIPCHILDREN (its group boxes are see-through):
+    // its repaint of where the label stood would paint over where it stands
+    // now, once the label has drawn itself. The window paints first, then
+    // the label.
+    ::UpdateWindow(window_);
+    ::RedrawWindow(control.Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 int TFormWindow::Scale(int designPixels) const {
