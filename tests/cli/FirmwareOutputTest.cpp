@@ -116,8 +116,10 @@ TEST(Header, UnchangedFileIsNotWrittenAgain) {
         const std::string out = dir / (style + ".h");
         const auto args = With({"header", "--style", style, "-o", out}, kReadme);
         ASSERT_EQ(Nrf2401(args).Code, 0);
-        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-        fs::last_write_time(out, old);
+        // An hour back, as the file system keeps it (Windows' to 100 ns or
+        // coarser, so read back what was set).
+        fs::last_write_time(out, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        const auto old = fs::last_write_time(out);
         ASSERT_EQ(Nrf2401(args).Code, 0);
         EXPECT_EQ(fs::last_write_time(out), old) << style;
         ASSERT_EQ(Nrf2401(With(args, {"--power", "-10"})).Code, 0);

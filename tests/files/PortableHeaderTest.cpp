@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "TestSupport.h"
@@ -443,17 +444,23 @@ TEST_F(WritePortable, WritesBothFiles) {
 TEST_F(WritePortable, LeavesUnchangedFilesAsTheyAre) {
     namespace fs = std::filesystem;
     nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", Texts());
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char* name : {"radio.h", "radio.c"}) fs::last_write_time(dir / name, old);
+    // An hour back, as the file system keeps it (Windows' to 100 ns or
+    // coarser, so read back what was set).
+    std::map<std::string, fs::file_time_type> old;
+    for (const char* name : {"radio.h", "radio.c"}) {
+        fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        old[name] = fs::last_write_time(dir / name);
+    }
     nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", Texts());
-    for (const char* name : {"radio.h", "radio.c"}) EXPECT_EQ(fs::last_write_time(dir / name), old) << name;
+    for (const char* name : {"radio.h", "radio.c"})
+        EXPECT_EQ(fs::last_write_time(dir / name), old[name]) << name;
 
     TPortableOptions o = Options(nrf::kDefaultPrefix, true);
     o.NoBuffers = true;
     const nrf::TPortableHeader changed = nrf::PortableHeaderText(ReadmeExample(), o);
     nrf::WritePortableHeader(dir / "radio.h", dir / "radio.c", changed);
     EXPECT_EQ(ReadBytes(dir / "radio.h"), changed.Header);
-    EXPECT_NE(fs::last_write_time(dir / "radio.h"), old);
+    EXPECT_NE(fs::last_write_time(dir / "radio.h"), old["radio.h"]);
 }
 
 TEST_F(WritePortable, HeaderAloneWithoutASourcePath) {
