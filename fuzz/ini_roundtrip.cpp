@@ -1,4 +1,5 @@
-// The INI access: a key written into any document reads back unchanged,
+// The INI access: a key written into any document reads back unchanged
+// (but for one pair of double quotes around it),
 // and every other key of the document reads as before. Writing a key that
 // exists changes bytes of its own line only.
 // Input: section, key and value separated by NUL bytes, then the document.
@@ -93,8 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (changed(a).find_first_of("\r\n") != std::string_view::npos) std::abort();
         if (changed(b).find_first_of("\r\n") != std::string_view::npos) std::abort();
     }
+    // A value in one pair of double quotes reads back without them, as
+    // Windows reads such a value.
+    std::string_view expected = value;
+    if (expected.size() >= 2 && expected.front() == '"' && expected.back() == '"')
+        expected = expected.substr(1, expected.size() - 2);
     const nrf::TIniFile reread(after.Text());
-    if (reread.ReadString(section, key, "<missing>") != value) std::abort();
+    if (reread.ReadString(section, key, "<missing>") != expected) std::abort();
     for (const auto& [s, k] : NamedKeys(doc)) {
         if (nrf::SameTextAscii(s, section) && nrf::SameTextAscii(k, key)) continue;
         if (reread.ReadString(s, k, "<missing>") != before.ReadString(s, k, "<missing>")) std::abort();
