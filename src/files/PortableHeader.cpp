@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -11,17 +10,12 @@
 #include "files/FileErrors.h"
 #include "word/ConfigWord.h"
 #include "word/SettingTable.h"
+#include "word/TextForms.h"
 #include "word/WordDecode.h"
 
 namespace nrf {
 
 namespace {
-
-std::string Hex2(unsigned v) {
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02X", v & 0xFFu);
-    return buf;
-}
 
 std::string Upper(std::string text) {
     for (char& c : text) {
@@ -101,7 +95,7 @@ std::string SettingWords(const TSettingRow& row, const TWordBytes& bytes) {
         case TSettingKind::Address: {
             std::string text;
             for (int shift = row.Bits.High - row.Bits.Low - 7; shift >= 0; shift -= 8)
-                text += (text.empty() ? "" : " ") + Hex2(static_cast<unsigned>(raw >> shift));
+                text += (text.empty() ? "" : " ") + HexByte(static_cast<unsigned>(raw >> shift));
             return text;
         }
         case TSettingKind::Choice:
@@ -147,7 +141,7 @@ std::string OpeningComment(const TContent& c, const TPortableOptions& o) {
                SettingWords(row, c.Bytes) + "\n";
     }
     out += " *\n * The word, byte 1 (bits 119-112) first:\n *  ";
-    for (std::uint8_t b : c.Bytes) out += " " + Hex2(b);
+    for (std::uint8_t b : c.Bytes) out += " " + HexByte(b);
     out += "\n *\n";
     if (o.SeparateSource) {
         out += " * The arrays are defined in " + CommentSafe(o.SourceName) +
@@ -163,7 +157,8 @@ std::string OpeningComment(const TContent& c, const TPortableOptions& o) {
 
 std::string ByteList(const TWordBytes& bytes, std::size_t first, std::size_t count) {
     std::string out;
-    for (std::size_t i = first; i < first + count; ++i) out += (i > first ? ", 0x" : "0x") + Hex2(bytes[i]);
+    for (std::size_t i = first; i < first + count; ++i)
+        out += (i > first ? ", 0x" : "0x") + HexByte(bytes[i]);
     return out;
 }
 
@@ -239,7 +234,7 @@ std::string LastByteMacro(const TNames& n) {
         const unsigned mask = (1u << (row.Bits.High - row.Bits.Low + 1)) - 1u;
         const int shift = row.Bits.Low % 8;
         params += (params.empty() ? "" : ", ") + param;
-        std::string term = "((" + param + ") & 0x" + Hex2(mask) + "u)";
+        std::string term = "((" + param + ") & 0x" + HexByte(mask) + "u)";
         if (shift > 0) term = "(" + term + " << " + std::to_string(shift) + ")";
         body += (body.empty() ? "" : " | ") + term;
     }
@@ -326,16 +321,16 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
     // The direction's codes by the choices' words: NRF2401_RECEIVE 0x01.
     const TSettingRow& direction = Setting(TSettingId::Direction);
     h += "#define " + n.Macro("DIRECTION") + " 0x" +
-         Hex2(static_cast<unsigned>(WordBits(c.Bytes, direction.Bits))) + "\n";
+         HexByte(static_cast<unsigned>(WordBits(c.Bytes, direction.Bits))) + "\n";
     for (const TChoice& choice : direction.Choices)
-        h += "#define " + n.Macro(Upper(std::string(choice.Shown))) + " 0x" + Hex2(choice.Code) + "\n";
+        h += "#define " + n.Macro(Upper(std::string(choice.Shown))) + " 0x" + HexByte(choice.Code) + "\n";
 
     const unsigned rxen = (1u << direction.Bits.Low) & 0xFFu;
     h += "\n/* The word's last byte: clocked in alone, it changes channel and direction\n"
          "   and keeps the rest of the configuration (channel hopping). */\n";
     h += LastByteMacro(n);
-    h += "#define " + n.Macro("TX_MODE") + " 0x" + Hex2(c.LastByte & ~rxen) + "\n";
-    h += "#define " + n.Macro("RX_MODE") + " 0x" + Hex2(c.LastByte | rxen) + "\n";
+    h += "#define " + n.Macro("TX_MODE") + " 0x" + HexByte(c.LastByte & ~rxen) + "\n";
+    h += "#define " + n.Macro("RX_MODE") + " 0x" + HexByte(c.LastByte | rxen) + "\n";
 
     h += "\n/* Initializers, for arrays that the firmware defines itself. */\n";
     h += "#define " + n.Macro("CONFIGURATION_INIT") + " { " + ByteList(c.Bytes, 0, 15) + " }\n";

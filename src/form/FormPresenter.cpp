@@ -11,12 +11,6 @@ namespace nrf::form {
 
 namespace {
 
-// The settings table hands the address texts out read-only; ours are ours
-// to change.
-TAddressTexts& AddressTextsOf(TRadioSettings& settings, TSettingId address) {
-    return const_cast<TAddressTexts&>(AddressTexts(settings, address));
-}
-
 // What an unchecked check box stands for: the setting's other choice.
 int OtherChoice(const TBinding& binding) {
     for (const TChoice& choice : Setting(binding.Setting).Choices)
@@ -70,7 +64,7 @@ TRadioSettings TFormPresenter::ReadSettings() const {
                 settings.SetText(binding.Setting, view_.Text(row.Id));
                 break;
             case TBindingKind::AddressByte:
-                AddressTextsOf(settings, binding.Setting)[static_cast<std::size_t>(binding.Index)] =
+                AddressTexts(settings, binding.Setting)[static_cast<std::size_t>(binding.Index)] =
                     view_.Text(row.Id);
                 break;
             case TBindingKind::Choice:
