@@ -17,10 +17,15 @@ nrf_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What every build needs. fonts-paratype brings PT Sans, the window's font
-# where Tahoma is missing (src/ui/DesignFonts.h).
-NRF_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                    libcli11-dev fonts-dejavu-core fonts-paratype)
+# What a build of the programs needs, without their tests (scripts/run.sh,
+# scripts/package.sh). fonts-paratype brings PT Sans, the window's font where
+# Tahoma is missing, and fonts-liberation2 Liberation Sans, which stands in
+# for Arial in three labels (src/ui/DesignFonts.h).
+NRF_APP_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev fonts-dejavu-core
+                  fonts-paratype fonts-liberation2)
+
+# What every build with its tests needs: the above and GoogleTest.
+NRF_BUILD_PACKAGES=("${NRF_APP_PACKAGES[@]}" libgtest-dev libgmock-dev)
 
 # The microcontroller compilers that the firmware tests build the portable
 # header with: sdcc (8051), avr-gcc with avr-libc (ATmega328P, avr-size and

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 # dpkg-shlibdeps (dpkg-dev) finds the packages' dependencies; CPack's
 # Debian generator needs file to tell the programs from other files.
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" dpkg-dev file
+nrf_install_missing "${NRF_APP_PACKAGES[@]}" dpkg-dev file
 
 cmake --preset package >/dev/null
 cmake --build --preset package

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release configuration and starts the
-# window nrf2401-config.
+# Installs what is missing, builds the window nrf2401-config and the
+# command-line tool nrf2401 (release, without tests) and starts the window;
+# its arguments go to the window: `bash scripts/run.sh radio.nrf`.
+#
+# It stays in the caller's folder, so that a file named relative to it opens
+# from any folder; every path of the clone is spelled from $root.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/deps.sh
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}"
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/deps.sh"
+build=$root/build/app
 
-cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_TESTS=OFF >/dev/null
-cmake --build build/app --target nrf2401-config nrf2401
-
+# The display first: without one the window cannot start, and finding that out
+# after the build would waste it.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: nrf2401-config needs a desktop session (DISPLAY or WAYLAND_DISPLAY)." >&2
-    echo "Run this command from a desktop terminal, or try it headless with:" >&2
-    echo "  xvfb-run -a build/app/src/ui/nrf2401-config" >&2
-    echo "The command-line tool works without a display: build/app/src/cli/nrf2401 --help" >&2
+    echo "Installing xvfb, so that the window can run headless in a virtual display." >&2
+    nrf_install_missing xvfb >&2
+    args=""
+    if [ $# -gt 0 ]; then
+        args=" $(printf '%q ' "$@")"
+        args=${args% }
+    fi
+    echo "Run this command from a desktop terminal, or headless with:" >&2
+    echo "  xvfb-run -a bash $(printf '%q' "$root/scripts/run.sh")$args" >&2
     exit 1
 fi
-exec build/app/src/ui/nrf2401-config "$@"
+
+nrf_install_missing "${NRF_APP_PACKAGES[@]}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target nrf2401-config nrf2401
+exec "$build/src/ui/nrf2401-config" "$@"
