@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian packages (scripts/package.sh) and checks them: lintian
-# reports no error and no warning beyond those the README explains; both
+# reports no error and no warning beyond those docs/packaging.md explains; the
+# window's package brings in the fonts the window is laid out for; both
 # packages unpack into a scratch root, the programs run from there, and the
 # manual pages, completions, desktop files and CMake package sit where they
 # belong and are valid.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-nrf_install_missing lintian appstream desktop-file-utils shared-mime-info groff-base
+nrf_install_missing lintian appstream desktop-file-utils shared-mime-info groff-base fontconfig
 
 bash scripts/package.sh
 build=build/package
@@ -23,7 +24,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 echo "== lintian"
-# Warnings explained in the README's "Packaging" section; any other tag at
+# Warnings explained in docs/packaging.md ("lintian"); any other tag at
 # warning level or above fails.
 explained_warnings=(
     # The project builds these packages outside the Debian archive: there is
@@ -41,7 +42,7 @@ for deb in "$cli" "$gui"; do
     fi
     while read -r tag; do
         printf '%s\n' "${explained_warnings[@]}" | grep -qx -- "$tag" ||
-            fail "lintian warning $tag for $(basename "$deb") is not explained in the README"
+            fail "lintian warning $tag for $(basename "$deb") is not explained in docs/packaging.md"
     done < <(sed -n 's/^W: [^:]*: \([^ ]*\).*/\1/p' "$scratch/lintian.txt" | sort -u)
 done
 pass "lintian"
@@ -59,6 +60,48 @@ for deb in "$cli" "$gui"; do
     [[ $(dpkg-deb -f "$deb" Version) == "$version-"* ]] || fail "$(basename "$deb"): version is not $version"
 done
 pass "control fields"
+
+echo "== the window's fonts come with nrf2401-config"
+# fontconfig with one font folder, as a machine without those fonts sees them.
+fontconfig_with() {  # folders
+    local conf=$scratch/fonts-$RANDOM.conf dir
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo "<fontconfig><cachedir>$scratch/font-cache</cachedir>"
+        for dir in "$@"; do echo "<dir>$dir</dir>"; done
+        echo '</fontconfig>'
+    } >"$conf"
+    echo "$conf"
+}
+has_family() {  # fontconfig file, family
+    FONTCONFIG_FILE=$1 fc-list : family | tr ',' '\n' | grep -qxF "$2"
+}
+mkdir -p "$scratch/no-fonts"
+bare=$(fontconfig_with "$scratch/no-fonts")
+for family in "PT Sans" "Liberation Sans"; do
+    ! has_family "$bare" "$family" || fail "$family is found in a fontconfig without fonts"
+done
+# The font packages among nrf2401-config's dependencies (the first of a choice),
+# installed as apt installs them, and only their folders in fontconfig's view.
+font_packages=()
+IFS=',' read -ra depends <<<"$gui_depends"
+for dependency in "${depends[@]}"; do
+    package=$(sed 's/|.*//; s/(.*//; s/ //g' <<<"$dependency")
+    [[ $package == fonts-* ]] && font_packages+=("$package")
+done
+echo "font packages: ${font_packages[*]}"
+[[ " ${font_packages[*]} " == *" fonts-paratype "* ]] || fail "nrf2401-config does not depend on fonts-paratype"
+font_dirs=()
+if [ ${#font_packages[@]} -gt 0 ]; then
+    nrf_install_missing "${font_packages[@]}"
+    mapfile -t font_dirs < <(dpkg -L "${font_packages[@]}" | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u)
+fi
+with_depends=$(fontconfig_with "${font_dirs[@]}")
+for family in "PT Sans" "Liberation Sans"; do
+    has_family "$with_depends" "$family" || fail "the dependencies of nrf2401-config do not bring in $family"
+done
+pass "fonts"
 
 echo "== unpacked into a scratch root"
 root=$scratch/root
@@ -122,6 +165,10 @@ for page in nrf2401 nrf2401-config; do
 done
 desktop-file-validate "$usr/share/applications/nrf2401-config.desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=nrf2401-config %f' "$usr/share/applications/nrf2401-config.desktop" || fail "Exec= takes no file"
+grep -qx 'Name=nrf2401-config' "$usr/share/applications/nrf2401-config.desktop" ||
+    fail "the desktop entry's Name is not the product's name"
+grep -qF '<name>nrf2401-config</name>' "$usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo's name is not the product's name"
 grep -qx 'MimeType=application/x-nrf2401-config;' "$usr/share/applications/nrf2401-config.desktop" ||
     fail "MimeType= is missing"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
