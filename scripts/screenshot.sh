@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: starts the window under a virtual X display
-# (Xvfb, xcb platform), opens the README's example configuration
+# (Xvfb, xcb platform), opens the example firmware's configuration
 # examples/firmware/radio.nrf with the keyboard as a user does (Ctrl+O, the
 # path, Enter), presses Enter for "Generate code" and saves a PNG of the
 # window.

@@ -6,7 +6,7 @@
 // the set-up) stands in: its digits are 5.98 pixels wide against Tahoma's 6
 // and its blank 2.9 against 3, so the configuration word of digits is about
 // 223 pixels wide, as on the design's screen, and fits the 233-pixel
-// "Configuration Word" box. Debian's other sans faces are wider (README,
+// "Configuration Word" box. Debian's other sans faces are wider (docs/window.md,
 // "Fonts"). Without either, the system's sans-serif stands in.
 //
 // Where Arial is missing, its metric twin Liberation Sans is used, else the

@@ -1,10 +1,10 @@
 # docs/word.svg is the picture that `nrf2401 word --format svg` draws for the
-# README's example radio.nrf. Fails when the two differ; -DUPDATE=ON writes
-# the file instead:
+# example radio.nrf of docs/cli.md. Fails when the two differ; -DUPDATE=ON
+# writes the file instead:
 #   cmake -DNRF2401=build/dev/src/cli/nrf2401 -DSVG=docs/word.svg -DUPDATE=ON -P tests/cli/DocsPicture.cmake
 # -D NRF2401=<tool> SVG=<docs/word.svg> [UPDATE=ON]
 
-# The README makes radio.nrf with these options.
+# The README and docs/cli.md make radio.nrf with these options.
 set(example --ch1-payload 4 --ch1-address E7D3C2B1A0 --address-width 5 --rf-channel 2 --crc 16)
 execute_process(COMMAND "${NRF2401}" word ${example} --format svg
   RESULT_VARIABLE rc OUTPUT_VARIABLE drawn ERROR_VARIABLE err)

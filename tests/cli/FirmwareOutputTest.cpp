@@ -29,7 +29,7 @@ constexpr auto ReadFile = nrf::test::ReadBytes;
 constexpr auto WriteFile = nrf::test::WriteBytes;
 constexpr auto FileExists = nrf::test::Exists;
 
-// The README's radio.nrf, as options.
+// The radio.nrf of the README and docs, as options.
 const std::vector<std::string> kReadme = {"--ch1-payload",   "4", "--ch1-address", "E7D3C2B1A0",
                                           "--address-width", "5", "--rf-channel",  "2",
                                           "--crc",           "16"};

@@ -1,7 +1,8 @@
-// The man page's SETTINGS and the README's option table are written by hand;
-// these tests hold them to the settings table, as git holds its manuals to
-// each command's -h: every row's option is there, no other option is, each
-// choice's words are listed as the row has them, and each number's limits.
+// The man page's SETTINGS and the CLI guide's option table (docs/cli.md) are
+// written by hand; these tests hold them to the settings table, as git holds
+// its manuals to each command's -h: every row's option is there, no other
+// option is, each choice's words are listed as the row has them, and each
+// number's limits.
 
 #include <gtest/gtest.h>
 
@@ -90,11 +91,13 @@ std::map<std::string, TDocumented> ManPageSettings(const std::string& page) {
     return options;
 }
 
-// The README's table under "| Option | Values |": a line per option or pair
+// The CLI guide's table under "| Option | Values |": a line per option or pair
 // of options, the options and their arguments in backquotes, then the values.
-std::map<std::string, TDocumented> ReadmeSettings(const std::string& readme) {
+std::map<std::string, TDocumented> GuideSettings(const std::string& guide) {
     std::map<std::string, TDocumented> options;
-    std::istringstream lines(readme.substr(readme.find("| Option | Values |")));
+    const std::size_t table = guide.find("| Option | Values |");
+    if (table == std::string::npos) return options;
+    std::istringstream lines(guide.substr(table));
     std::string line;
     std::getline(lines, line);
     std::getline(lines, line);  // |---|---|
@@ -152,10 +155,10 @@ TEST(SettingsDocs, ManPageListsTheTablesSettings) {
     ExpectTheTable(ManPageSettings(page), "nrf2401.1");
 }
 
-TEST(SettingsDocs, ReadmeOptionTableListsTheTablesSettings) {
-    const std::string readme = ReadAll(NRF_README);
-    ASSERT_FALSE(readme.empty()) << NRF_README;
-    ExpectTheTable(ReadmeSettings(readme), "README.md");
+TEST(SettingsDocs, CliGuideOptionTableListsTheTablesSettings) {
+    const std::string guide = ReadAll(NRF_CLI_GUIDE);
+    ASSERT_FALSE(guide.empty()) << NRF_CLI_GUIDE;
+    ExpectTheTable(GuideSettings(guide), "docs/cli.md");
 }
 
 }  // namespace

@@ -1,35 +1,48 @@
 #!/usr/bin/env python3
-"""The README's command-line examples are real: every ```console block of
-its section on nrf2401 (but those that build the firmware example) is run, command by command, in one scratch folder,
-and what each command prints must be what the README shows under it.
+"""The documentation's command-line examples are real: every ```console block
+of README.md and of each docs/*.md is run, command by command, and what each
+command prints must be what the page shows under it.
 
-    readme_examples.py <nrf2401> <README.md> <scratch folder>
+    readme_examples.py <nrf2401> <source folder> <scratch folder>
 
-A block is one bash process, so `echo $?` sees the command before it; blocks
-run in README order and share the folder (the first one writes radio.nrf).
+Each page runs in a scratch folder of its own; its blocks run in page order
+and share that folder (a page's first block writes the radio.nrf the others
+use). A block is one bash process, so `echo $?` sees the command before it.
 A command's standard output is compared first, then its standard error, as a
 terminal shows them for these commands. Other fenced blocks (```sh, ```cmake)
 are not run.
 """
+import glob
 import os
 import re
 import shutil
 import subprocess
 import sys
 
-SECTION_START = "## The command-line tool `nrf2401`"
-SECTION_END = "## Install"
 # Blocks that build the firmware example are for people: they need a build
-# of their own.
+# of their own (see NOT_RUN_BLOCK).
 NOT_RUN = ("cmake ", "build/")
 
 
-def console_blocks(readme):
-    text = readme[readme.index(SECTION_START):readme.index(SECTION_END)]
+def not_run(commands):
+    """Why a block is not run, or None. The only exception is the firmware
+    example's build."""
+    if any(c.startswith(NOT_RUN) for c in commands):
+        return "builds the firmware example"
+    return None
+
+
+def pages(source):
+    """README.md, then docs/*.md in name order."""
+    yield os.path.join(source, "README.md")
+    yield from sorted(glob.glob(os.path.join(source, "docs", "*.md")))
+
+
+def console_blocks(text):
     for match in re.finditer(r"^```console\n(.*?)^```$", text, re.S | re.M):
         block = match.group(1)
         commands = [line[2:] for line in block.splitlines() if line.startswith("$ ")]
-        if not any(c.startswith(NOT_RUN) for c in commands):
+        if not_run(commands) is None:
             yield block
 
 
@@ -62,28 +75,43 @@ def run_block(steps, folder, tool_dir):
     return outputs
 
 
-def main():
-    tool, readme_path, folder = sys.argv[1:4]
-    with open(readme_path, encoding="utf-8") as f:
-        readme = f.read()
+def run_page(path, folder, tool_dir, name):
+    """(commands run, failures) of one page, in a fresh folder."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    tool_dir = os.path.dirname(os.path.abspath(tool))
-    failures = 0
-    commands = 0
-    for block in console_blocks(readme):
+    commands = failures = 0
+    for block in console_blocks(text):
         steps = parse(block)
         for (command, expected), got in zip(steps, run_block(steps, folder, tool_dir)):
             commands += 1
-            # A file's last line may have no line end; the README's has.
+            # A file's last line may have no line end; the page's has.
             if got.rstrip("\n") != expected.rstrip("\n"):
                 failures += 1
-                print(f"FAIL: $ {command}\n--- the README shows:\n{expected}--- it prints:\n{got}---")
-    if commands == 0:
-        print("FAIL: no console examples found between the section markers")
-        return 1
-    print(f"{commands} commands run, {failures} differ from the README")
-    return 1 if failures else 0
+                print(f"FAIL: {name}: $ {command}\n--- the page shows:\n{expected}--- it prints:\n{got}---")
+    return commands, failures
+
+
+def main():
+    tool, source, scratch = sys.argv[1:4]
+    tool_dir = os.path.dirname(os.path.abspath(tool))
+    shutil.rmtree(scratch, ignore_errors=True)
+    total = failed = 0
+    for path in pages(source):
+        name = os.path.relpath(path, source)
+        folder = os.path.join(scratch, name.replace(os.sep, "_"))
+        commands, failures = run_page(path, folder, tool_dir, name)
+        print(f"{name}: {commands} commands run, {failures} differ from the page")
+        total += commands
+        failed += failures
+    for required in ("README.md", os.path.join("docs", "cli.md")):
+        with open(os.path.join(source, required), encoding="utf-8") as f:
+            if not any(True for _ in console_blocks(f.read())):
+                print(f"FAIL: {required} has no console examples")
+                failed += 1
+    print(f"{total} commands run, {failed} failures")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

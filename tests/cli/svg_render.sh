@@ -1,7 +1,7 @@
 #!/bin/sh
 # The SVG pictures of the word are well-formed XML (xmllint) and render to a
 # PNG of the drawing's size with librsvg (rsvg-convert), as a document tool
-# would render them: the README's picture, the defaults' and one with every
+# would render them: the CLI guide's picture (docs/word.svg), the defaults' and one with every
 # setting changed.
 #
 #   svg_render.sh NRF2401 WORK_DIR DOCS_SVG XMLLINT RSVG_CONVERT

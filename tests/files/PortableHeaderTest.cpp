@@ -1,4 +1,4 @@
-// The portable header: its text for the README's example, and how each
+// The portable header: its text for the example of docs/firmware.md, and how each
 // option and edge changes it. That it compiles is the compile matrix's job
 // (tests/cli/portable_header_matrix.sh).
 
@@ -23,7 +23,7 @@ using nrf::test::ReadBytes;
 using nrf::test::TTempDir;
 using nrf::test::WriteBytes;
 
-// The README's radio.nrf.
+// The radio.nrf of the README and docs/firmware.md.
 TRadioSettings ReadmeExample() {
     TRadioSettings s;
     s.RXChannel1PayloadLength = "4";
