@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 # Blocks that build the firmware example are for people: they need a build
-# of their own (see NOT_RUN_BLOCK).
+# of their own. They are the only blocks left out, and each run names them.
 NOT_RUN = ("cmake ", "build/")
 
 
@@ -38,12 +38,16 @@ def pages(source):
     yield from sorted(glob.glob(os.path.join(source, "docs", "*.md")))
 
 
-def console_blocks(text):
+def console_blocks(text, skipped=None):
+    """The blocks to run; those left out, with the reason, go to skipped."""
     for match in re.finditer(r"^```console\n(.*?)^```$", text, re.S | re.M):
         block = match.group(1)
         commands = [line[2:] for line in block.splitlines() if line.startswith("$ ")]
-        if not_run(commands) is None:
+        reason = not_run(commands)
+        if reason is None:
             yield block
+        elif skipped is not None:
+            skipped.append(f"$ {commands[0]}: {reason}")
 
 
 def parse(block):
@@ -82,7 +86,8 @@ def run_page(path, folder, tool_dir, name):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     commands = failures = 0
-    for block in console_blocks(text):
+    skipped = []
+    for block in console_blocks(text, skipped):
         steps = parse(block)
         for (command, expected), got in zip(steps, run_block(steps, folder, tool_dir)):
             commands += 1
@@ -90,6 +95,8 @@ def run_page(path, folder, tool_dir, name):
             if got.rstrip("\n") != expected.rstrip("\n"):
                 failures += 1
                 print(f"FAIL: {name}: $ {command}\n--- the page shows:\n{expected}--- it prints:\n{got}---")
+    for block in skipped:
+        print(f"{name}: not run: {block}")
     return commands, failures
 
 
