@@ -340,9 +340,10 @@ void AddCompletionCommand(CLI::App& app, TCommandRun& run, bool full) {
 
 // "nrf2401 help [COMMAND]": the help of the tool or of a command, as
 // --help gives it.
-void AddHelpCommand(CLI::App& app, TCommandRun& run) {
+void AddHelpCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto named = std::make_shared<std::string>();
     CLI::App* help = app.add_subcommand("help", "Print the help of nrf2401 or of a command");
+    if (!full) return;
     std::string commands;
     for (const CLI::App* sub : app.get_subcommands({})) {
         if (!sub->get_group().empty()) commands += (commands.empty() ? "" : "|") + sub->get_name();
@@ -399,7 +400,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     AddSetCommand(app, run, full("set"));
     AddNewCommand(app, run, full("new"));
     AddCompletionCommand(app, run, full("completion"));
-    AddHelpCommand(app, run);
+    AddHelpCommand(app, run, chosen == "help" || chosen == "completion");
     AddSchemaCommand(app, run, chosen == "schema");
 
     // CLI11 would take a misspelt command for a stray argument; say what it is.

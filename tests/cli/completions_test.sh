@@ -158,7 +158,9 @@ expect_fish "shockburst" "nrf2401 word --mode sh"
 expect_fish "12 16" "nrf2401 header --crystal 1"
 expect_fish "--rf-channel" "nrf2401 word --rf-chan"
 expect_fish "json text" "nrf2401 check --format "
-expect_fish "rack/ radio.c radio.h" "nrf2401 decode ra"
+# fish offers RADIO.HPP for "ra" too: it matches a word typed in lower case
+# in any letter case.
+expect_fish "RADIO.HPP rack/ radio.c radio.h" "nrf2401 decode ra"
 expect_fish "RADIO.HPP" "nrf2401 decode RA"
 expect_fish "bash" "nrf2401 completion b"
 expect_fish "header help" "nrf2401 help he"
