@@ -349,7 +349,7 @@ void AddHelpCommand(CLI::App& app, TCommandRun& run, bool full) {
         if (!sub->get_group().empty()) commands += (commands.empty() ? "" : "|") + sub->get_name();
     }
     help->add_option("COMMAND", *named, "The command; the tool's own help when none")
-        ->type_name(commands + "|help");
+        ->type_name(commands);  // for the completions
     help->callback([named, &app, &run] {
         const CLI::App* command = named->empty() ? &app : FindCommand(app, *named);
         if (command == nullptr || command->get_group().empty()) {
