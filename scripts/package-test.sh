@@ -146,7 +146,8 @@ pass "files in place"
 
 echo "== the programs, run from the scratch root"
 got=$("$usr/bin/nrf2401" --version)
-[[ $got == "nrf2401 $version" ]] || fail "nrf2401 --version: $got"
+# Three parts, as tools on Linux give it: 1.0.0 of 1.0.0.0.
+[[ $got == "nrf2401 $(cut -d. -f1-3 <<<"$version")" ]] || fail "nrf2401 --version: $got"
 got=$("$usr/bin/nrf2401" word examples/firmware/radio.nrf)
 [[ $got == "28 50 00 00 00 00 00 E7 E7 07 00 01 A0 6F C8" ]] || fail "nrf2401 word: $got"
 "$usr/bin/nrf2401" header examples/firmware/radio.nrf -o "$scratch/nRF2401.h"

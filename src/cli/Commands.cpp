@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/Diagnostics.h"
 #include "cli/TerminalText.h"
 
 namespace nrf::cli {
@@ -20,7 +21,8 @@ void Write(std::ostream& out, const std::string& text) {
 }
 
 int UsageError(std::ostream& err, const std::string& command, const std::string& message) {
-    err << "nrf2401: " << TerminalText(message) << "\nRun '" << command << " --help' for more information.\n";
+    err << ToolMessageLine(TSeverity::Error, TerminalText(message)) << "Run '" << command
+        << " --help' for more information.\n";
     return kUsage;
 }
 

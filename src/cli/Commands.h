@@ -80,7 +80,7 @@ std::optional<TInput> CheckedInput(const TSettingArgs& args, const TStreams& io)
 
 void Write(std::ostream& out, const std::string& text);
 
-// "nrf2401: <message>\nRun 'nrf2401 <command> --help' for more information.\n"
+// "nrf2401: error: <message>\nRun 'nrf2401 <command> --help' for more information.\n"
 int UsageError(std::ostream& err, const std::string& command, const std::string& message);
 
 }  // namespace nrf::cli

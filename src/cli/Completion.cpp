@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "files/HeaderWord.h"
+
 namespace nrf::cli {
 
 namespace {
@@ -34,12 +36,36 @@ TCompletionOption OptionOf(const CLI::Option& o) {
         option.Choices = Split(option.ValueName, '|');
     } else if (option.ValueName == "FILE.nrf") {
         option.Value = TValueKind::ConfigFile;
+    } else if (option.ValueName == "FILE.h") {
+        option.Value = TValueKind::CFile;
     } else if (option.ValueName == "OUT") {
         option.Value = TValueKind::AnyFile;
     } else {
         option.Value = TValueKind::Free;
     }
     return option;
+}
+
+// "h", "hh", ...: the endings of C files, without the dot.
+std::vector<std::string> CEndings() {
+    std::vector<std::string> endings;
+    for (const std::string_view e : kCFileEndings) endings.emplace_back(e.substr(1));
+    return endings;
+}
+
+// "*.@([hH]|[hH][hH]|...)" in bash, "*.([hH]|...)" in zsh: the C files in
+// any letter case, as decode takes them.
+std::string CFilePattern(const char* open) {
+    std::vector<std::string> endings;
+    for (const std::string& e : CEndings()) {
+        std::string any;
+        for (const char c : e) {
+            const bool letter = c >= 'a' && c <= 'z';
+            any += letter ? std::string{'[', c, static_cast<char>(c - 'a' + 'A'), ']'} : std::string(1, c);
+        }
+        endings.push_back(any);
+    }
+    return std::string("*.") + open + Joined(endings, "|") + ")";
 }
 
 // ---- bash
@@ -59,6 +85,9 @@ void BashValueCase(std::ostream& out, const TCompletionOption& o) {
             break;
         case TValueKind::ConfigFile:
             out << "_nrf2401_config_files \"$cur\"\n";
+            break;
+        case TValueKind::CFile:
+            out << "_nrf2401_c_files \"$cur\"\n";
             break;
         case TValueKind::AnyFile:
             out << "_nrf2401_any_files \"$cur\"\n";
@@ -90,6 +119,8 @@ std::string ZshAction(TValueKind kind, const std::vector<std::string>& choices) 
             return "(" + Joined(choices, " ") + ")";
         case TValueKind::ConfigFile:
             return "_files -g \"*.nrf(-.)\"";
+        case TValueKind::CFile:
+            return "_files -g \"" + CFilePattern("(") + "(-.)\"";
         case TValueKind::AnyFile:
             return "_files";
         case TValueKind::None:
@@ -149,6 +180,9 @@ std::string FishOption(const std::string& condition, const TCompletionOption& o)
         case TValueKind::ConfigFile:
             line += " -x -a '(__fish_complete_suffix .nrf)'";
             break;
+        case TValueKind::CFile:
+            line += " -x -a " + FishQuoted("(__nrf2401_files_ending " + Joined(CEndings(), " ") + ")");
+            break;
         case TValueKind::AnyFile:
             line += " -r -F";
             break;
@@ -163,11 +197,14 @@ TCompletionModel CompletionModel(const CLI::App& app) {
     for (const CLI::Option* o : app.get_options()) model.Options.push_back(OptionOf(*o));
     for (const CLI::App* sub : app.get_subcommands({})) {
         if (sub->get_group().empty()) continue;  // hidden
-        TCompletionCommand command{sub->get_name(), sub->get_description(), {}, TValueKind::None, {}};
+        TCompletionCommand command{sub->get_name(), sub->get_description(), {}, TValueKind::None, {}, {}};
         for (const CLI::Option* o : sub->get_options()) {
             if (o->get_positional()) {
+                const TCompletionOption operand = OptionOf(*o);
                 command.OperandName = o->get_name();
-                command.Operand = command.OperandName == "FILE" ? TValueKind::ConfigFile : TValueKind::Free;
+                command.Operand = operand.Value;
+                command.OperandChoices = operand.Choices;
+                if (command.OperandName == "FILE") command.Operand = TValueKind::ConfigFile;
             } else {
                 command.Options.push_back(OptionOf(*o));
             }
@@ -219,6 +256,13 @@ std::string BashCompletion(const TCompletionModel& model) {
            "    _nrf2401_names \"$1\" '*.nrf'\n"
            "}\n"
            "\n"
+           "# C headers and sources, whose configuration array decode reads.\n"
+           "_nrf2401_c_files()\n"
+           "{\n"
+           "    _nrf2401_names \"$1\" "
+        << ShellQuoted(CFilePattern("@(")) << "\n"
+        << "}\n"
+           "\n"
            "_nrf2401_any_files()\n"
            "{\n"
            "    _nrf2401_names \"$1\" '*'\n"
@@ -268,6 +312,13 @@ std::string BashCompletion(const TCompletionModel& model) {
         if (c.Operand == TValueKind::ConfigFile) {
             out << "            else\n"
                 << "                _nrf2401_config_files \"$cur\"\n";
+        } else if (c.Operand == TValueKind::CFile) {
+            out << "            else\n"
+                << "                _nrf2401_c_files \"$cur\"\n";
+        } else if (c.Operand == TValueKind::Choice) {
+            out << "            else\n"
+                << "                COMPREPLY=($(compgen -W " << ShellQuoted(Joined(c.OperandChoices, " "))
+                << " -- \"$cur\"))\n";
         }
         out << "            fi\n"
             << "            ;;\n";
@@ -316,6 +367,14 @@ std::string ZshCompletion(const TCompletionModel& model) {
         if (c.Operand == TValueKind::ConfigFile) {
             out << "                        "
                 << ShellQuoted("1:configuration file:" + ZshAction(TValueKind::ConfigFile, {})) << " \\\n";
+        } else if (c.Operand == TValueKind::Choice) {
+            out << "                        "
+                << ShellQuoted("1:" + c.OperandName + ":" + ZshAction(TValueKind::Choice, c.OperandChoices))
+                << " \\\n";
+        } else if (c.Operand == TValueKind::CFile) {
+            out << "                        "
+                << ShellQuoted("*:" + c.OperandName + " or C file:" + ZshAction(TValueKind::CFile, {}))
+                << " \\\n";
         } else if (c.Operand == TValueKind::Free) {
             out << "                        " << ShellQuoted("*:" + c.OperandName + ": ") << " \\\n";
         }
@@ -338,7 +397,16 @@ std::string FishCompletion(const TCompletionModel& model) {
            "# tool's commands and settings table. Installed as\n"
            "# share/fish/vendor_completions.d/nrf2401.fish.\n"
            "\n"
-           "complete -c nrf2401 -f\n";
+           "complete -c nrf2401 -f\n"
+           "\n"
+           "# The files with one of the endings (in any letter case), and folders.\n"
+           "function __nrf2401_files_ending\n"
+           "    set -l ending '\\.('(string join '|' -- $argv)')$'\n"
+           "    for name in (complete -C\"__fish_command_without_completions \"(commandline -ct))\n"
+           "        string match -qr -- '/$' $name; or string match -qri -- $ending $name; and echo $name\n"
+           "    end\n"
+           "end\n"
+           "\n";
     for (const TCompletionOption& o : model.Options) out << FishOption("__fish_use_subcommand", o);
     for (const TCompletionCommand& c : model.Commands) {
         out << "complete -c nrf2401 -n __fish_use_subcommand -a " << c.Name << " -d " << FishQuoted(c.Help)
@@ -351,6 +419,12 @@ std::string FishCompletion(const TCompletionModel& model) {
         if (c.Operand == TValueKind::ConfigFile) {
             out << "complete -c nrf2401 -n " << FishQuoted(condition)
                 << " -k -a '(__fish_complete_suffix .nrf)'\n";
+        } else if (c.Operand == TValueKind::CFile) {
+            out << "complete -c nrf2401 -n " << FishQuoted(condition) << " -k -a "
+                << FishQuoted("(__nrf2401_files_ending " + Joined(CEndings(), " ") + ")") << "\n";
+        } else if (c.Operand == TValueKind::Choice) {
+            out << "complete -c nrf2401 -n " << FishQuoted(condition) << " -a "
+                << FishQuoted(Joined(c.OperandChoices, " ")) << "\n";
         }
     }
     return out.str();

@@ -19,6 +19,7 @@ enum class TValueKind {
     Free,        // a number, an address, a word: nothing to offer
     Choice,      // one of Choices
     ConfigFile,  // a .nrf file
+    CFile,       // a C or C++ header or source (kCFileEndings), as decode reads
     AnyFile,
 };
 
@@ -35,7 +36,8 @@ struct TCompletionCommand {
     std::string Help;
     std::vector<TCompletionOption> Options;
     TValueKind Operand = TValueKind::None;
-    std::string OperandName;  // "FILE", "WORD"
+    std::string OperandName;                  // "FILE", "WORD"
+    std::vector<std::string> OperandChoices;  // with Choice: "bash", "zsh", "fish"
 };
 
 struct TCompletionModel {
@@ -45,8 +47,9 @@ struct TCompletionModel {
 
 // The visible commands of app with their options. Hidden commands (no
 // group) are left out. Value kinds come from the type names: a name with
-// "|" lists choices, "FILE.nrf" is a configuration file, "OUT" any file; an
-// operand named FILE is a configuration file.
+// "|" lists choices, "FILE.nrf" is a configuration file, "FILE.h" a C file,
+// "OUT" any file; an operand named FILE is a configuration file, and one
+// whose type name lists choices or is "FILE.h" is that.
 TCompletionModel CompletionModel(const CLI::App& app);
 
 // The scripts, for share/bash-completion/completions/nrf2401,

@@ -32,7 +32,7 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
             bytes = ParseWordText(text);
         }
     } catch (const EWordTextError& e) {
-        io.Err << "nrf2401: not a configuration word: " << TerminalText(e.what()) << '\n';
+        io.Err << ToolMessageLine(TSeverity::Error, "not a configuration word: " + TerminalText(e.what()));
         return kFailed;
     }
     const TDecodedWord decoded = DecodeConfigWord(bytes);

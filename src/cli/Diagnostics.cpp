@@ -30,4 +30,10 @@ std::string FindingLine(const TFinding& finding) {
     return line + ": " + TerminalText(finding.Message) + "\n";
 }
 
+std::string ToolMessageLine(TSeverity severity, std::string_view shown) {
+    std::string line = "nrf2401: ";
+    line.append(SeverityName(severity)).append(": ").append(shown);
+    return line + "\n";
+}
+
 }  // namespace nrf::cli

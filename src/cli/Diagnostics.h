@@ -7,6 +7,7 @@
 //     radio.nrf: error: ch2-payload: '' is not ... (a key that is missing)
 //     nrf2401: error: --rf-channel: '125' is out of range (0 to 124)
 //     nrf2401: warning: address-width: '0' leaves ShockBurst without an address
+//     nrf2401: error: radio.nrf: File not found (any other message)
 //
 // Every such line is made by FindingLine, whose file name and message pass
 // TerminalText, so that what a file holds cannot act on the terminal.
@@ -52,5 +53,10 @@ struct TFinding {
 
 // The finding's line, with its line end.
 std::string FindingLine(const TFinding& finding);
+
+// Every other message of the tool on standard error, in the same style:
+// "nrf2401: error: radio.nrf: File not found", with its line end. shown
+// holds what the user gave only through TerminalText.
+std::string ToolMessageLine(TSeverity severity, std::string_view shown);
 
 }  // namespace nrf::cli

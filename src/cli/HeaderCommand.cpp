@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "cli/Commands.h"
+#include "cli/Diagnostics.h"
 #include "cli/HeaderTargets.h"
 #include "cli/TerminalText.h"
 #include "files/AtomicFile.h"
@@ -51,7 +52,7 @@ int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStrea
     try {
         WritePortableHeader(args.Output, args.Source.value_or(""), texts);
     } catch (const EPortableWriteError& e) {
-        io.Err << "nrf2401: " << TerminalText(e.FileName()) << ": " << e.what() << '\n';
+        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(e.FileName()) + ": " + e.what());
         return kFailed;
     }
     return kOk;
@@ -63,7 +64,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     const auto input = CheckedInput(args.Settings, io);
     if (!input) return kFailed;
     if (const auto refused = RefusedHeaderTarget(args)) {
-        io.Err << "nrf2401: " << TerminalText(*refused) << '\n';
+        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(*refused));
         return kFailed;
     }
     if (args.Style == "portable") return RunPortableHeader(args, *input, io);
@@ -83,7 +84,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     try {
         WriteIncludeFile(args.Output, input->Settings(), cCode, word.ChannelByte);
     } catch (const EInOutError& e) {
-        io.Err << "nrf2401: " << TerminalText(args.Output) << ": " << e.what() << '\n';
+        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(args.Output) + ": " + e.what());
         return kFailed;
     }
     return kOk;

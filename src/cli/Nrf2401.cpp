@@ -9,6 +9,8 @@
 #include "Version.h"
 #include "cli/Commands.h"
 #include "cli/Completion.h"
+#include "cli/Diagnostics.h"
+#include "cli/HelpPage.h"
 #include "cli/JsonSchema.h"
 #include "cli/Suggestions.h"
 #include "cli/TerminalText.h"
@@ -22,11 +24,25 @@ namespace nrf::cli {
 
 namespace {
 
+// The command of that name, hidden ones included, or nullptr.
+const CLI::App* FindCommand(const CLI::App& app, const std::string& name) {
+    for (const CLI::App* sub : app.get_subcommands({})) {
+        if (sub->get_name() == name) return sub;
+    }
+    return nullptr;
+}
+
 // What the parse leaves for Run: the exit code of the command that ran.
 struct TCommandRun {
     const TStreams& Io;
     int ExitCode = kOk;
 };
+
+// The help of the tool or a command, wrapped to the terminal when it goes
+// to standard output, else to COLUMNS or 80 columns.
+std::string HelpText(const CLI::App& app, const CLI::App& command, const TStreams& io) {
+    return help::HelpText(HelpPage(app, command), help::HelpWidth(&io.Out == &std::cout));
+}
 
 // A choice setting's words, off word first.
 std::vector<std::string> ChoiceWords(const TSettingRow& row) {
@@ -208,9 +224,10 @@ void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
                                                         TFileArg::Optional, RunHeader, HeaderMisuse);
     if (!header.Bind) return;
     THeaderArgs& args = header.Bind->Args;
-    header.Command->add_option("-o,--output", args.Output, "Include file to write; - for standard output")
-        ->type_name("OUT")
-        ->capture_default_str();
+    header.Command
+        ->add_option("-o,--output", args.Output,
+                     "Include file to write (default nRF2401.h); - for standard output")
+        ->type_name("OUT");
     header.Command
         ->add_option("--style", args.Style,
                      "classic: the window's file, byte for byte (default); portable: include guard, "
@@ -254,7 +271,7 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run, bool full) {
             "WORD", args->Word,
             "15 hex bytes in any form word prints, in one or more arguments, or a C initializer; - reads "
             "standard input; a C file name (.h, .c, ...) reads its configuration array")
-        ->type_name("")
+        ->type_name("FILE.h")  // for the completions: C files
         ->required();
     decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
         ->transform(OneOf({"nrf", "json", "table"}))
@@ -302,17 +319,17 @@ void AddSetCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->type_name("FILE.nrf");
 }
 
-// Hidden: the shell completions and the JSON Schemas, both made from the
-// commands and the settings table. What they print is made at build time
-// and installed, or kept under docs/schemas.
+// The shell completions, made from the commands and the settings table. The
+// build installs them; a build folder or a ~/.local install sources them
+// from here: source <(nrf2401 completion bash).
 void AddCompletionCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto shell = std::make_shared<std::string>();
-    CLI::App* completion = app.add_subcommand("completion", "Print the shell completion script");
-    completion->group("");  // hidden
+    CLI::App* completion = app.add_subcommand("completion", "Print the completion script of a shell");
     if (!full) return;
-    completion->add_option("SHELL", *shell, "The shell")
+    completion->add_option("SHELL", *shell, "bash, zsh or fish")
         ->required()
-        ->transform(OneOf({"bash", "zsh", "fish"}));
+        ->transform(OneOf({"bash", "zsh", "fish"}))
+        ->type_name("bash|zsh|fish");
     completion->callback([shell, &app, &run] {
         const TCompletionModel model = CompletionModel(app);
         Write(run.Io.Out, *shell == "bash"  ? BashCompletion(model)
@@ -321,6 +338,30 @@ void AddCompletionCommand(CLI::App& app, TCommandRun& run, bool full) {
     });
 }
 
+// "nrf2401 help [COMMAND]": the help of the tool or of a command, as
+// --help gives it.
+void AddHelpCommand(CLI::App& app, TCommandRun& run, bool full) {
+    auto named = std::make_shared<std::string>();
+    CLI::App* help = app.add_subcommand("help", "Print the help of nrf2401 or of a command");
+    if (!full) return;
+    std::string commands;
+    for (const CLI::App* sub : app.get_subcommands({})) {
+        if (!sub->get_group().empty()) commands += (commands.empty() ? "" : "|") + sub->get_name();
+    }
+    help->add_option("COMMAND", *named, "The command; the tool's own help when none")
+        ->type_name(commands);  // for the completions
+    help->callback([named, &app, &run] {
+        const CLI::App* command = named->empty() ? &app : FindCommand(app, *named);
+        if (command == nullptr || command->get_group().empty()) {
+            run.ExitCode = UsageError(run.Io.Err, "nrf2401", NotACommand(app, *named));
+            return;
+        }
+        Write(run.Io.Out, HelpText(app, *command, run.Io));
+    });
+}
+
+// Hidden: the JSON Schemas, made from the commands and the settings table,
+// kept under docs/schemas.
 void AddSchemaCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto output = std::make_shared<std::string>();
     CLI::App* schema = app.add_subcommand("schema", "Print the JSON Schema of a command's JSON output");
@@ -335,20 +376,22 @@ void AddSchemaCommand(CLI::App& app, TCommandRun& run, bool full) {
 int Run(const std::vector<std::string>& args, const TStreams& io) {
     CLI::App app{"Builds the nRF2401's 120-bit configuration word from .nrf files and options.", "nrf2401"};
     // CLI11 takes "/x" for an option on Windows; here it is a path there too.
-    // Set before the commands are added: they copy it.
+    // Set before the commands are added: they copy it, and the help flag.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", std::string("nrf2401 ") + NRF_VERSION_STRING,
+    app.set_help_flag("-h,--help", "Print this help and exit");
+    app.set_version_flag("--version", std::string("nrf2401 ") + NRF_RELEASE_STRING,
                          "Print the version and exit");
     app.require_subcommand(1);
-    app.footer(
-        "Exit status: 0 done, 1 invalid input, a failed check or an I/O error, 2 a usage error.\n"
-        "Run 'nrf2401 COMMAND --help' for a command's options; see also nrf2401(1).");
 
     // Only the command being run gets its options: setting up CLI11 options
     // is most of the tool's start-up, and the start-up is most of its time.
-    // The completion describes every command, so it needs them all.
+    // The completion describes every command, so it needs them all; help
+    // needs those of the command it shows.
     const std::string chosen = args.empty() ? std::string() : args.front();
-    const auto full = [&chosen](const char* command) { return chosen == command || chosen == "completion"; };
+    const std::string shown = chosen == "help" && args.size() > 1 ? args[1] : chosen;
+    const auto full = [&shown, &chosen](const char* command) {
+        return shown == command || chosen == "completion";
+    };
     TCommandRun run{io};
     AddWordCommand(app, run, full("word"));
     AddHeaderCommand(app, run, full("header"));
@@ -356,19 +399,14 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     AddCheckCommand(app, run, full("check"));
     AddSetCommand(app, run, full("set"));
     AddNewCommand(app, run, full("new"));
-    AddCompletionCommand(app, run, chosen == "completion");
+    AddCompletionCommand(app, run, full("completion"));
+    AddHelpCommand(app, run, chosen == "help" || chosen == "completion");
     AddSchemaCommand(app, run, chosen == "schema");
 
     // CLI11 would take a misspelt command for a stray argument; say what it is.
-    const auto isCommand = [&app](const std::string& name) {
-        for (const CLI::App* sub : app.get_subcommands({})) {
-            if (sub->get_name() == name) return true;
-        }
-        return false;
-    };
     if (args.empty())
         return UsageError(io.Err, "nrf2401", "a command is required (" + CommandList(app) + ")");
-    if (args.front()[0] != '-' && !isCommand(args.front()))
+    if (args.front()[0] != '-' && FindCommand(app, args.front()) == nullptr)
         return UsageError(io.Err, "nrf2401", NotACommand(app, args.front()));
 
     std::vector<const char*> argv{"nrf2401"};
@@ -377,6 +415,11 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         // The command's callback runs at the end of a successful parse.
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::ParseError& e) {
+        if (dynamic_cast<const CLI::CallForHelp*>(&e) != nullptr) {
+            const std::vector<CLI::App*> parsed = app.get_subcommands();
+            Write(io.Out, HelpText(app, parsed.empty() ? app : *parsed.back(), io));
+            return kOk;
+        }
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(e, io.Out, io.Err);
         return UsageError(io.Err, CommandPath(app), UsageMessage(app, e));
@@ -395,19 +438,19 @@ int RunNrf2401(const std::vector<std::string>& args, std::istream& in, std::ostr
         // The core's own errors carry what the user must see: conversion,
         // load and write errors, each naming its text or file, which may
         // hold anything.
-        err << "nrf2401: " << TerminalText(e.what()) << '\n';
+        err << ToolMessageLine(TSeverity::Error, TerminalText(e.what()));
         code = kFailed;
     } catch (const std::bad_alloc&) {
         // Loads and saves name their file themselves; this is the rest.
-        err << "nrf2401: Out of memory\n";
+        err << ToolMessageLine(TSeverity::Error, "Out of memory");
         code = kFailed;
     } catch (const std::exception& e) {
-        err << "nrf2401: " << TerminalText(e.what()) << '\n';
+        err << ToolMessageLine(TSeverity::Error, TerminalText(e.what()));
         code = kFailed;
     }
     out.flush();
     if (!out) {
-        err << "nrf2401: cannot write to standard output\n";
+        err << ToolMessageLine(TSeverity::Error, "cannot write to standard output");
         return kFailed;
     }
     return code;

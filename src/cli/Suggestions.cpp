@@ -45,6 +45,20 @@ bool StartsWith(std::string_view whole, std::string_view start) noexcept {
     return true;
 }
 
+struct TOtherName {
+    std::string_view Typed;
+    std::string_view Meant;  // its first word is the option
+};
+
+constexpr TOtherName kOtherNames[] = {
+    {"-V", "--version"},
+    {"-v", "--version"},
+    {"--address", "--ch1-address"},
+    {"--channel", "--rf-channel"},
+    {"--payload", "--ch1-payload"},
+    {"--json", "--format json"},
+};
+
 }  // namespace
 
 std::vector<std::string> CloseMatches(std::string_view typed, const std::vector<std::string>& candidates) {
@@ -88,6 +102,19 @@ std::string DidYouMean(std::string_view typed, const std::vector<std::string>& c
         text += "'" + close[i] + "'";
     }
     return text + "?";
+}
+
+std::optional<std::string> KnownAs(std::string_view typed, const std::vector<std::string>& options) {
+    bool known = false;
+    for (const TOtherName& other : kOtherNames) {
+        if (other.Typed != typed) continue;
+        known = true;
+        const std::string_view option = other.Meant.substr(0, other.Meant.find(' '));
+        for (const std::string& o : options) {
+            if (o == option) return std::string(other.Meant);
+        }
+    }
+    return known ? std::optional<std::string>("") : std::nullopt;
 }
 
 }  // namespace nrf::cli

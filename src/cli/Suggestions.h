@@ -1,6 +1,7 @@
 #pragma once
 // "did you mean ...?" for a mistyped command, option or choice word.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,13 @@ std::vector<std::string> CloseMatches(std::string_view typed, const std::vector<
 
 // "; did you mean 'word'?", "; did you mean '--crc' or '--crystal'?", or "".
 std::string DidYouMean(std::string_view typed, const std::vector<std::string>& candidates);
+
+// What nrf2401 calls an option that users know by another name from other
+// tools, or by a shorter one: "-V" and "-v" are "--version", "--channel"
+// is "--rf-channel", "--json" is "--format json". nullopt when typed is no
+// such name; empty when the option it stands for is not among options (the
+// spellings the command takes), where no other suggestion fits either
+// ("-V" is not "-h").
+std::optional<std::string> KnownAs(std::string_view typed, const std::vector<std::string>& options);
 
 }  // namespace nrf::cli

@@ -41,6 +41,13 @@ std::vector<std::string> CommandNames(const CLI::App& app) {
     return names;
 }
 
+bool TakesOperand(const CLI::App& command) {
+    for (const CLI::Option* o : command.get_options()) {
+        if (o->get_positional()) return true;
+    }
+    return false;
+}
+
 // The first word of the command line that nothing took.
 std::string Unexpected(const CLI::App& command) {
     const std::vector<std::string> left = command.remaining();
@@ -48,8 +55,17 @@ std::string Unexpected(const CLI::App& command) {
     const std::string& first = left.front();
     if (first.size() > 1 && first[0] == '-') {
         const std::string name = first.substr(0, first.find('='));
-        return "unknown option " + Quoted(name) + DidYouMean(name, OptionNames(command));
+        const std::vector<std::string> options = OptionNames(command);
+        if (const std::optional<std::string> meant = KnownAs(name, options)) {
+            return "unknown option " + Quoted(name) +
+                   (meant->empty() ? "" : "; did you mean " + Quoted(*meant) + "?");
+        }
+        return "unknown option " + Quoted(name) + DidYouMean(name, options);
     }
+    // "nrf2401 new radio.nrf": the file a command writes, given as set takes it.
+    const CLI::Option* output = FindOption(command, "--output");
+    if (!TakesOperand(command) && output != nullptr && output->count() == 0)
+        return "unexpected argument " + Quoted(first) + "; did you mean " + Quoted("-o " + first) + "?";
     return "unexpected argument " + Quoted(first);
 }
 
@@ -103,6 +119,11 @@ std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {
                 return o->get_name() + " takes no value";
         }
     }
+    // "nrf2401 new radio.nrf": the stray argument is what is wrong, not the
+    // missing --output.
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && &command != &app &&
+        !command.remaining().empty())
+        return Unexpected(command);
     if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && what.rfind("A subcommand", 0) == 0) {
         // "nrf2401 --frob": the option is what is wrong, not the missing command.
         if (!app.remaining().empty()) return Unexpected(app);

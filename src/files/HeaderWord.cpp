@@ -139,9 +139,7 @@ struct TFound {
 }  // namespace
 
 bool IsCFileName(std::string_view name) noexcept {
-    static constexpr std::string_view kEndings[] = {".h",  ".hh",  ".hpp", ".hxx", ".c",
-                                                    ".cc", ".cpp", ".cxx", ".ino"};
-    for (std::string_view ending : kEndings) {
+    for (std::string_view ending : kCFileEndings) {
         if (name.size() <= ending.size()) continue;
         const std::string_view tail = name.substr(name.size() - ending.size());
         bool same = true;

@@ -19,8 +19,13 @@ public:
     using Error::Error;
 };
 
-// True for a name that ends like a C or C++ header or source file (".h",
-// ".c", ".hpp", ".cpp", ".ino", ...), in any letter case.
+// The endings of the C and C++ headers and sources whose configuration
+// array decode reads; the shell completions offer these files.
+inline constexpr std::string_view kCFileEndings[] = {".h",  ".hh",  ".hpp", ".hxx", ".c",
+                                                     ".cc", ".cpp", ".cxx", ".ino"};
+
+// True for a name that ends like a C or C++ header or source file (one of
+// kCFileEndings), in any letter case.
 bool IsCFileName(std::string_view name) noexcept;
 
 // The bytes of the one array named "configuration" or "<prefix>_configuration"

@@ -8,6 +8,7 @@
 #include "QtPlatform.h"
 #include "StartArgs.h"
 #include "Unit1.h"
+#include "cli/HelpLayout.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int Answer(const nrf::ui::TStartArgs& args) {
     using TAction = nrf::ui::TStartArgs::TAction;
     switch (args.Action) {
         case TAction::Help:
-            return Print(nrf::ui::StartHelpText());
+            return Print(nrf::ui::StartHelpText(nrf::help::HelpWidth(true)));
         case TAction::Version:
             return Print(nrf::ui::StartVersionText());
         case TAction::UsageError:

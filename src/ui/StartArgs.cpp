@@ -1,6 +1,7 @@
 #include "StartArgs.h"
 
 #include "AppInfo.h"
+#include "cli/HelpLayout.h"
 
 namespace nrf::ui {
 
@@ -45,21 +46,20 @@ TStartArgs ParseStartArgs(const QStringList& arguments, TQtOptions qtOptions) {
     return result;
 }
 
-QString StartHelpText() {
-    return QStringLiteral(
-        "Usage: nrf2401-config [OPTION]... [FILE.nrf]\n"
-        "Builds the configuration word of the nRF2401 radio transceiver in a window,\n"
-        "writes the C include file for the firmware, saves and opens .nrf files.\n"
-        "\n"
-        "  FILE.nrf       open this configuration file at start, as\n"
-        "                 File > Open configuration ... does\n"
-        "  -h, --help     show this help and exit\n"
-        "      --version  show the version and exit\n"
-        "\n"
-        "Qt's own options (-platform, -style, ...) are taken as well. The window\n"
-        "needs a desktop session; --help and --version do not.\n"
-        "The command-line tool nrf2401 does the same work without a window.\n"
-        "See nrf2401-config(1) and nrf2401(1).\n");
+QString StartHelpText(std::size_t width) {
+    const help::THelpPage page{
+        "nrf2401-config [OPTIONS] [FILE.nrf]",
+        "Builds the configuration word of the nRF2401 radio transceiver in a window, writes the C include "
+        "file for the firmware, saves and opens .nrf files.",
+        {{"Arguments",
+          {{"FILE.nrf", "Open this configuration file at start, as File > Open configuration ... does"}}},
+         {"Options",
+          {{"-h, --help", "Print this help and exit"}, {"    --version", "Print the version and exit"}}}},
+        {"Qt's own options (-platform, -style, ...) are taken as well. The window needs a desktop session; "
+         "--help and --version do not.",
+         "The command-line tool nrf2401 does the same work without a window.",
+         "See also nrf2401-config(1) and nrf2401(1)."}};
+    return QString::fromStdString(help::HelpText(page, width));
 }
 
 QString StartVersionText() {

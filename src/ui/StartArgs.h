@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 namespace nrf::ui {
 
@@ -32,7 +33,8 @@ enum class TQtOptions {
 TStartArgs ParseStartArgs(const QStringList& arguments, TQtOptions qtOptions);
 
 // Texts for standard output and standard error, each ending in a line end.
-QString StartHelpText();
+// The help in nrf2401's layout, wrapped to width (help::HelpWidth).
+QString StartHelpText(std::size_t width);
 QString StartVersionText();
 QString UsageErrorText(const TStartArgs& args);
 // Empty when no file was left unopened.

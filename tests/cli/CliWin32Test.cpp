@@ -41,13 +41,13 @@ TEST(Windows, NamesWindowsCannotHoldAreRefusedAndNothingIsWritten) {
         const std::string path = dir / name;
         auto r = Nrf2401({"header", "--rf-channel", "2", "-o", path});
         EXPECT_EQ(r.Code, 1) << name;
-        EXPECT_EQ(r.Err, "nrf2401: " + path + ": Invalid filename\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: " + path + ": Invalid filename\n");
         r = Nrf2401({"new", "-o", path});
-        EXPECT_EQ(r.Err, "nrf2401: Unable to write to " + path + "\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: Unable to write to " + path + "\n");
         r = Nrf2401({"decode", kWord, "-o", path});
-        EXPECT_EQ(r.Err, "nrf2401: Unable to write to " + path + "\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: Unable to write to " + path + "\n");
         r = Nrf2401({"word", path});
-        EXPECT_EQ(r.Err, "nrf2401: " + path + ": Invalid filename\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: " + path + ": Invalid filename\n");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(Wide(dir / ""))),
                             std::filesystem::directory_iterator()),
@@ -71,10 +71,10 @@ TEST(Windows, AFileInUseIsIOError32AndKeepsItsContent) {
         ASSERT_NE(h2, INVALID_HANDLE_VALUE);
         auto r = Nrf2401({"header", "--rf-channel", "2", "-o", header});
         EXPECT_EQ(r.Code, 1);
-        EXPECT_EQ(r.Err, "nrf2401: " + header + ": I/O error 32\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: " + header + ": I/O error 32\n");
         r = Nrf2401({"new", "-o", nrf});
         EXPECT_EQ(r.Code, 1);
-        EXPECT_EQ(r.Err, "nrf2401: Unable to write to " + nrf + "\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: Unable to write to " + nrf + "\n");
         ::CloseHandle(h1);
         ::CloseHandle(h2);
     }
@@ -88,7 +88,7 @@ TEST(Windows, AFileInUseIsIOError32AndKeepsItsContent) {
     const auto r = Nrf2401({"word", nrf});
     ::CloseHandle(writer);
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + nrf + ": I/O error 32\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + nrf + ": I/O error 32\n");
 }
 
 TEST(Windows, AReadOnlyFileIsRefusedAndKeepsItsContent) {
@@ -98,7 +98,7 @@ TEST(Windows, AReadOnlyFileIsRefusedAndKeepsItsContent) {
     ASSERT_TRUE(::SetFileAttributesW(Wide(header).c_str(), FILE_ATTRIBUTE_READONLY));
     const auto r = Nrf2401({"header", "-o", header});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + header + ": File access denied\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + header + ": File access denied\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(header).c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(ReadFile(header), "#define OLD 1\r\n");
 
@@ -108,7 +108,7 @@ TEST(Windows, AReadOnlyFileIsRefusedAndKeepsItsContent) {
     ASSERT_TRUE(::SetFileAttributesW(Wide(nrf).c_str(), FILE_ATTRIBUTE_READONLY));
     const auto n = Nrf2401({"new", "-o", nrf});
     EXPECT_EQ(n.Code, 1);
-    EXPECT_EQ(n.Err, "nrf2401: Unable to write to " + nrf + "\n");
+    EXPECT_EQ(n.Err, "nrf2401: error: Unable to write to " + nrf + "\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(nrf).c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(ReadFile(nrf), "[CRC]\r\nkept=1\r\n");
 }
@@ -135,7 +135,7 @@ TEST(Windows, Utf8NamesWithBlanks) {
         EXPECT_EQ(r.Code, 0) << r.Err;
         EXPECT_TRUE(Exists(nrf + ".h"));
         const std::string missing = folder + "/missing \xE2\x82\xAC.nrf";
-        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: " + missing + ": File not found\n");
+        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: error: " + missing + ": File not found\n");
     }
 }
 

@@ -513,9 +513,10 @@ TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
 
         const std::string missing = folder + "/missing " + c.file;
         const std::string shown = Path(c.shownFolder) + "/missing " + c.shownFile;
-        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: " + shown + ": File not found\n") << c.name;
+        EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: error: " + shown + ": File not found\n")
+            << c.name;
         EXPECT_EQ(Nrf2401({"header", "-o", missing + "/x.h"}).Err,
-                  "nrf2401: " + shown + "/x.h: Invalid filename\n")
+                  "nrf2401: error: " + shown + "/x.h: Invalid filename\n")
             << c.name;
     }
 }
@@ -698,94 +699,105 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"NoCommand",
                  {},
                  2,
-                 "nrf2401: a command is required (word, header, decode, check, set or new)\n"
+                 "nrf2401: error: a command is required (word, header, decode, check, set, new, completion "
+                 "or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
-                 "nrf2401: 'frob' is not a command (word, header, decode, check, set or new)\n"
+                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, set, new, completion "
+                 "or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
-        ExitCase{"UnknownOption", {"word", "--frob"}, 2, "nrf2401: unknown option '--frob'\n" + kUsageWord},
         ExitCase{
-            "TwoFiles", {"word", "a.nrf", "b.nrf"}, 2, "nrf2401: unexpected argument 'b.nrf'\n" + kUsageWord},
+            "UnknownOption", {"word", "--frob"}, 2, "nrf2401: error: unknown option '--frob'\n" + kUsageWord},
+        ExitCase{"TwoFiles",
+                 {"word", "a.nrf", "b.nrf"},
+                 2,
+                 "nrf2401: error: unexpected argument 'b.nrf'\n" + kUsageWord},
         ExitCase{"BadChoice",
                  {"word", "--mode", "burst"},
                  2,
-                 "nrf2401: --mode: 'burst' is not one of shockburst, direct\n" + kUsageWord},
-        ExitCase{"BadCrystal",
-                 {"word", "--crystal", "15"},
-                 2,
-                 "nrf2401: --crystal: '15' is not one of 4, 8, 12, 16, 20; did you mean '12' or '16'?\n" +
-                     kUsageWord},
-        ExitCase{"BadFormat",
-                 {"word", "--format", "xml"},
-                 2,
-                 "nrf2401: --format: 'xml' is not one of hex, c, bits, json, svg, wavedrom\n" + kUsageWord},
+                 "nrf2401: error: --mode: 'burst' is not one of shockburst, direct\n" + kUsageWord},
+        ExitCase{
+            "BadCrystal",
+            {"word", "--crystal", "15"},
+            2,
+            "nrf2401: error: --crystal: '15' is not one of 4, 8, 12, 16, 20; did you mean '12' or '16'?\n" +
+                kUsageWord},
+        ExitCase{
+            "BadFormat",
+            {"word", "--format", "xml"},
+            2,
+            "nrf2401: error: --format: 'xml' is not one of hex, c, bits, json, svg, wavedrom\n" + kUsageWord},
         ExitCase{"RateAndChipRate",
                  {"word", "--rate", "1m", "--chip-rate", "250k"},
                  2,
-                 "nrf2401: --rate excludes --chip-rate\n" + kUsageWord},
+                 "nrf2401: error: --rate excludes --chip-rate\n" + kUsageWord},
         ExitCase{"MissingValue",
                  {"word", "--rf-channel"},
                  2,
-                 "nrf2401: --rf-channel needs a value (N)\n" + kUsageWord},
+                 "nrf2401: error: --rf-channel needs a value (N)\n" + kUsageWord},
         ExitCase{"NewWithoutOutput",
                  {"new"},
                  2,
-                 "nrf2401: --output is required\nRun 'nrf2401 new --help' for more information.\n"},
+                 "nrf2401: error: --output is required\nRun 'nrf2401 new --help' for more information.\n"},
         ExitCase{"NewTakesNoFile",
                  {"new", "{dir}/design.nrf", "-o", "x.nrf"},
                  2,
-                 "nrf2401: unexpected argument '{dir}/design.nrf'\n"
+                 "nrf2401: error: unexpected argument '{dir}/design.nrf'\n"
                  "Run 'nrf2401 new --help' for more information.\n"},
         ExitCase{"DecodeWithoutWord",
                  {"decode"},
                  2,
-                 "nrf2401: WORD is required\nRun 'nrf2401 decode --help' for more information.\n"},
+                 "nrf2401: error: WORD is required\nRun 'nrf2401 decode --help' for more information.\n"},
         ExitCase{"DecodeOutputNeedsNrf",
                  {"decode", "--format", "json", "-o", "x.nrf", "00"},
                  2,
-                 "nrf2401: --output writes a configuration file and needs --format nrf\n"
+                 "nrf2401: error: --output writes a configuration file and needs --format nrf\n"
                  "Run 'nrf2401 decode --help' for more information.\n"},
         ExitCase{"DecodeTakesNoSettings",
                  {"decode", "00", "--rf-channel", "2"},
                  2,
-                 "nrf2401: unknown option '--rf-channel'\n"
+                 "nrf2401: error: unknown option '--rf-channel'\n"
                  "Run 'nrf2401 decode --help' for more information.\n"},
         // Files that cannot be read: 1.
-        ExitCase{
-            "MissingFile", {"word", "{dir}/missing.nrf"}, 1, "nrf2401: {dir}/missing.nrf: File not found\n"},
+        ExitCase{"MissingFile",
+                 {"word", "{dir}/missing.nrf"},
+                 1,
+                 "nrf2401: error: {dir}/missing.nrf: File not found\n"},
         ExitCase{"ForeignFile",
                  {"header", "{dir}/foreign.nrf", "-o", "{dir}/x.h"},
                  1,
-                 "nrf2401: {dir}/foreign.nrf is not an nRF2401 configuration file\n"},
+                 "nrf2401: error: {dir}/foreign.nrf is not an nRF2401 configuration file\n"},
         ExitCase{"CheckMissingFile",
                  {"check", "{dir}/missing.nrf"},
                  1,
-                 "nrf2401: {dir}/missing.nrf: File not found\n"},
+                 "nrf2401: error: {dir}/missing.nrf: File not found\n"},
         ExitCase{"FolderAsConfigurationFile",
                  {"word", "{dir}/folder"},
                  1,
-                 "nrf2401: {dir}/folder: Invalid filename\n"},
-        ExitCase{
-            "DeviceAsConfigurationFile", {"word", "/dev/null"}, 1, "nrf2401: /dev/null: Invalid filename\n"},
+                 "nrf2401: error: {dir}/folder: Invalid filename\n"},
+        ExitCase{"DeviceAsConfigurationFile",
+                 {"word", "/dev/null"},
+                 1,
+                 "nrf2401: error: /dev/null: Invalid filename\n"},
         ExitCase{"LinkLoopAsConfigurationFile",
                  {"check", "{dir}/loop.nrf"},
                  1,
-                 "nrf2401: {dir}/loop.nrf: Invalid filename\n"},
+                 "nrf2401: error: {dir}/loop.nrf: Invalid filename\n"},
         ExitCase{"DanglingLinkAsConfigurationFile",
                  {"word", "{dir}/dangling.nrf"},
                  1,
-                 "nrf2401: {dir}/dangling.nrf: File not found\n"},
+                 "nrf2401: error: {dir}/dangling.nrf: File not found\n"},
         ExitCase{"ReadThroughALink", {"word", "{dir}/link.nrf"}, 0, "", false},
         ExitCase{"HugeFile",
                  {"check", "{dir}/huge.nrf"},
                  1,
-                 "nrf2401: {dir}/huge.nrf is too large to be an nRF2401 configuration file\n"},
+                 "nrf2401: error: {dir}/huge.nrf is too large to be an nRF2401 configuration file\n"},
         ExitCase{"SaveOntoAHugeFile",
                  {"new", "-o", "{dir}/huge.nrf"},
                  1,
-                 "nrf2401: Unable to write to {dir}/huge.nrf\n"},
+                 "nrf2401: error: Unable to write to {dir}/huge.nrf\n"},
         // The field checks as errors, naming file, setting and value: 1.
         ExitCase{"BadFile",
                  {"word", "{dir}/bad.nrf"},
@@ -866,11 +878,11 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: error: --address-width: '0x100000000' is not a valid integer value\n"},
         // An empty option value is a missing one, as "--ch1-payload=" is.
-        ExitCase{
-            "EmptyNumber",
-            {"word", "--ch1-payload", ""},
-            2,
-            "nrf2401: --ch1-payload needs a value (N)\nRun 'nrf2401 word --help' for more information.\n"},
+        ExitCase{"EmptyNumber",
+                 {"word", "--ch1-payload", ""},
+                 2,
+                 "nrf2401: error: --ch1-payload needs a value (N)\nRun 'nrf2401 word --help' for more "
+                 "information.\n"},
         ExitCase{"TrailingBlank",
                  {"new", "-o", "{dir}/x.nrf", "--address-width", "7 "},
                  1,
@@ -893,41 +905,48 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ShortWord",
                  {"decode", "00 20 A1"},
                  1,
-                 "nrf2401: not a configuration word: expected 15 bytes of hex, found 3\n"},
+                 "nrf2401: error: not a configuration word: expected 15 bytes of hex, found 3\n"},
         ExitCase{"NotHexWord",
                  {"decode", "00", "2g"},
                  1,
-                 "nrf2401: not a configuration word: unexpected character 'g' at position 5\n"},
+                 "nrf2401: error: not a configuration word: unexpected character 'g' at position 5\n"},
         // Writing fails: 1.
         ExitCase{"HeaderIntoMissingFolder",
                  {"header", "-o", "{dir}/none/x.h"},
                  1,
-                 "nrf2401: {dir}/none/x.h: Invalid filename\n"},
+                 "nrf2401: error: {dir}/none/x.h: Invalid filename\n"},
         ExitCase{"NewIntoMissingFolder",
                  {"new", "-o", "{dir}/none/x.nrf"},
                  1,
-                 "nrf2401: Unable to write to {dir}/none/x.nrf\n"},
+                 "nrf2401: error: Unable to write to {dir}/none/x.nrf\n"},
         ExitCase{"DecodeIntoMissingFolder",
                  {"decode", "-o", "{dir}/none/x.nrf", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01"},
                  1,
-                 "nrf2401: Unable to write to {dir}/none/x.nrf\n"},
+                 "nrf2401: error: Unable to write to {dir}/none/x.nrf\n"},
         ExitCase{"HeaderIntoAFolder",
                  {"header", "-o", "{dir}/folder"},
                  1,
-                 "nrf2401: {dir}/folder: Invalid filename\n"},
-        ExitCase{
-            "NewIntoAFolder", {"new", "-o", "{dir}/folder"}, 1, "nrf2401: Unable to write to {dir}/folder\n"},
-        ExitCase{
-            "HeaderIntoADevice", {"header", "-o", "/dev/null"}, 1, "nrf2401: /dev/null: Invalid filename\n"},
-        ExitCase{"NewIntoADevice", {"new", "-o", "/dev/null"}, 1, "nrf2401: Unable to write to /dev/null\n"},
+                 "nrf2401: error: {dir}/folder: Invalid filename\n"},
+        ExitCase{"NewIntoAFolder",
+                 {"new", "-o", "{dir}/folder"},
+                 1,
+                 "nrf2401: error: Unable to write to {dir}/folder\n"},
+        ExitCase{"HeaderIntoADevice",
+                 {"header", "-o", "/dev/null"},
+                 1,
+                 "nrf2401: error: /dev/null: Invalid filename\n"},
+        ExitCase{"NewIntoADevice",
+                 {"new", "-o", "/dev/null"},
+                 1,
+                 "nrf2401: error: Unable to write to /dev/null\n"},
         ExitCase{"HeaderIntoALinkLoop",
                  {"header", "-o", "{dir}/loop.nrf"},
                  1,
-                 "nrf2401: {dir}/loop.nrf: Invalid filename\n"},
+                 "nrf2401: error: {dir}/loop.nrf: Invalid filename\n"},
         ExitCase{"DecodeIntoALinkLoop",
                  {"decode", "-o", "{dir}/loop.nrf", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01"},
                  1,
-                 "nrf2401: Unable to write to {dir}/loop.nrf\n"}),
+                 "nrf2401: error: Unable to write to {dir}/loop.nrf\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Help, EveryCommandHasIt) {
@@ -961,7 +980,8 @@ TEST(Help, SettingsCommandsListEverySetting) {
 TEST(Version, PrintsTheProjectVersion) {
     const auto r = Nrf2401({"--version"});
     EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out, std::string("nrf2401 ") + NRF_VERSION_STRING + "\n");
+    EXPECT_EQ(r.Out, std::string("nrf2401 ") + NRF_RELEASE_STRING + "\n");
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '.'), 2) << "three parts: " << r.Out;
 }
 
 }  // namespace

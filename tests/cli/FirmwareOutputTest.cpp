@@ -161,81 +161,83 @@ TEST_P(HeaderMisuse, SaysWhyAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeaderMisuse,
     testing::Values(
-        MisuseCase{
-            "PrefixNotAnIdentifier",
-            {"header", "--style", "portable", "--prefix", "radio-1", "-o", "{dir}/radio.h"},
-            2,
-            "nrf2401: --prefix: 'radio-1' is not a C identifier (a letter or _, then letters, digits and "
-            "_)\n" +
-                kUsageHeader},
-        MisuseCase{
-            "PrefixStartsWithADigit",
-            {"header", "--style", "portable", "--prefix", "2radio", "-o", "{dir}/radio.h"},
-            2,
-            "nrf2401: --prefix: '2radio' is not a C identifier (a letter or _, then letters, digits and "
-            "_)\n" +
-                kUsageHeader},
-        MisuseCase{
-            "PrefixMakesReservedNames",
-            {"header", "--style", "portable", "--prefix", "cnd", "-o", "{dir}/radio.h"},
-            2,
-            "nrf2401: --prefix: 'cnd' makes cnd_configuration, a name the C library reserves (cnd_...): "
-            "choose another prefix\n" +
-                kUsageHeader},
-        MisuseCase{
-            "StorageNotTokens",
-            {"header", "--style", "portable", "--storage", "PROGMEM;", "--source", "{dir}/radio.c", "-o",
-             "{dir}/radio.h"},
-            2,
-            "nrf2401: --storage: 'PROGMEM;' holds ';': a storage is C tokens such as PROGMEM, __code or "
-            "__attribute__((section(\".x\")))\n" +
-                kUsageHeader},
+        MisuseCase{"PrefixNotAnIdentifier",
+                   {"header", "--style", "portable", "--prefix", "radio-1", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: error: --prefix: 'radio-1' is not a C identifier (a letter or _, then letters, "
+                   "digits and "
+                   "_)\n" +
+                       kUsageHeader},
+        MisuseCase{"PrefixStartsWithADigit",
+                   {"header", "--style", "portable", "--prefix", "2radio", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: error: --prefix: '2radio' is not a C identifier (a letter or _, then letters, "
+                   "digits and "
+                   "_)\n" +
+                       kUsageHeader},
+        MisuseCase{"PrefixMakesReservedNames",
+                   {"header", "--style", "portable", "--prefix", "cnd", "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: error: --prefix: 'cnd' makes cnd_configuration, a name the C library reserves "
+                   "(cnd_...): "
+                   "choose another prefix\n" +
+                       kUsageHeader},
+        MisuseCase{"StorageNotTokens",
+                   {"header", "--style", "portable", "--storage", "PROGMEM;", "--source", "{dir}/radio.c",
+                    "-o", "{dir}/radio.h"},
+                   2,
+                   "nrf2401: error: --storage: 'PROGMEM;' holds ';': a storage is C tokens such as PROGMEM, "
+                   "__code or "
+                   "__attribute__((section(\".x\")))\n" +
+                       kUsageHeader},
         MisuseCase{"StorageWithoutPortable",
                    {"header", "--storage", "PROGMEM", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --storage needs --style portable\n" + kUsageHeader},
+                   "nrf2401: error: --storage needs --style portable\n" + kUsageHeader},
         MisuseCase{"NoBuffersWithoutPortable",
                    {"header", "--no-buffers", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --no-buffers needs --style portable\n" + kUsageHeader},
+                   "nrf2401: error: --no-buffers needs --style portable\n" + kUsageHeader},
         MisuseCase{"DriverWithoutPortable",
                    {"header", "--driver", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --driver needs --style portable\n" + kUsageHeader},
+                   "nrf2401: error: --driver needs --style portable\n" + kUsageHeader},
         MisuseCase{"SourceWithoutPortable",
                    {"header", "--source", "{dir}/radio.c", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --source needs --style portable\n" + kUsageHeader},
+                   "nrf2401: error: --source needs --style portable\n" + kUsageHeader},
         MisuseCase{"SourceWithClassic",
                    {"header", "--style", "classic", "--source", "{dir}/radio.c", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --source needs --style portable\n" + kUsageHeader},
+                   "nrf2401: error: --source needs --style portable\n" + kUsageHeader},
         MisuseCase{"PrefixWithoutPortable",
                    {"header", "--prefix", "radio1", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --prefix needs --style portable\n" + kUsageHeader},
-        MisuseCase{"SourceWithHeaderOnStandardOutput",
-                   {"header", "--style", "portable", "--source", "{dir}/radio.c", "-o", "-"},
-                   2,
-                   "nrf2401: --source needs --output to name the header file that the C file includes\n" +
-                       kUsageHeader},
-        MisuseCase{"SourceOnStandardOutput",
-                   {"header", "--style", "portable", "--source", "-", "-o", "{dir}/radio.h"},
-                   2,
-                   "nrf2401: --source needs the name of a C file, not standard output\n" + kUsageHeader},
+                   "nrf2401: error: --prefix needs --style portable\n" + kUsageHeader},
+        MisuseCase{
+            "SourceWithHeaderOnStandardOutput",
+            {"header", "--style", "portable", "--source", "{dir}/radio.c", "-o", "-"},
+            2,
+            "nrf2401: error: --source needs --output to name the header file that the C file includes\n" +
+                kUsageHeader},
+        MisuseCase{
+            "SourceOnStandardOutput",
+            {"header", "--style", "portable", "--source", "-", "-o", "{dir}/radio.h"},
+            2,
+            "nrf2401: error: --source needs the name of a C file, not standard output\n" + kUsageHeader},
         MisuseCase{"SourceIsTheHeader",
                    {"header", "--style", "portable", "--source", "{dir}/radio.h", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --source names the header file itself\n" + kUsageHeader},
+                   "nrf2401: error: --source names the header file itself\n" + kUsageHeader},
         MisuseCase{"UnknownStyle",
                    {"header", "--style", "modern", "-o", "{dir}/radio.h"},
                    2,
-                   "nrf2401: --style: 'modern' is not one of classic, portable\n" + kUsageHeader},
+                   "nrf2401: error: --style: 'modern' is not one of classic, portable\n" + kUsageHeader},
         MisuseCase{
             "HeaderFolderMissing",
             {"header", "--style", "portable", "--source", "{dir}/radio.c", "-o", "{dir}/missing/radio.h"},
             1,
-            "nrf2401: {dir}/missing/radio.h: Invalid filename\n"},
+            "nrf2401: error: {dir}/missing/radio.h: Invalid filename\n"},
         MisuseCase{"FieldCheckFirst",
                    {"header", "--style", "portable", "--rf-channel", "125", "--source", "{dir}/radio.c", "-o",
                     "{dir}/radio.h"},
@@ -282,7 +284,7 @@ TEST(DecodeFirmware, HeaderFileOfEitherStyle) {
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(
         r.Err,
-        "nrf2401: " + (dir / "shared.h") +
+        "nrf2401: error: " + (dir / "shared.h") +
             ": declares nrf2401_configuration but does not define it; decode the source file that does\n");
 }
 
@@ -291,14 +293,14 @@ TEST(DecodeFirmware, HeaderWithoutAConfigurationArrayWritesNothing) {
     WriteFile(dir / "other.h", "#define X 1\nconst unsigned char table[] = { 1, 2, 3 };\n");
     auto r = Nrf2401({"decode", dir / "other.h", "-o", dir / "out.nrf"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + (dir / "other.h") + ": no configuration array (15 bytes) found\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + (dir / "other.h") + ": no configuration array (15 bytes) found\n");
     EXPECT_FALSE(FileExists(dir / "out.nrf"));
     WriteFile(dir / "short.h", "char configuration[] = { 0x00, 0x20 };\n");
     r = Nrf2401({"decode", dir / "short.h"});
-    EXPECT_EQ(r.Err, "nrf2401: " + (dir / "short.h") +
+    EXPECT_EQ(r.Err, "nrf2401: error: " + (dir / "short.h") +
                          ": configuration has 2 items, not the 15 bytes of a configuration word\n");
     r = Nrf2401({"decode", dir / "missing.h"});
-    EXPECT_EQ(r.Err, "nrf2401: " + (dir / "missing.h") + ": File not found\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + (dir / "missing.h") + ": File not found\n");
     EXPECT_EQ(r.Code, 1);
 }
 

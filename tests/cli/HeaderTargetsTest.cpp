@@ -81,60 +81,60 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"OutputIsFile",
                  {"header", "{dir}/radio.nrf", "-o", "{dir}/radio.nrf"},
                  1,
-                 "nrf2401: {dir}/radio.nrf" + kOwnInput},
+                 "nrf2401: error: {dir}/radio.nrf" + kOwnInput},
         TRefusal{"OutputIsFileByAnotherSpelling",
                  {"header", "{dir}/radio.nrf", "-o", "{dir}/./radio.nrf"},
                  1,
-                 "nrf2401: {dir}/./radio.nrf" + kOwnInput},
+                 "nrf2401: error: {dir}/./radio.nrf" + kOwnInput},
         TRefusal{"OutputIsAHardLinkOfFile",
                  {"header", "{dir}/radio.nrf", "--style", "portable", "-o", "{dir}/same.h"},
                  1,
-                 "nrf2401: {dir}/same.h" + kOwnInput},
+                 "nrf2401: error: {dir}/same.h" + kOwnInput},
         TRefusal{"OutputIsAConfigurationFileWithFileForgotten",
                  {"header", "-o", "{dir}/radio.nrf"},
                  1,
-                 "nrf2401: {dir}/radio.nrf is an nRF2401 configuration file; nothing written\n"},
+                 "nrf2401: error: {dir}/radio.nrf is an nRF2401 configuration file; nothing written\n"},
         TRefusal{
             "SourceLinksToFile",
             {"header", "{dir}/radio.nrf", "--style", "portable", "--source", "{dir}/r.c", "-o", "{dir}/x.h"},
             1,
-            "nrf2401: {dir}/r.c" + kOwnInput},
+            "nrf2401: error: {dir}/r.c" + kOwnInput},
         TRefusal{"SourceIsFile",
                  {"header", "{dir}/radio.nrf", "--style", "portable", "--source", "{dir}/radio.nrf", "-o",
                   "{dir}/x.h"},
                  1,
-                 "nrf2401: {dir}/radio.nrf" + kOwnInput},
+                 "nrf2401: error: {dir}/radio.nrf" + kOwnInput},
         TRefusal{"SourceIsAnotherConfigurationFile",
                  {"header", "{dir}/radio.nrf", "--style", "portable", "--source", "{dir}/other.nrf", "-o",
                   "{dir}/x.h"},
                  1,
-                 "nrf2401: {dir}/other.nrf is an nRF2401 configuration file; nothing written\n"},
+                 "nrf2401: error: {dir}/other.nrf is an nRF2401 configuration file; nothing written\n"},
         TRefusal{"SourceIsTheHeaderByAnotherSpelling",
                  {"header", "--style", "portable", "--source", "{dir}/./x.h", "-o", "{dir}/x.h"},
                  2,
-                 "nrf2401: --source names the header file itself\n" + kUsageHeader},
+                 "nrf2401: error: --source names the header file itself\n" + kUsageHeader},
         TRefusal{"SourceIsAHardLinkOfTheHeader",
                  {"header", "--style", "portable", "--source", "{dir}/y.c", "-o", "{dir}/y.h"},
                  2,
-                 "nrf2401: --source names the header file itself\n" + kUsageHeader},
+                 "nrf2401: error: --source names the header file itself\n" + kUsageHeader},
         TRefusal{"TrigraphInTheHeaderName",
                  {"header", "--style", "portable", "--source", "{dir}/src.c", "-o", "{dir}/h?\?=.h"},
                  1,
-                 "nrf2401: 'h?\?=.h' holds ?\?, which C reads as a trigraph\n"},
-        TRefusal{
-            "PrefixIsAnUnderscore",
-            {"header", "--style", "portable", "--prefix", "_", "-o", "{dir}/x.h"},
-            2,
-            "nrf2401: --prefix: '_' makes reserved names such as __configuration (a leading _ or a __ is "
-            "reserved): use a letter first and no _ at the end or twice\n" +
-                kUsageHeader},
-        TRefusal{
-            "PrefixBeginsWithAnUnderscore",
-            {"header", "--style", "portable", "--prefix", "_X", "-o", "{dir}/x.h"},
-            2,
-            "nrf2401: --prefix: '_X' makes reserved names such as _X_CONFIGURATION_SIZE (a leading _ or a __ "
-            "is reserved): use a letter first and no _ at the end or twice\n" +
-                kUsageHeader}),
+                 "nrf2401: error: 'h?\?=.h' holds ?\?, which C reads as a trigraph\n"},
+        TRefusal{"PrefixIsAnUnderscore",
+                 {"header", "--style", "portable", "--prefix", "_", "-o", "{dir}/x.h"},
+                 2,
+                 "nrf2401: error: --prefix: '_' makes reserved names such as __configuration (a leading _ or "
+                 "a __ is "
+                 "reserved): use a letter first and no _ at the end or twice\n" +
+                     kUsageHeader},
+        TRefusal{"PrefixBeginsWithAnUnderscore",
+                 {"header", "--style", "portable", "--prefix", "_X", "-o", "{dir}/x.h"},
+                 2,
+                 "nrf2401: error: --prefix: '_X' makes reserved names such as _X_CONFIGURATION_SIZE (a "
+                 "leading _ or a __ "
+                 "is reserved): use a letter first and no _ at the end or twice\n" +
+                     kUsageHeader}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // What stays allowed: a header over an old header, the C file beside it.
@@ -157,7 +157,7 @@ TEST(HeaderTarget, TooLargeSourceIsRefusedBySize) {
     WriteFile(dir / "big.c", big);
     const auto r = Nrf2401({"header", "--style", "portable", "--source", dir / "big.c", "-o", dir / "x.h"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + (dir / "big.c") +
+    EXPECT_EQ(r.Err, "nrf2401: error: " + (dir / "big.c") +
                          " is too large to be the C file of an nRF2401 header; nothing written\n");
     EXPECT_EQ(ReadFile(dir / "big.c"), big);
     EXPECT_FALSE(FileExists(dir / "x.h"));

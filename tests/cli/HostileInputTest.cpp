@@ -39,7 +39,7 @@ TEST(DecodeStandardInput, BracedWordAcrossThePieces) {
     // Still stopped at the first character no word holds.
     const auto r = Nrf2401({"decode", "-"}, std::string(5000, ' ') + "{0x00, g}" + std::string(100000, '0'));
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err.rfind("nrf2401: not a configuration word: ", 0), 0u) << r.Err;
+    EXPECT_EQ(r.Err.rfind("nrf2401: error: not a configuration word: ", 0), 0u) << r.Err;
 }
 
 TEST(DecodeCFile, NulByteInAnItemIsShown) {
@@ -49,8 +49,8 @@ TEST(DecodeCFile, NulByteInAnItemIsShown) {
                                   "0x05 };\n");
     const auto r = Nrf2401({"decode", dir / "zero.h"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err,
-              "nrf2401: " + (dir / "zero.h") + ": configuration: item 2 '\\0' is not a byte (0 to 255)\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + (dir / "zero.h") +
+                         ": configuration: item 2 '\\0' is not a byte (0 to 255)\n");
 }
 
 // A value in double quotes reads as Windows reads it, without them; the
@@ -107,8 +107,9 @@ TEST(EmptyOptionValue, OneErrorHoweverSpelled) {
         EXPECT_EQ(apart.Code, 2) << pair[1][1];
         EXPECT_EQ(apart.Err, joined.Err);
     }
-    EXPECT_EQ(Nrf2401({"word", "--rf-channel", ""}).Err,
-              "nrf2401: --rf-channel needs a value (N)\nRun 'nrf2401 word --help' for more information.\n");
+    EXPECT_EQ(
+        Nrf2401({"word", "--rf-channel", ""}).Err,
+        "nrf2401: error: --rf-channel needs a value (N)\nRun 'nrf2401 word --help' for more information.\n");
 }
 
 }  // namespace

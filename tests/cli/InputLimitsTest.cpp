@@ -104,13 +104,13 @@ TEST(DecodeStandardInput, EndlessInputStopsWhenItCannotBeAWord) {
         std::string unit;
         std::string err;
     } cases[] = {
-        {"Digits", "0\n", "nrf2401: not a configuration word: more than 120 digits on <stdin>\n"},
-        {"HexBytes", "0xA5, ", "nrf2401: not a configuration word: more than 120 digits on <stdin>\n"},
-        {"Yes", "y\n", "nrf2401: not a configuration word: unexpected character 'y' at position 1\n"},
+        {"Digits", "0\n", "nrf2401: error: not a configuration word: more than 120 digits on <stdin>\n"},
+        {"HexBytes", "0xA5, ", "nrf2401: error: not a configuration word: more than 120 digits on <stdin>\n"},
+        {"Yes", "y\n", "nrf2401: error: not a configuration word: unexpected character 'y' at position 1\n"},
         {"Zeros", std::string(1, '\0'),
-         "nrf2401: not a configuration word: unexpected character 0x00 at position 1\n"},
+         "nrf2401: error: not a configuration word: unexpected character 0x00 at position 1\n"},
         {"WordThenText", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01 and more ",
-         "nrf2401: not a configuration word: unexpected character 'n' at position 47\n"},
+         "nrf2401: error: not a configuration word: unexpected character 'n' at position 47\n"},
     };
     for (const auto& c : cases) {
         TRepeating endless(c.unit);
@@ -127,7 +127,7 @@ TEST(DecodeStandardInput, BlanksBeyondTheCap) {
     TRepeating blanks(" \r\n,\t");
     const auto r = Decode(blanks);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "nrf2401: <stdin> is too large to be a configuration word\n");
+    EXPECT_EQ(r.err, "nrf2401: error: <stdin> is too large to be a configuration word\n");
     EXPECT_LE(blanks.Given(), kMaxStandardInput + 1024 + 1);
 }
 
@@ -140,7 +140,7 @@ TEST(DecodeStandardInput, WordAfterBlanksUpToTheCap) {
             EXPECT_EQ(r.code, 0) << r.err;
             EXPECT_NE(r.out.find("RF Channel=2\r\n"), std::string::npos);
         } else {
-            EXPECT_EQ(r.err, "nrf2401: <stdin> is too large to be a configuration word\n");
+            EXPECT_EQ(r.err, "nrf2401: error: <stdin> is too large to be a configuration word\n");
         }
     }
 }

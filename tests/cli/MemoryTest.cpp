@@ -33,9 +33,9 @@ TEST(OutOfMemory, NamesTheFileOrTheInput) {
         decode = nrf::cli::RunNrf2401({"decode", "-"}, blanks, out, decodeErr);
     }
     EXPECT_EQ(word, 1);
-    EXPECT_EQ(wordErr.str(), "nrf2401: " + path + ": Out of memory\n");
+    EXPECT_EQ(wordErr.str(), "nrf2401: error: " + path + ": Out of memory\n");
     EXPECT_EQ(decode, 1);
-    EXPECT_EQ(decodeErr.str(), "nrf2401: <stdin>: Out of memory\n");
+    EXPECT_EQ(decodeErr.str(), "nrf2401: error: <stdin>: Out of memory\n");
 }
 
 }  // namespace

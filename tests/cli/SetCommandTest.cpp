@@ -117,13 +117,13 @@ TEST_F(Set, NeedsAConfigurationFile) {
     const std::string missing = dir / "missing.nrf";
     auto r = Nrf2401({"set", missing, "--rf-channel", "2"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + missing + ": File not found\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + missing + ": File not found\n");
     EXPECT_FALSE(FileExists(missing));
 
     const std::string header = Write("nRF2401.h", "#define TX_MODE 4\r\n");
     r = Nrf2401({"set", header, "--rf-channel", "2"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + header + " is not an nRF2401 configuration file\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + header + " is not an nRF2401 configuration file\n");
     EXPECT_EQ(ReadFile(header), "#define TX_MODE 4\r\n");
 }
 
@@ -140,8 +140,8 @@ TEST_F(Set, OutputElsewhere) {
     const std::string header = Write("nRF2401.h", "#define TX_MODE 4\r\n");
     const auto r = Nrf2401({"set", file, "-o", header});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err,
-              "nrf2401: " + header + " exists and is not an nRF2401 configuration file; nothing written\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + header +
+                         " exists and is not an nRF2401 configuration file; nothing written\n");
     EXPECT_EQ(ReadFile(header), "#define TX_MODE 4\r\n");
 }
 
@@ -167,7 +167,7 @@ TEST_F(Set, NewAndDecodeWriteIntoConfigurationFilesOnly) {
         args.push_back(header);
         const auto r = Nrf2401(args);
         EXPECT_EQ(r.Code, 1) << args[0];
-        EXPECT_EQ(r.Err, "nrf2401: " + header +
+        EXPECT_EQ(r.Err, "nrf2401: error: " + header +
                              " exists and is not an nRF2401 configuration file; nothing written\n");
         EXPECT_EQ(ReadFile(header), "#define TX_MODE 4\r\n") << args[0];
 

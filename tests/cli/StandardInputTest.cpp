@@ -88,7 +88,7 @@ TEST(StandardInput, WhatIsNoConfigurationIsRefused) {
     for (const std::string& input : {std::string(), std::string("#define X 1\n")}) {
         const auto r = Nrf2401({"header", "-"}, input);
         EXPECT_EQ(r.Code, 1);
-        EXPECT_EQ(r.Err, "nrf2401: <stdin> is not an nRF2401 configuration file\n");
+        EXPECT_EQ(r.Err, "nrf2401: error: <stdin> is not an nRF2401 configuration file\n");
     }
 }
 
@@ -98,7 +98,7 @@ TEST(StandardInput, IsReadUpToACap) {
     const std::string huge = Channel2File() + std::string(nrf::cli::kMaxStandardInput, ';');
     const auto r = Nrf2401({"word", "-"}, huge);
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: <stdin> is too large to be an nRF2401 configuration file\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: <stdin> is too large to be an nRF2401 configuration file\n");
     EXPECT_EQ(r.Out, "");
 }
 

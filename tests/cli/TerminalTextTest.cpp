@@ -181,12 +181,14 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
     TTempDir dir;
     const std::string name = dir / "\x1B[31mred\x1B[0m\n.nrf";
     const std::string shown = dir / "\\x1B[31mred\\x1B[0m\\n.nrf";
-    EXPECT_EQ(Nrf2401({"word", name}).Err, "nrf2401: " + shown + ": File not found\n");
-    EXPECT_EQ(Nrf2401({"header", "-o", name + "/x.h"}).Err, "nrf2401: " + shown + "/x.h: Invalid filename\n");
+    EXPECT_EQ(Nrf2401({"word", name}).Err, "nrf2401: error: " + shown + ": File not found\n");
+    EXPECT_EQ(Nrf2401({"header", "-o", name + "/x.h"}).Err,
+              "nrf2401: error: " + shown + "/x.h: Invalid filename\n");
     EXPECT_EQ(Nrf2401({"new", "-o", name + "/x.nrf"}).Err,
-              "nrf2401: Unable to write to " + shown + "/x.nrf\n");
+              "nrf2401: error: Unable to write to " + shown + "/x.nrf\n");
     WriteBytes(name, "just text\r\n");
-    EXPECT_EQ(Nrf2401({"check", name}).Err, "nrf2401: " + shown + " is not an nRF2401 configuration file\n");
+    EXPECT_EQ(Nrf2401({"check", name}).Err,
+              "nrf2401: error: " + shown + " is not an nRF2401 configuration file\n");
     WriteBytes(name, FileWith("abc", "E712345678"));
     EXPECT_EQ(Nrf2401({"check", name}).Out,
               shown + ":9: error: rf-channel: 'abc' is not a valid integer value\n");
@@ -194,13 +196,14 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
 
 TEST(TerminalOutput, EscapeSequencesInArguments) {
     EXPECT_EQ(Nrf2401({"\x1B[2J"}).Err,
-              "nrf2401: '\\x1B[2J' is not a command (word, header, decode, check, set or new)\n"
+              "nrf2401: error: '\\x1B[2J' is not a command (word, header, decode, check, set, new, "
+              "completion or help)\n"
               "Run 'nrf2401 --help' for more information.\n");
     EXPECT_EQ(Nrf2401({"word", "--\x1B[2J"}).Err,
-              "nrf2401: unknown option '--\\x1B[2J'\n"
+              "nrf2401: error: unknown option '--\\x1B[2J'\n"
               "Run 'nrf2401 word --help' for more information.\n");
     EXPECT_EQ(Nrf2401({"decode", "00\x1B[2J"}).Err,
-              "nrf2401: not a configuration word: unexpected character 0x1B at position 3\n");
+              "nrf2401: error: not a configuration word: unexpected character 0x1B at position 3\n");
 }
 
 // A value of 2,047 characters (the most a value is read as) is shown cut.

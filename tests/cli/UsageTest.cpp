@@ -18,7 +18,7 @@ using nrf::test::Nrf2401;
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
-    std::string message;  // the first line, without "nrf2401: "
+    std::string message;  // the first line, without "nrf2401: error: "
     std::string command = "nrf2401 word";
 };
 void PrintTo(const UsageCase& c, std::ostream* os) {
@@ -30,7 +30,7 @@ class Usage : public testing::TestWithParam<UsageCase> {};
 TEST_P(Usage, OneLineAndTheHelpHint) {
     const auto r = Nrf2401(GetParam().args);
     EXPECT_EQ(r.Code, 2);
-    EXPECT_EQ(r.Err, "nrf2401: " + GetParam().message + "\nRun '" + GetParam().command +
+    EXPECT_EQ(r.Err, "nrf2401: error: " + GetParam().message + "\nRun '" + GetParam().command +
                          " --help' for more information.\n");
     EXPECT_EQ(r.Out, "");
 }
@@ -45,12 +45,54 @@ INSTANTIATE_TEST_SUITE_P(
             "StartOfACommand", {"dec", "00"}, "'dec' is not a command; did you mean 'decode'?", "nrf2401"},
         UsageCase{"NothingClose",
                   {"frob"},
-                  "'frob' is not a command (word, header, decode, check, set or new)",
+                  "'frob' is not a command (word, header, decode, check, set, new, completion or help)",
                   "nrf2401"},
         UsageCase{"HiddenCommandsAreNotSuggested",
-                  {"completions"},
-                  "'completions' is not a command (word, header, decode, check, set or new)",
+                  {"schemas"},
+                  "'schemas' is not a command (word, header, decode, check, set, new, completion or help)",
                   "nrf2401"},
+        UsageCase{"CompletionIsSuggested",
+                  {"completions"},
+                  "'completions' is not a command; did you mean 'completion'?",
+                  "nrf2401"},
+        UsageCase{
+            "HelpOfNoCommand", {"help", "wrod"}, "'wrod' is not a command; did you mean 'word'?", "nrf2401"},
+        UsageCase{"HelpOfAHiddenCommand",
+                  {"help", "schema"},
+                  "'schema' is not a command (word, header, decode, check, set, new, completion or help)",
+                  "nrf2401"},
+        UsageCase{"HelpOfTwoCommands", {"help", "word", "new"}, "unexpected argument 'new'", "nrf2401 help"},
+        // Names other tools give, or shorter ones, for what nrf2401 names otherwise.
+        UsageCase{"CapitalV", {"-V"}, "unknown option '-V'; did you mean '--version'?", "nrf2401"},
+        UsageCase{"SmallV", {"-v"}, "unknown option '-v'; did you mean '--version'?", "nrf2401"},
+        UsageCase{"Address",
+                  {"word", "--address", "C0FFEE1234"},
+                  "unknown option '--address'; did you mean '--ch1-address'?"},
+        UsageCase{"Channel",
+                  {"set", "a.nrf", "--channel=5"},
+                  "unknown option '--channel'; did you mean '--rf-channel'?",
+                  "nrf2401 set"},
+        UsageCase{"Payload",
+                  {"new", "--payload", "4", "-o", "-"},
+                  "unknown option '--payload'; did you mean '--ch1-payload'?",
+                  "nrf2401 new"},
+        UsageCase{"Json",
+                  {"check", "--json"},
+                  "unknown option '--json'; did you mean '--format json'?",
+                  "nrf2401 check"},
+        // Only where the command has the option meant.
+        UsageCase{
+            "JsonWithoutFormat", {"new", "--json", "-o", "-"}, "unknown option '--json'", "nrf2401 new"},
+        UsageCase{"VersionOfACommand", {"word", "-V"}, "unknown option '-V'"},
+        // new writes the file that set takes as its argument.
+        UsageCase{"NewWithAFile",
+                  {"new", "radio.nrf"},
+                  "unexpected argument 'radio.nrf'; did you mean '-o radio.nrf'?",
+                  "nrf2401 new"},
+        UsageCase{"NewWithAFileAndSettings",
+                  {"new", "radio.nrf", "--rf-channel", "5"},
+                  "unexpected argument 'radio.nrf'; did you mean '-o radio.nrf'?",
+                  "nrf2401 new"},
         UsageCase{"MisspeltOption",
                   {"word", "--rf-chanel", "5"},
                   "unknown option '--rf-chanel'; did you mean '--rf-channel'?"},
@@ -107,7 +149,7 @@ TEST(Usage, NoParserPhrases) {
     for (const auto& args : lines) {
         const auto r = Nrf2401(args);
         if (r.Code != 2) continue;  // "--strict=what" may be taken as a flag's value
-        EXPECT_EQ(r.Err.rfind("nrf2401: ", 0), 0u) << r.Err;
+        EXPECT_EQ(r.Err.rfind("nrf2401: error: ", 0), 0u) << r.Err;
         EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 2) << r.Err;
         for (const char* phrase : {"The following", "not in {", "required but received", "Expected",
                                    "Could not", "A subcommand", "disallowed", "missing\n"}) {
@@ -145,9 +187,21 @@ TEST(Suggestions, CloseNamesOnly) {
         {"--ch", options, ""},
         {"--rf-chanel", options, "; did you mean '--rf-channel'?"},
         {"--rfchannel", options, "; did you mean '--rf-channel'?"},
-        {"--channel", options, ""},
+        {"--channel", options, ""},  // not close by its letters; KnownAs names it
     };
     for (const auto& c : cases) EXPECT_EQ(nrf::cli::DidYouMean(c.typed, c.candidates), c.hint) << c.typed;
+}
+
+TEST(Suggestions, KnownAsOnlyWhereTheOptionIs) {
+    using nrf::cli::KnownAs;
+    const std::vector<std::string> word = {"--format", "--rf-channel", "--ch1-address", "--ch1-payload"};
+    EXPECT_EQ(KnownAs("--json", word), "--format json");
+    EXPECT_EQ(KnownAs("--channel", word), "--rf-channel");
+    EXPECT_EQ(KnownAs("--json", {"--output"}), "");  // known, but not here: no other suggestion either
+    EXPECT_EQ(KnownAs("-V", word), "");
+    EXPECT_EQ(KnownAs("-V", {"--help", "-h", "--version"}), "--version");
+    EXPECT_EQ(KnownAs("--rf-channel", word), std::nullopt);  // a name of its own is no other name
+    EXPECT_EQ(KnownAs("--rf-chanel", word), std::nullopt);   // a slip: DidYouMean's
 }
 
 }  // namespace

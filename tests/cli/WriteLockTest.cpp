@@ -59,7 +59,7 @@ TEST_F(WriteLock, SetGivesUpWhileAnotherWriterHoldsTheFile) {
     TOtherWriter other(file);
     const auto r = Nrf2401({"set", file, "--rf-channel", "5"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Err, "nrf2401: " + file + " is being written by another program; nothing written\n");
+    EXPECT_EQ(r.Err, "nrf2401: error: " + file + " is being written by another program; nothing written\n");
     EXPECT_EQ(ReadFile(file), original);
 }
 

@@ -36,7 +36,7 @@ done
 work=$(mktemp -d /tmp/nrf2401-completions-XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-touch radio.nrf radio.h notes.txt
+touch radio.nrf radio.h radio.c RADIO.HPP notes.txt
 mkdir rack
 # Names a shell would split or take for patterns.
 mkdir odd
@@ -76,7 +76,7 @@ expect_bash() {
 }
 
 expect_bash "word" nrf2401 wo                                 # a partial command
-expect_bash "--help --version -h check decode header new set word" nrf2401 ""
+expect_bash "--help --version -h check completion decode header help new set word" nrf2401 ""
 expect_bash "shockburst" nrf2401 word --mode sh               # a partial choice
 expect_bash "12 16" nrf2401 header --crystal 1
 expect_bash "-10 -20 -5" nrf2401 check --power -
@@ -87,8 +87,12 @@ expect_bash "--rf-channel" nrf2401 word --rf-chan             # a partial option
 expect_bash "" nrf2401 word --rf-channel ""                   # a number: nothing to offer
 expect_bash "rack radio.nrf" nrf2401 set ra                   # .nrf files and folders
 expect_bash "rack radio.nrf" nrf2401 new -o ra
-expect_bash "rack radio.h radio.nrf" nrf2401 header -o ra     # any file
+expect_bash "rack radio.c radio.h radio.nrf" nrf2401 header -o ra # any file
 expect_bash "" nrf2401 decode 00                              # a word: nothing to offer
+expect_bash "rack radio.c radio.h" nrf2401 decode ra          # or a C file decode reads
+expect_bash "RADIO.HPP" nrf2401 decode RA                     # in any letter case
+expect_bash "bash" nrf2401 completion b                       # the shells
+expect_bash "header help" nrf2401 help he                     # the commands
 
 # Each odd name once and whole: no name split at a blank or a newline, none
 # globbed into others or into names that do not exist.
@@ -118,6 +122,10 @@ expect_zsh "direct" "nrf2401 word --mode=d"
 expect_zsh "--rf-channel" "nrf2401 word --rf-chan"
 expect_zsh "" "nrf2401 word --rf-channel "
 expect_zsh "rack radio.nrf" "nrf2401 set ra"
+expect_zsh "rack radio.c radio.h" "nrf2401 decode ra"
+expect_zsh "RADIO.HPP" "nrf2401 decode RA"
+expect_zsh "bash" "nrf2401 completion b"
+expect_zsh "header help" "nrf2401 help he"
 # zsh's own quoting; "globs" is the folder _files offers along.
 expect_zsh '\*.nrf \[ab\].nrf a.nrf globs two\ words.nrf' "nrf2401 set globs/"
 
@@ -145,11 +153,17 @@ expect_fish() {
 }
 
 expect_fish "word" "nrf2401 wo"
-expect_fish "check decode header new set word" "nrf2401 "
+expect_fish "check completion decode header help new set word" "nrf2401 "
 expect_fish "shockburst" "nrf2401 word --mode sh"
 expect_fish "12 16" "nrf2401 header --crystal 1"
 expect_fish "--rf-channel" "nrf2401 word --rf-chan"
 expect_fish "json text" "nrf2401 check --format "
+# fish offers RADIO.HPP for "ra" too: it matches a word typed in lower case
+# in any letter case.
+expect_fish "RADIO.HPP rack/ radio.c radio.h" "nrf2401 decode ra"
+expect_fish "RADIO.HPP" "nrf2401 decode RA"
+expect_fish "bash" "nrf2401 completion b"
+expect_fish "header help" "nrf2401 help he"
 
 [ "$failures" = 0 ] || exit 1
 echo "every completion offered as expected"

@@ -93,8 +93,8 @@ try() {
     failed_before=$failures
     folder=$(dirname "$path")
     case $command in
-    header) want="nrf2401: $path: $message" ;;
-    new | set) want="nrf2401: Unable to write to $path" ;;
+    header) want="nrf2401: error: $path: $message" ;;
+    new | set) want="nrf2401: error: Unable to write to $path" ;;
     *) fail "$what: no such command in this test"; return ;;
     esac
     ls -A "$folder" >"$work/log/before"

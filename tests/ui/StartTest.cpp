@@ -200,11 +200,20 @@ void StartTest::parse() {
 
 void StartTest::texts() {
     QCOMPARE(StartVersionText(), QStringLiteral("nrf2401-config 1.0.0.0\n"));
-    const QString help = StartHelpText();
-    QVERIFY(help.startsWith(QStringLiteral("Usage: nrf2401-config [OPTION]... [FILE.nrf]\n")));
+    const QString help = StartHelpText(100);
+    QVERIFY(help.startsWith(QStringLiteral("Usage: nrf2401-config [OPTIONS] [FILE.nrf]\n")));
     for (const char* word : {"--help", "--version", "File > Open configuration ...", "nrf2401-config(1)"})
         QVERIFY2(help.contains(QString::fromLatin1(word)), word);
     QVERIFY(help.endsWith(u'\n'));
+    // nrf2401's layout, wrapped to the width asked for.
+    for (const std::size_t width : {std::size_t{80}, std::size_t{60}, std::size_t{40}}) {
+        const QString wrapped = StartHelpText(width);
+        QVERIFY(wrapped.contains(QStringLiteral("\n  -h, --help ")));
+        QVERIFY(wrapped.contains(QStringLiteral("\nOptions:\n")));
+        QVERIFY(!wrapped.contains(QStringLiteral("\n\n\n")));
+        for (const QString& line : wrapped.split(u'\n'))
+            QVERIFY2(static_cast<std::size_t>(line.size()) <= width, qPrintable(line));
+    }
 
     TStartArgs args = ParseStartArgs({"nrf2401-config", "a.nrf", "b.nrf", "c d.nrf"}, TQtOptions::Taken);
     QCOMPARE(

@@ -1,0 +1,171 @@
+// Help: one layout for every page, wrapped to the terminal's width, with
+// none of the command line parser's own notation; "nrf2401 help COMMAND" is
+// "nrf2401 COMMAND --help".
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "cli/HelpLayout.h"
+
+namespace {
+
+using nrf::test::Nrf2401;
+
+// COLUMNS for the test's length, as the shell would export it.
+class TColumns {
+public:
+    explicit TColumns(const char* value) { Set(value); }
+    ~TColumns() { Set(nullptr); }
+    TColumns(const TColumns&) = delete;
+    TColumns& operator=(const TColumns&) = delete;
+
+private:
+    static void Set(const char* value) {
+#ifdef _WIN32
+        _putenv_s("COLUMNS", value != nullptr ? value : "");
+#else
+        if (value != nullptr) {
+            setenv("COLUMNS", value, 1);
+        } else {
+            unsetenv("COLUMNS");
+        }
+#endif
+    }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+const std::vector<std::vector<std::string>> kEveryPage = {
+    {}, {"word"}, {"header"}, {"decode"}, {"check"}, {"set"}, {"new"}, {"completion"}, {"help"},
+};
+
+// What CLI11's own help writes, and what the tool's layout does not.
+const char* const kParserNotation[] = {"Excludes",    "=nRF2401.h", "REQUIRED", "-h,--help", "\n\n\n",
+                                       "Positionals", "SUBCOMMAND", " TEXT",    "[Option",   "Subcommands"};
+
+TEST(Help, EveryPageFitsTheWidthWithoutParserNotation) {
+    for (const char* width : {"80", "60"}) {
+        const TColumns columns(width);
+        for (const auto& page : kEveryPage) {
+            std::vector<std::string> args = page;
+            args.push_back("--help");
+            const auto r = Nrf2401(args);
+            const std::string name = "'" + (page.empty() ? "" : page.front()) + " --help' at " + width;
+            EXPECT_EQ(r.Code, 0) << name;
+            EXPECT_EQ(r.Err, "") << name;
+            ASSERT_EQ(r.Out.rfind("Usage: nrf2401 ", 0), 0u) << name << "\n" << r.Out;
+            EXPECT_EQ(r.Out.back(), '\n') << name;
+            for (const std::string& line : Lines(r.Out)) {
+                EXPECT_LE(line.size(), static_cast<std::size_t>(std::atoi(width))) << name << ": " << line;
+                EXPECT_TRUE(line.empty() || line.back() != ' ')
+                    << name << ": trailing blank in '" << line << "'";
+            }
+            for (const char* notation : kParserNotation)
+                EXPECT_EQ(r.Out.find(notation), std::string::npos) << name << ": " << notation << "\n"
+                                                                   << r.Out;
+        }
+    }
+}
+
+TEST(Help, HelpCommandGivesTheSamePages) {
+    const TColumns columns("80");
+    EXPECT_EQ(Nrf2401({"help"}).Out, Nrf2401({"--help"}).Out);
+    for (const auto& page : kEveryPage) {
+        if (page.empty()) continue;
+        const auto viaHelp = Nrf2401({"help", page.front()});
+        EXPECT_EQ(viaHelp.Code, 0) << page.front();
+        EXPECT_EQ(viaHelp.Out, Nrf2401({page.front(), "--help"}).Out) << page.front();
+        EXPECT_EQ(Nrf2401({page.front(), "-h"}).Out, viaHelp.Out) << page.front();
+    }
+}
+
+TEST(Help, TopLevelListsTheCompletionAndHelpCommands) {
+    const TColumns columns("80");
+    const std::string out = Nrf2401({"--help"}).Out;
+    for (const char* command : {"\n  completion ", "\n  help ", "\n  -h, --help ", "\n      --version "})
+        EXPECT_NE(out.find(command), std::string::npos) << command << "\n" << out;
+    EXPECT_EQ(out.find("schema"), std::string::npos);
+}
+
+TEST(Help, WrappedToColumns) {
+    // The --storage text is longer than any page is wide.
+    for (const char* width : {"100", "72", "48"}) {
+        const TColumns columns(width);
+        std::size_t longest = 0;
+        for (const std::string& line : Lines(Nrf2401({"header", "--help"}).Out))
+            longest = std::max(longest, line.size());
+        EXPECT_GT(longest, static_cast<std::size_t>(std::atoi(width)) - 12) << width;
+        EXPECT_LE(longest, static_cast<std::size_t>(std::atoi(width))) << width;
+    }
+}
+
+// ---- the layout, which the window's --help shares
+
+TEST(HelpLayout, TermsAndTextsInColumns) {
+    const nrf::help::THelpPage page{
+        "tool thing [OPTIONS] FILE",
+        "Does a thing",
+        {{"Options",
+          {{"-o, --output FILE", "Where the thing goes; - for standard output"},
+           {"    --a-rather-long-option-name", "Text under it"}}}},
+        {"Closing words that are long enough to be wrapped somewhere on the page."}};
+    // A term wider than a third of the page stands on its own line.
+    EXPECT_EQ(nrf::help::HelpText(page, 60),
+              "Usage: tool thing [OPTIONS] FILE\n"
+              "Does a thing\n"
+              "\n"
+              "Options:\n"
+              "  -o, --output FILE  Where the thing goes; - for standard\n"
+              "                     output\n"
+              "      --a-rather-long-option-name\n"
+              "                     Text under it\n"
+              "\n"
+              "Closing words that are long enough to be wrapped somewhere\n"
+              "on the page.\n");
+}
+
+TEST(HelpLayout, LongUsageGoesOnUnderTheCommand) {
+    const nrf::help::THelpPage page{"tool [OPTIONS] FIRST SECOND THIRD FOURTH FIFTH", "", {}, {}};
+    EXPECT_EQ(nrf::help::HelpText(page, 40),
+              "Usage: tool [OPTIONS] FIRST SECOND THIRD\n"
+              "            FOURTH FIFTH\n");
+}
+
+TEST(HelpLayout, Width) {
+    using nrf::help::HelpWidth;
+    struct Case {
+        std::optional<std::string_view> columns;
+        std::optional<std::size_t> terminal;
+        std::size_t width;
+    };
+    const Case cases[] = {
+        {"72", std::nullopt, 72},
+        {"72", 120, 72},
+        {std::nullopt, 90, 90},
+        {std::nullopt, std::nullopt, 80},
+        {"", 66, 66},
+        {"wide", std::nullopt, 80},
+        {"0", 50, 50},
+        {"12", std::nullopt, 40},
+        {"500", std::nullopt, 100},
+        {std::nullopt, 300, 100},
+        {"-5", std::nullopt, 80},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpWidth(c.columns, c.terminal), c.width)
+            << c.columns.value_or("(none)") << " " << c.terminal.value_or(0);
+}
+
+}  // namespace
