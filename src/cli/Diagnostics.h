@@ -7,6 +7,7 @@
 //     radio.nrf: error: ch2-payload: '' is not ... (a key that is missing)
 //     nrf2401: error: --rf-channel: '125' is out of range (0 to 124)
 //     nrf2401: warning: address-width: '0' leaves ShockBurst without an address
+//     nrf2401: note: --rate: '1m' is the window's 1 Mbps label: the chip runs at ...
 //
 // Every such line is made by FindingLine, whose file name and message pass
 // TerminalText, so that what a file holds cannot act on the terminal.
@@ -23,9 +24,11 @@ namespace nrf::cli {
 // The name standard input goes by in messages, as compilers name it.
 inline constexpr std::string_view kStdinName = "<stdin>";
 
-enum class TSeverity { Error, Warning };
+// A note tells what a valid value means to the chip; it fails nothing, not
+// even a strict check.
+enum class TSeverity { Error, Warning, Note };
 
-// "error" or "warning".
+// "error", "warning" or "note".
 std::string_view SeverityName(TSeverity severity) noexcept;
 
 // Where a setting's value came from.
