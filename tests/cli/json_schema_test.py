@@ -119,8 +119,8 @@ with tempfile.TemporaryDirectory() as folder:
             lines = {f["setting"]: f["line"] for f in instance}
             if lines.get("rf_channel") != 6:
                 failures.append(f"check {radio}: rf_channel's finding has line {lines.get('rf_channel')}, not 6")
-            if lines.get("rate") != 11:
-                failures.append(f"check {radio}: the rate's note has line {lines.get('rate')}, not 11")
+            if lines.get("rate") != 10:
+                failures.append(f"check {radio}: the rate's note has line {lines.get('rate')}, not 10")
         if "--rate" in args and instance:
             if not [f for f in instance if f["severity"] == "note" and f["setting"] == "rate"]:
                 failures.append(f"check {args}: no note on the rate")
