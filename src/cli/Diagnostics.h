@@ -4,7 +4,7 @@
 // their problem lists can jump to the line:
 //
 //     radio.nrf:4: error: rf-channel: '125' is out of range (0 to 124)
-//     radio.nrf: error: ch2-payload: '' is not ... (a key that is missing)
+//     radio.nrf: error: ch2-payload: missing from the file (key 'Payload length' in ...)
 //     nrf2401: error: --rf-channel: '125' is out of range (0 to 124)
 //     nrf2401: warning: address-width: '0' leaves ShockBurst without an address
 //     nrf2401: note: --rate: '1m' is the window's 1 Mbps label: the chip runs at ...
