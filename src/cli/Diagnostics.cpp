@@ -5,7 +5,15 @@
 namespace nrf::cli {
 
 std::string_view SeverityName(TSeverity severity) noexcept {
-    return severity == TSeverity::Error ? "error" : "warning";
+    switch (severity) {
+        case TSeverity::Error:
+            return "error";
+        case TSeverity::Warning:
+            return "warning";
+        case TSeverity::Note:
+            return "note";
+    }
+    return "error";
 }
 
 std::string FindingLine(const TFinding& finding) {

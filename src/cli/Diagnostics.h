@@ -4,9 +4,10 @@
 // their problem lists can jump to the line:
 //
 //     radio.nrf:4: error: rf-channel: '125' is out of range (0 to 124)
-//     radio.nrf: error: ch2-payload: '' is not ... (a key that is missing)
+//     radio.nrf: error: ch2-payload: missing from the file (key 'Payload length' in ...)
 //     nrf2401: error: --rf-channel: '125' is out of range (0 to 124)
 //     nrf2401: warning: address-width: '0' leaves ShockBurst without an address
+//     nrf2401: note: --rate: '1m' is the window's 1 Mbps label: the chip runs at ...
 //     nrf2401: error: radio.nrf: File not found (any other message)
 //
 // Every such line is made by FindingLine, whose file name and message pass
@@ -24,9 +25,11 @@ namespace nrf::cli {
 // The name standard input goes by in messages, as compilers name it.
 inline constexpr std::string_view kStdinName = "<stdin>";
 
-enum class TSeverity { Error, Warning };
+// A note tells what a valid value means to the chip; it fails nothing, not
+// even a strict check.
+enum class TSeverity { Error, Warning, Note };
 
-// "error" or "warning".
+// "error", "warning" or "note".
 std::string_view SeverityName(TSeverity severity) noexcept;
 
 // Where a setting's value came from.

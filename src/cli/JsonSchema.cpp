@@ -200,7 +200,8 @@ TJson DecodeSchema() {
 
 TJson CheckSchema() {
     TJson severity = Typed("string");
-    severity.Set("enum", TJson::Array().Add(TJson::Str("error")).Add(TJson::Str("warning")));
+    severity.Set("enum",
+                 TJson::Array().Add(TJson::Str("error")).Add(TJson::Str("warning")).Add(TJson::Str("note")));
     TJson file = TJson::Object();
     file.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
     file.Set("description", TJson::Str("The file the value came from (<stdin> for standard input), or null"));
@@ -212,10 +213,15 @@ TJson CheckSchema() {
                            {{"severity", std::move(severity)},
                             {"setting", SettingNames()},
                             {"value", Typed("string", "The setting's value as given, valid or not")},
-                            {"message", Typed("string", "What is wrong, opening with the quoted value")},
+                            {"message", Typed("string",
+                                              "What is wrong, or for a note what the value means to the "
+                                              "chip; opening with the quoted value, unless the file "
+                                              "lacks the setting's key")},
                             {"file", std::move(file)},
                             {"line", std::move(line)}});
-    TJson list = Typed("array", "The findings: field checks first, then the chip's rules");
+    TJson list = Typed("array",
+                       "The findings: field checks first, then the chip's rules, then the note on a rate "
+                       "chosen by the window's label");
     list.Set("items", std::move(finding));
     return Document("nrf2401 check --format json", std::move(list));
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "Version.h"
 #include "cli/Commands.h"
@@ -12,6 +13,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/HelpPage.h"
 #include "cli/JsonSchema.h"
+#include "cli/RateNote.h"
 #include "cli/Suggestions.h"
 #include "cli/TerminalText.h"
 #include "cli/UsageMessage.h"
@@ -189,6 +191,9 @@ TSettingsCommand<TArgs> AddSettingsCommand(CLI::App& app, TCommandRun& run, bool
             return;
         }
         bind->Args.Settings = bind->Settings.Args();
+        // What the chip makes of --rate; check says it among its findings.
+        if constexpr (!std::is_same_v<TArgs, TCheckArgs>)
+            Write(run.Io.Err, RateOptionNote(bind->Args.Settings[TSettingId::Rate]));
         run.ExitCode = command(bind->Args, run.Io);
     });
     return {sub, bind};

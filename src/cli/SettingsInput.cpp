@@ -1,5 +1,6 @@
 #include "cli/SettingsInput.h"
 
+#include "cli/AddressOption.h"
 #include "cli/StandardInput.h"
 #include "files/FileErrors.h"
 #include "word/Errors.h"
@@ -13,14 +14,6 @@ namespace {
 
 constexpr std::size_t Index(TSettingId s) noexcept {
     return static_cast<std::size_t>(s);
-}
-
-bool IsTenHexDigits(const std::string& text) noexcept {
-    if (text.size() != 10) return false;
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -43,13 +36,18 @@ TInput::TInput(const TSettingArgs& args, std::istream& in) {
         const std::optional<std::string>& given = args[row.Id];
         if (!given) continue;
         origins_[Index(row.Id)] = TOrigin::Option;
-        if (row.Kind == TSettingKind::Address && !IsTenHexDigits(*given)) {
-            // Reported with the option's own name, whatever the file held.
-            optionProblems_.push_back({row.Id, *given, Quoted(*given) + " is not 10 hex digits"});
+        if (row.Kind == TSettingKind::Address) {
+            const std::optional<std::string> digits = AddressDigits(*given);
+            if (!digits) {
+                // Reported with the option's own name, whatever the file held.
+                optionProblems_.push_back({row.Id, *given, AddressRefusal(*given)});
+                continue;
+            }
+            // Address letters keep their case, as typed.
+            settings_.SetText(row.Id, *digits);
             continue;
         }
-        // Address letters keep their case, as typed; switching the CRC off
-        // keeps its length for later.
+        // Switching the CRC off keeps its length for later.
         settings_.SetText(row.Id, *given);
     }
 }
@@ -91,7 +89,7 @@ void TInput::NumberProblems(TSettingId setting, std::vector<TProblem>& problems)
     // The window lets an empty field through its change check, but no
     // action takes it: it is a number that does not convert.
     if (text.empty()) {
-        problems.push_back({setting, text, EConvertError(text).what() + MissingHint(setting)});
+        problems.push_back({setting, text, EmptyText(setting, EConvertError(text).what())});
         return;
     }
     try {
@@ -115,7 +113,7 @@ void TInput::AddressProblems(TSettingId setting, std::vector<TProblem>& problems
     }
     const std::string joined = settings_.Text(setting);
     if (joined.empty()) {
-        problems.push_back({setting, joined, EConvertError("$").what() + MissingHint(setting)});
+        problems.push_back({setting, joined, EmptyText(setting, Quoted(joined) + " is not 10 hex digits")});
         return;
     }
     const TAddressTexts& texts = AddressTexts(settings_, setting);
@@ -130,8 +128,14 @@ void TInput::AddressProblems(TSettingId setting, std::vector<TProblem>& problems
     }
 }
 
-std::string TInput::MissingHint(TSettingId setting) const {
-    return origins_[Index(setting)] == TOrigin::File ? " (missing or empty in the file)" : "";
+std::string TInput::EmptyText(TSettingId setting, const std::string& problem) const {
+    if (origins_[Index(setting)] != TOrigin::File) return problem;
+    // A key that is there with nothing after its "=" has a line; a key that
+    // is not there has none, and the load read it as empty.
+    if (lines_[Index(setting)] > 0) return problem + " (empty in the file)";
+    const TSettingRow& row = Setting(setting);
+    return "missing from the file (key '" + std::string(row.Key) + "' in section [" +
+           std::string(row.Section) + "])";
 }
 
 TFinding TInput::Finding(const TProblem& problem) const {

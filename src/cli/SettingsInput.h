@@ -43,8 +43,8 @@ class TInput {
 public:
     // Reads the file, or standard input for "-" (ELoadError when it is
     // missing, unreadable, too large or foreign), and applies the options.
-    // Address options that are not 10 hex digits become problems; the
-    // address is then left as it was.
+    // Address options in none of the accepted forms (cli/AddressOption.h)
+    // become problems; the address is then left as it was.
     TInput(const TSettingArgs& args, std::istream& in);
 
     const TRadioSettings& Settings() const noexcept { return settings_; }
@@ -74,7 +74,9 @@ public:
     TFinding Finding(TSeverity severity, TSettingId setting, const std::string& message) const;
 
 private:
-    std::string MissingHint(TSettingId setting) const;
+    // The problem of an empty number or address, or for a key that the
+    // file lacks, that it is missing.
+    std::string EmptyText(TSettingId setting, const std::string& problem) const;
     void NumberProblems(TSettingId setting, std::vector<TProblem>& problems) const;
     void AddressProblems(TSettingId setting, std::vector<TProblem>& problems) const;
 

@@ -1,6 +1,9 @@
 #include "word/WordDecode.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <utility>
 
 #include "word/TextForms.h"
 
@@ -82,11 +85,76 @@ bool ReadAsBits(const std::vector<Group>& groups, TWordBytes& bytes) {
     return true;
 }
 
+// C comments become blanks, so that positions in messages still count from
+// the text as given. A "/*" without its "*/" is no word.
+std::string WithoutComments(std::string_view text) {
+    std::string out(text);
+    std::size_t i = 0;
+    while (i + 1 < out.size()) {
+        if (out[i] != '/' || (out[i + 1] != '/' && out[i + 1] != '*')) {
+            ++i;
+            continue;
+        }
+        std::size_t stop = out.size();
+        if (out[i + 1] == '/') {
+            stop = std::min(out.find('\n', i), stop);
+        } else {
+            const std::size_t close = out.find("*/", i + 2);
+            if (close == std::string::npos) {
+                throw EWordTextError("'/*' at position " + std::to_string(i + 1) + " has no closing '*/'");
+            }
+            stop = close + 2;
+        }
+        std::fill(out.begin() + static_cast<std::ptrdiff_t>(i),
+                  out.begin() + static_cast<std::ptrdiff_t>(stop), ' ');
+        i = stop;
+    }
+    return out;
+}
+
+bool IsBlank(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsIdentifierChar(char c) noexcept {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// What may stand before the "=" of a declaration: names (types, qualifiers,
+// storage words, macros such as __code or PROGMEM), the array's size in
+// brackets, a macro's parentheses, a pointer's star.
+bool CanBeInADeclarationHead(char c) noexcept {
+    return IsIdentifierChar(c) || IsBlank(c) || c == '[' || c == ']' || c == '(' || c == ')' || c == '*' ||
+           c == ',';
+}
+
+// A whole C declaration, "static const uint8_t cfg[15] = {...};": the
+// part up to the "=" becomes blanks when it reads as a declaration's head
+// (it opens with a name, ends with a name or "]", and "{" follows the
+// "="). Any other text stays as it is, for the word parser to name what is
+// wrong with it.
+void BlankDeclarationHead(std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || text[first] == '{') return;
+    if (!IsIdentifierChar(text[first]) || (text[first] >= '0' && text[first] <= '9')) return;
+    const std::size_t equals = text.find('=', first);
+    if (equals == std::string::npos) return;
+    for (std::size_t i = first; i < equals; ++i) {
+        if (!CanBeInADeclarationHead(text[i])) return;
+    }
+    const std::size_t last = text.find_last_not_of(" \t\r\n", equals - 1);
+    if (!IsIdentifierChar(text[last]) && text[last] != ']') return;
+    const std::size_t brace = text.find_first_not_of(" \t\r\n", equals + 1);
+    if (brace == std::string::npos || text[brace] != '{') return;
+    for (std::size_t i = first; i <= equals; ++i) {
+        if (text[i] != '\n') text[i] = ' ';
+    }
+}
+
 // A C initializer, "{0x00, 0x20, ...}" with or without a ";" after it: the
 // braces (and the ";") become blanks, so that positions in messages still
 // count from the text as given.
-std::string WithoutBraces(std::string_view text) {
-    std::string out(text);
+std::string WithoutBraces(std::string out) {
     const std::size_t first = out.find_first_not_of(" \t\r\n");
     if (first == std::string::npos || out[first] != '{') return out;
     std::size_t last = out.find_last_not_of(" \t\r\n");
@@ -105,7 +173,9 @@ std::string WithoutBraces(std::string_view text) {
 }  // namespace
 
 TWordBytes ParseWordText(std::string_view text) {
-    const std::string unbraced = WithoutBraces(text);
+    std::string plain = WithoutComments(text);
+    BlankDeclarationHead(plain);
+    const std::string unbraced = WithoutBraces(std::move(plain));
     const std::vector<Group> groups = SplitGroups(unbraced);
     TWordBytes bytes{};
     if (ReadAsBits(groups, bytes)) return bytes;

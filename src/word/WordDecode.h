@@ -31,7 +31,9 @@ public:
 // separate groups; a group may open with "0x" or "0X" and holds one or more
 // whole bytes (two hex digits each). A C initializer in braces is read too:
 // "{0x00, 0x20, ...}", with or without a comma after the last byte and a ";"
-// after the "}".
+// after the "}", and so is a whole declaration with it, as firmware and
+// forum posts hold it: "static const uint8_t cfg[15] = {...};", whatever
+// names stand before the "=". C comments count as blanks.
 TWordBytes ParseWordText(std::string_view text);
 
 // The bytes of a built word, read back from its ByteCode.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,11 +70,18 @@ void PrintTo(const WordCase& c, std::ostream* os) {
 
 class WordGolden : public testing::TestWithParam<WordCase> {};
 
+const std::string kRate1mNote =
+    "nrf2401: note: --rate 1m is the window's 1 Mbps label: the chip runs at 250 kbps (bit 13 clear); "
+    "--chip-rate 250k gives the same word by the chip's reading\n";
+
 TEST_P(WordGolden, PrintsExactly) {
-    const auto r = Nrf2401(GetParam().args);
+    const std::vector<std::string>& args = GetParam().args;
+    const auto r = Nrf2401(args);
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_EQ(r.Out, GetParam().out);
-    EXPECT_EQ(r.Err, "");
+    // The rate of the cases that give one is "1m": the note says what the chip makes of it.
+    const bool rate = std::find(args.begin(), args.end(), "--rate") != args.end();
+    EXPECT_EQ(r.Err, rate ? kRate1mNote : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -573,16 +582,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "nrf2401: error: --rf-channel: '125' is out of range (0 to 124)\n"
                   "nrf2401: warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
                   "needs a 16 MHz "
-                  "crystal, not 8 MHz\n"},
+                  "crystal, not 8 MHz\n"
+                  "nrf2401: note: --rate: '250k' is the window's 250 kbps label: the chip runs at 1 Mbps "
+                  "(bit 13 set)\n"},
         // The chip's reading of bit 13 decides: "250k" runs it at 1 Mbps,
         // "1m" at 250 kbps.
         CheckCase{"Bit13SetOffFourFailsStrict",
                   With(kGoodRadio, {"--rate", "250k", "--crystal", "4", "--strict"}), 1,
                   "nrf2401: warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
                   "needs a 16 MHz "
-                  "crystal, not 4 MHz\n"},
+                  "crystal, not 4 MHz\n"
+                  "nrf2401: note: --rate: '250k' is the window's 250 kbps label: the chip runs at 1 Mbps "
+                  "(bit 13 set)\n"},
+        // A note fails nothing, not even a strict check.
         CheckCase{"Bit13ClearOnTwentyIsFine",
-                  With(kGoodRadio, {"--rate", "1m", "--crystal", "20", "--strict"}), 0, ""},
+                  With(kGoodRadio, {"--rate", "1m", "--crystal", "20", "--strict"}), 0,
+                  "nrf2401: note: --rate: '1m' is the window's 1 Mbps label: the chip runs at 250 kbps "
+                  "(bit 13 clear)\n"},
         // Given as the chip reads it, the finding names that option.
         CheckCase{"ChipRate1mOffFour", With(kGoodRadio, {"--chip-rate", "1m", "--crystal", "4"}), 0,
                   "nrf2401: warning: --chip-rate: '1m' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
@@ -591,7 +607,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ChipRate250kOnTwentyIsFine",
                   With(kGoodRadio, {"--chip-rate", "250k", "--crystal", "20", "--strict"}), 0, ""},
         CheckCase{"MalformedAddressOption", With(kGoodRadio, {"--ch2-address", "C2C2"}), 1,
-                  "nrf2401: error: --ch2-address: 'C2C2' is not 10 hex digits\n"},
+                  "nrf2401: error: --ch2-address: 'C2C2' is not an address: 5 hex bytes, as C0FFEE1234, "
+                  "C0:FF:EE:12:34, C0 FF EE 12 34, C0-FF-EE-12-34 or 0xC0FFEE1234\n"},
         CheckCase{
             "TwoChannels",
             With(kGoodRadio, {"--two-channel", "on", "--rf-channel", "120", "--ch2-payload", "0",
@@ -607,6 +624,69 @@ INSTANTIATE_TEST_SUITE_P(
             "LevelChanges", With(kGoodRadio, {"--ch1-address", "00000FFFFF"}), 0,
             "nrf2401: warning: --ch1-address: '00000FFFFF' changes level only once in its address bits\n"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// --rate says on standard error, once, what the chip makes of it, on every
+// command that takes it but check; the word, the files, the output and the
+// exit status are those of --chip-rate, which needs no note.
+TEST_F(Files, RateOptionSaysWhatTheChipRunsAt) {
+    const std::string file = Write("radio.nrf", kDesignNrf);
+    const std::string note =
+        "nrf2401: note: --rate 250k is the window's 250 kbps label: the chip runs at 1 Mbps (bit 13 set); "
+        "--chip-rate 1m gives the same word by the chip's reading\n";
+    for (std::vector<std::string> command :
+         std::vector<std::vector<std::string>>{{"word"},
+                                               {"word", "--format", "json"},
+                                               {"header", "-o", "-"},
+                                               {"new", "-o", "-"},
+                                               {"set", file, "-o", "-"},
+                                               {"word", "--rf-channel", "125"}}) {
+        std::vector<std::string> chip = command;
+        chip.insert(chip.end(), {"--chip-rate", "1m"});
+        command.insert(command.end(), {"--rate", "250K"});
+        const auto byChip = Nrf2401(chip);
+        const auto r = Nrf2401(command);
+        EXPECT_EQ(r.Code, byChip.Code) << command[0];
+        EXPECT_EQ(r.Out, byChip.Out) << command[0];
+        EXPECT_EQ(r.Err, note + byChip.Err) << command[0];
+        EXPECT_EQ(byChip.Err.find("note"), std::string::npos) << command[0];
+    }
+    // check says it once, as a note among its findings.
+    const auto check = Nrf2401({"check", "--rate", "250k", "--format", "json"});
+    EXPECT_EQ(check.Err, "");
+    EXPECT_NE(check.Out.find("{\"severity\": \"note\", \"setting\": \"rate\", \"value\": \"250k\", "
+                             "\"message\": \"'250k' is the window's 250 kbps label: the chip runs at 1 Mbps "
+                             "(bit 13 set)\", \"file\": null, \"line\": null}"),
+              std::string::npos)
+        << check.Out;
+}
+
+// The note is for a rate chosen by the window's label: --rate, or a key of
+// the file's [Data Rate], at its line. Not for --chip-rate over the file's
+// key, nor for the default or a file without the key, which chose nothing.
+TEST_F(Files, CheckNotesARateChosenByItsLabel) {
+    const std::string keyed = Write("keyed.nrf", CrLfLines({"[Data Rate]", "250 kbps=0", "1 Mbps=1"}));
+    const std::string keyless =
+        Write("keyless.nrf", CrLfLines({"[Address Width & Channel]", "RF Channel=1"}));
+    const auto notes = [](const nrf::test::TRun& r) {
+        std::string lines;
+        std::istringstream out(r.Out);
+        for (std::string line; std::getline(out, line);) {
+            if (line.find(": note: ") != std::string::npos) lines += line + "\n";
+        }
+        return lines;
+    };
+    EXPECT_EQ(notes(Nrf2401({"check", keyed})),
+              keyed +
+                  ":2: note: rate: '1m' is the window's 1 Mbps label: the chip runs at 250 kbps (bit 13 "
+                  "clear)\n");
+    EXPECT_EQ(notes(Nrf2401({"check", keyed, "--rate", "250k"})),
+              "nrf2401: note: --rate: '250k' is the window's 250 kbps label: the chip runs at 1 Mbps (bit 13 "
+              "set)\n");
+    EXPECT_EQ(notes(Nrf2401({"check", keyed, "--chip-rate", "1m"})), "");
+    EXPECT_EQ(notes(Nrf2401({"check", keyless})), "");
+    EXPECT_EQ(notes(Nrf2401({"check"})), "");
+    EXPECT_EQ(Nrf2401({"check", keyed, "--strict"}).Code, Nrf2401({"check", keyless, "--strict"}).Code);
+}
 
 TEST_F(Files, CheckNamesTheFileForItsValues) {
     const std::string file =
@@ -648,6 +728,10 @@ protected:
         WriteBytes(dir / "nokeys.nrf",
                    CrLfLines({"[RXChannel 1]", "Payload length=1", "Address Width=E7E7E7E7E7",
                               "[Address Width & Channel]", "Address Width=5", "RF Channel=1"}));
+        WriteBytes(dir / "empty.nrf",
+                   CrLfLines({"[RXChannel 1]", "Payload length=", "Address Width=", "[RXChannel 2]",
+                              "Payload length=1", "Address Width=E7E7E7E7E7", "[Address Width & Channel]",
+                              "Address Width=5", "RF Channel=1"}));
         WriteBytes(dir / "short.nrf",
                    CrLfLines({"[RXChannel 1]", "Payload length=1", "Address Width=E7E7", "[RXChannel 2]",
                               "Payload length=1", "Address Width=E7E7E7E7E7", "[Address Width & Channel]",
@@ -808,10 +892,17 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingKeys",
             {"word", "{dir}/nokeys.nrf"},
             1,
-            "{dir}/nokeys.nrf: error: ch2-payload: '' is not a valid integer value (missing or empty in the "
-            "file)\n"
-            "{dir}/nokeys.nrf: error: ch2-address: '$' is not a valid integer value (missing or empty in the "
-            "file)\n"},
+            "{dir}/nokeys.nrf: error: ch2-payload: missing from the file (key 'Payload length' in section "
+            "[RXChannel 2])\n"
+            "{dir}/nokeys.nrf: error: ch2-address: missing from the file (key 'Address Width' in section "
+            "[RXChannel 2])\n"},
+        // A key that is there with no value is empty, not missing.
+        ExitCase{
+            "EmptyKeys",
+            {"word", "{dir}/empty.nrf"},
+            1,
+            "{dir}/empty.nrf:2: error: ch1-payload: '' is not a valid integer value (empty in the file)\n"
+            "{dir}/empty.nrf:3: error: ch1-address: '' is not 10 hex digits (empty in the file)\n"},
         ExitCase{"OptionsMendMissingKeys",
                  {"word", "{dir}/nokeys.nrf", "--ch2-payload", "1", "--ch2-address", "C2C2C2C2C2"},
                  0,
@@ -890,11 +981,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ShortAddressOption",
                  {"word", "--ch1-address", "12345"},
                  1,
-                 "nrf2401: error: --ch1-address: '12345' is not 10 hex digits\n"},
+                 "nrf2401: error: --ch1-address: '12345' is not an address: 5 hex bytes, as C0FFEE1234, "
+                 "C0:FF:EE:12:34, C0 FF EE 12 34, C0-FF-EE-12-34 or 0xC0FFEE1234\n"},
         ExitCase{"NonHexAddressOption",
                  {"word", "--ch2-address", "12345678ZZ"},
                  1,
-                 "nrf2401: error: --ch2-address: '12345678ZZ' is not 10 hex digits\n"},
+                 "nrf2401: error: --ch2-address: '12345678ZZ' is not an address: 5 hex bytes, as C0FFEE1234, "
+                 "C0:FF:EE:12:34, C0 FF EE 12 34, C0-FF-EE-12-34 or 0xC0FFEE1234\n"},
         ExitCase{"AllFieldsReported",
                  {"word", "--ch1-payload", "99", "--ch2-payload", "p", "--address-width", "-1"},
                  1,

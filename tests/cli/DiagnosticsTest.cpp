@@ -100,10 +100,11 @@ TEST(Diagnostics, FileFindingsInTheCompilersLayout) {
             ":17: warning: rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz "
             "crystal, not 8 MHz\n" +
             file + ":4: warning: ch1-address: '5555555555' has all 5 address bytes equal (55)\n" + file +
-            ":4: warning: ch1-address: '5555555555' continues the preamble's alternating bits (55)\n");
+            ":4: warning: ch1-address: '5555555555' continues the preamble's alternating bits (55)\n" + file +
+            ":17: note: rate: '250k' is the window's 250 kbps label: the chip runs at 1 Mbps (bit 13 set)\n");
 
     // The file name may hold a colon itself (a Windows drive).
-    const std::regex gcc(R"(^(.+):([0-9]+): (error|warning): ([a-z0-9-]+): (.+)$)");
+    const std::regex gcc(R"(^(.+):([0-9]+): (error|warning|note): ([a-z0-9-]+): (.+)$)");
     std::istringstream out(r.Out);
     int count = 0;
     for (std::string line; std::getline(out, line); ++count) {
@@ -119,7 +120,7 @@ TEST(Diagnostics, FileFindingsInTheCompilersLayout) {
             EXPECT_NE(m[5].str().find("'" + key.substr(key.find('=') + 1) + "'"), std::string::npos);
         }
     }
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(count, 6);
 }
 
 TEST(Diagnostics, WordStopsOnTheFieldChecksWithTheSameLines) {
@@ -153,9 +154,8 @@ TEST(CheckJson, ListsEachFindingWithItsPlace) {
         "[\n"
         "  {\"severity\": \"error\", \"setting\": \"ch2_payload\", \"value\": \"40\", \"message\": \"'40' is "
         "out of range (0 to 31)\", \"file\": null, \"line\": null},\n"
-        "  {\"severity\": \"error\", \"setting\": \"ch2_address\", \"value\": \"\", \"message\": \"'$' is "
-        "not "
-        "a valid integer value (missing or empty in the file)\", \"file\": \"" +
+        "  {\"severity\": \"error\", \"setting\": \"ch2_address\", \"value\": \"\", \"message\": "
+        "\"missing from the file (key 'Address Width' in section [RXChannel 2])\", \"file\": \"" +
             jsonFile +
             "\", \"line\": null},\n"
             "  {\"severity\": \"error\", \"setting\": \"rf_channel\", \"value\": \"abc\", \"message\": "
@@ -171,7 +171,11 @@ TEST(CheckJson, ListsEachFindingWithItsPlace) {
             "  {\"severity\": \"warning\", \"setting\": \"rate\", \"value\": \"250k\", \"message\": "
             "\"'250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps needs a 16 MHz crystal, not 8 "
             "MHz\", "
-            "\"file\": null, \"line\": null}\n"
+            "\"file\": null, \"line\": null},\n"
+            "  {\"severity\": \"note\", \"setting\": \"rate\", \"value\": \"250k\", \"message\": "
+            "\"'250k' is the window's 250 kbps label: the chip runs at 1 Mbps (bit 13 set)\", \"file\": "
+            "null, "
+            "\"line\": null}\n"
             "]\n");
 }
 

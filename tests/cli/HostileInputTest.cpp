@@ -42,6 +42,34 @@ TEST(DecodeStandardInput, BracedWordAcrossThePieces) {
     EXPECT_EQ(r.Err.rfind("nrf2401: error: not a configuration word: ", 0), 0u) << r.Err;
 }
 
+// A whole declaration, with comments, reads on standard input as in an
+// argument, wherever the pieces of 4 KiB cut it; what follows a comment's
+// opening is no foreign character. A head with no "{" after it is no word,
+// and standard input is not read to its end for it.
+TEST(DecodeStandardInput, DeclarationWithCommentsAcrossThePieces) {
+    const std::string expected = Nrf2401({"decode", kReadmeHex}).Out;
+    const std::string declaration =
+        "/* radio 1: 250 kbps label, \xC2\xB5"
+        "C pins; g h */\n"
+        "static const uint8_t radio1_configuration[15] = // the word\n" +
+        kReadmeC.substr(0, kReadmeC.size() - 1) + " /* end */;\n";
+    for (const std::size_t blanks : {std::size_t{0}, std::size_t{4050}, std::size_t{4090}}) {
+        const std::string text = std::string(blanks, ' ') + declaration;
+        const auto piped = Nrf2401({"decode", "-"}, text);
+        EXPECT_EQ(piped.Code, 0) << blanks << ": " << piped.Err;
+        EXPECT_EQ(piped.Out, expected) << blanks;
+        EXPECT_EQ(Nrf2401({"decode", text}).Out, expected) << blanks;
+    }
+    // As a shell splits it, unquoted.
+    EXPECT_EQ(Nrf2401({"decode", "char", "configuration[]", "=", kReadmeC}).Out, expected);
+
+    const auto endless = Nrf2401({"decode", "-"}, "char " + std::string(100000, 'y'));
+    EXPECT_EQ(endless.Code, 1);
+    EXPECT_EQ(endless.Err, "nrf2401: not a configuration word: unexpected character 'h' at position 2\n");
+    const auto digits = Nrf2401({"decode", "-"}, "char x[] = {" + std::string(100000, '0'));
+    EXPECT_EQ(digits.Err, "nrf2401: not a configuration word: more than 120 digits on <stdin>\n");
+}
+
 TEST(DecodeCFile, NulByteInAnItemIsShown) {
     TScratch dir;
     WriteFile(dir / "zero.h", "char configuration[] = { 0x00, " + std::string(1, '\0') +

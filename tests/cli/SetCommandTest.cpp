@@ -87,7 +87,8 @@ TEST_F(Set, FailedCheckChangesNothing) {
         {"AddressOption",
          HandKept(),
          {"--ch1-address", "C2C2"},
-         "nrf2401: error: --ch1-address: 'C2C2' is not 10 hex digits\n"},
+         "nrf2401: error: --ch1-address: 'C2C2' is not an address: 5 hex bytes, as C0FFEE1234, "
+         "C0:FF:EE:12:34, C0 FF EE 12 34, C0-FF-EE-12-34 or 0xC0FFEE1234\n"},
         {"FileValue",
          HandKept("abc"),
          {"--direction", "tx"},

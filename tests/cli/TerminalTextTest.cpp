@@ -171,7 +171,10 @@ TEST(TerminalOutput, EscapeSequencesInAddresses) {
                          ":3: error: ch1-address: '$\\x1B[' is not a valid integer value (byte 1 of "
                          "'\\x1B[2J\\x1B[H000')\n");
     const auto option = Nrf2401({"word", "--ch2-address", "\x1B[2J\x1B[H00"});
-    EXPECT_EQ(option.Err, "nrf2401: error: --ch2-address: '\\x1B[2J\\x1B[H00' is not 10 hex digits\n");
+    EXPECT_EQ(option.Err,
+              "nrf2401: error: --ch2-address: '\\x1B[2J\\x1B[H00'"
+              " is not an address: 5 hex bytes, as C0FFEE1234, C0:FF:EE:12:34, C0 FF EE 12 34, "
+              "C0-FF-EE-12-34 or 0xC0FFEE1234\n");
 }
 
 TEST(TerminalOutput, EscapeSequencesInFileNames) {

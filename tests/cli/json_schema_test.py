@@ -96,12 +96,13 @@ if decoded:
     rejected(decode, "decode without rate", missing)
     rejected(decode, "decode with a member of no setting", dict(decoded[0], chip_speed=1))
 
-# ---- check: errors, warnings, from options, defaults, a file and stdin
+# ---- check: errors, warnings, notes, from options, defaults, a file and stdin
 with tempfile.TemporaryDirectory() as folder:
     radio = os.path.join(folder, "radio.nrf")
     with open(radio, "w", encoding="ascii", newline="") as f:
         f.write("[RXChannel 1]\r\nPayload length=30\r\nAddress Width=E712345678\r\n"
-                "[Address Width & Channel]\r\nAddress Width=5\r\nRF Channel=abc\r\n[CRC]\r\nCRCOnOff=1\r\n")
+                "[Address Width & Channel]\r\nAddress Width=5\r\nRF Channel=abc\r\n[CRC]\r\nCRCOnOff=1\r\n"
+                "[Data Rate]\r\n250 kbps=1\r\n")
     with open(radio, encoding="ascii") as f:
         radio_text = f.read()
     cases = [
@@ -118,9 +119,14 @@ with tempfile.TemporaryDirectory() as folder:
             lines = {f["setting"]: f["line"] for f in instance}
             if lines.get("rf_channel") != 6:
                 failures.append(f"check {radio}: rf_channel's finding has line {lines.get('rf_channel')}, not 6")
+            if lines.get("rate") != 10:
+                failures.append(f"check {radio}: the rate's note has line {lines.get('rate')}, not 10")
+        if "--rate" in args and instance:
+            if not [f for f in instance if f["severity"] == "note" and f["setting"] == "rate"]:
+                failures.append(f"check {args}: no note on the rate")
     rejected(check, "a finding without its line", [{"severity": "error", "setting": "crc", "value": "x",
                                                     "message": "m", "file": None}])
-    rejected(check, "a finding of another severity", [{"severity": "note", "setting": "crc", "value": "x",
+    rejected(check, "a finding of another severity", [{"severity": "info", "setting": "crc", "value": "x",
                                                        "message": "m", "file": None, "line": None}])
 
 # ---- hostile bytes: a value and a file name that are not UTF-8 (a Latin-1

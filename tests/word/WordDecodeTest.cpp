@@ -82,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"BracesSemicolonLines",
                    "\n{\n 0x00,\n 0x20,\n 0xA1, 0xB2, 0xC3, 0xD4, 0xE5,\n 0x12, 0x34, 0x56, 0x78, 0x9A,\n"
                    " 0xA3,\n 0x91,\n 0xC8\n};\n"},
+        // A whole declaration, as firmware and forum posts hold it: any
+        // names before the "=", with or without the ";", C comments as blanks.
+        AcceptCase{"WindowsDeclaration",
+                   "char configuration[15] = {0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, "
+                   "0x78, 0x9A, 0xA3, 0x91, 0xC8};"},
+        AcceptCase{"ConstUnsignedNoSize",
+                   "const unsigned char cfg[] = { 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
+                   "0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 };"},
+        AcceptCase{"StaticUint8NoSemicolon",
+                   "static const uint8_t x[15] = {0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
+                   "0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8}"},
+        AcceptCase{"StorageMacro",
+                   "  __code const uint8_t radio1_configuration[RADIO1_CONFIGURATION_SIZE]={0x00, 0x20, "
+                   "0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8};\n"},
+        AcceptCase{"MacroWithParentheses",
+                   "const uint8_t cfg[15] __attribute__((aligned(4))) PROGMEM = {0x00, 0x20, 0xA1, 0xB2, "
+                   "0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8};"},
+        AcceptCase{
+            "OverLinesWithComments",
+            "/* radio 1 */\nstatic const uint8_t cfg[15] = // the word\n{\n  0x00, 0x20, /* payload */ "
+            "0xA1, 0xB2, 0xC3, 0xD4, 0xE5,\n  0x12, 0x34, 0x56, 0x78, 0x9A, // address\n  0xA3, 0x91, "
+            "0xC8\n}; // end\n"},
+        AcceptCase{"CommentsInBareHex", "00 20 A1 B2 C3 /* x */ D4 E5 12 34 56 78 9A A3 91 C8 // y"},
         AcceptCase{"Bits", kFullBits},
         AcceptCase{"BitsInBytes",
                    "00000000 00100000 10100001 10110010 11000011 11010100 11100101 00010010 "
@@ -135,6 +158,26 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"ClosingBraceAlone", "0x00, 0x20}", "unexpected character '}' at position 11"},
         RejectCase{"NestedBraces", "{{0x00}}", "unexpected character '{' at position 2"},
         RejectCase{"EmptyBraces", "{}", "expected 15 bytes of hex, found 0"},
+        // What is no declaration keeps the error of a text that is no word.
+        RejectCase{"NameWithoutInitializer", "char configuration[15];",
+                   "unexpected character 'h' at position 2"},
+        RejectCase{"DeclarationWithoutBraces", "char cfg[] = 0x00;",
+                   "unexpected character 'h' at position 2"},
+        RejectCase{"AssignmentOfAString", "char cfg[] = \"{00}\";", "unexpected character 'h' at position 2"},
+        RejectCase{"HeadWithAStrayCharacter", "char cfg[%] = {0x00}",
+                   "unexpected character 'h' at position 2"},
+        RejectCase{"HeadOpeningWithADigit", "8cfg = {0x00}", "unexpected character 'g' at position 4"},
+        RejectCase{"HeadEndingInAnOperator", "char cfg[] + = {0x00}",
+                   "unexpected character 'h' at position 2"},
+        RejectCase{"DeclarationOfTooFewBytes", "char cfg[] = {0x00, 0x20};",
+                   "expected 15 bytes of hex, found 2"},
+        RejectCase{"DeclarationOfNoWord", "char cfg[] = {0x00, g};",
+                   "unexpected character 'g' at position 21"},
+        RejectCase{"DeclarationNotClosed", "char cfg[] = {0x00", "'{' at position 14 has no closing '}'"},
+        RejectCase{"CommentNotClosed", "00 20 /* A1", "'/*' at position 7 has no closing '*/'"},
+        RejectCase{"LoneSlash", "00 / 20", "unexpected character '/' at position 4"},
+        RejectCase{"MegabyteHead", "char " + std::string(1024 * 1024, 'x') + " = {0x00};",
+                   "expected 15 bytes of hex, found 1"},
         RejectCase{"NulByte", std::string("00 \0 20", 7), "unexpected character 0x00 at position 4"},
         RejectCase{"MegabyteOfDigits", std::string(1024 * 1024, '0'),
                    "expected 15 bytes of hex, found 524288"},
