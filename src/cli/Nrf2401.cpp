@@ -108,11 +108,16 @@ public:
         }
         for (const TSettingRow& row : kSettingTable) {
             const auto i = static_cast<std::size_t>(row.Id);
-            CLI::Option* option =
-                command.add_option("--" + std::string(row.Name), values_[i], std::string(row.Help))
-                    ->group("Settings")
-                    // Later options win, so that a script can add to a command line.
-                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            // The options read more forms of an address than the file keeps.
+            const std::string help =
+                row.Kind == TSettingKind::Address
+                    ? std::string(row.Help) +
+                          "; or with ':', '-' or blanks between the bytes, or 0x before them"
+                    : std::string(row.Help);
+            CLI::Option* option = command.add_option("--" + std::string(row.Name), values_[i], help)
+                                      ->group("Settings")
+                                      // Later options win, so that a script can add to a command line.
+                                      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
             // What the help shows after the option: N, HEX, or the choice words.
             if (row.Kind == TSettingKind::Choice) {
                 std::vector<std::string> words = ChoiceWords(row);

@@ -65,9 +65,10 @@ TEST(DecodeStandardInput, DeclarationWithCommentsAcrossThePieces) {
 
     const auto endless = Nrf2401({"decode", "-"}, "char " + std::string(100000, 'y'));
     EXPECT_EQ(endless.Code, 1);
-    EXPECT_EQ(endless.Err, "nrf2401: not a configuration word: unexpected character 'h' at position 2\n");
+    EXPECT_EQ(endless.Err,
+              "nrf2401: error: not a configuration word: unexpected character 'h' at position 2\n");
     const auto digits = Nrf2401({"decode", "-"}, "char x[] = {" + std::string(100000, '0'));
-    EXPECT_EQ(digits.Err, "nrf2401: not a configuration word: more than 120 digits on <stdin>\n");
+    EXPECT_EQ(digits.Err, "nrf2401: error: not a configuration word: more than 120 digits on <stdin>\n");
 }
 
 TEST(DecodeCFile, NulByteInAnItemIsShown) {
