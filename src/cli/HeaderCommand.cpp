@@ -76,7 +76,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     // A file that holds the text already keeps its time stamp: a build
     // that regenerates it recompiles nothing.
     std::string now;
-    if (ReadWholeFile(args.Output, now, kMaxConfigurationFileSize) == 0 &&
+    if (!ReadWholeFile(args.Output, now, kMaxConfigurationFileSize) &&
         now == IncludeFileText(input->Settings(), cCode, word.ChannelByte)) {
         return kOk;
     }

@@ -13,14 +13,7 @@ constexpr int kAccessDenied = 5;
 constexpr int kDiskFull = 101;
 
 // 0 where the errno has no entry of the table.
-int MappedCode(int err, TFileAccess access) noexcept {
-#ifdef _WIN32
-    // The Windows file layer reports Windows' own error codes, and the table
-    // is made of them: 2 to 5 have their names, any other code is
-    // "I/O error N" (a full disk is 112).
-    (void)access;
-    return err >= kFileNotFound && err <= kAccessDenied ? err : 0;
-#else
+int MappedErrno(int err, TFileAccess access) noexcept {
     switch (err) {
         // Reading, a missing file is just that; writing, the file is about to
         // be created, so ENOENT means its folder is missing.
@@ -43,22 +36,34 @@ int MappedCode(int err, TFileAccess access) noexcept {
         case EEXIST:
             return kAccessDenied;
         case ENOSPC:
+#ifdef EDQUOT  // a quota, where the system has them
         case EDQUOT:
+#endif
             return kDiskFull;
         default:
             return 0;
     }
-#endif  // _WIN32
+}
+
+// 0 where the code has no entry of the table.
+int MappedCode(const std::error_code& err, TFileAccess access) noexcept {
+    if (err.category() == std::generic_category()) return MappedErrno(err.value(), access);
+    // The table is made of Windows' own codes: 2 to 5 have their names, any
+    // other code is "I/O error N" (a full disk is 112).
+    if (err.category() == WindowsCategory())
+        return err.value() >= kFileNotFound && err.value() <= kAccessDenied ? err.value() : 0;
+    return 0;
 }
 
 }  // namespace
 
-EInOutError::EInOutError(int code) : EInOutError(code, MessageFor(code)) {}
+EInOutError::EInOutError(int code) : EInOutError(code, MessageFor(code), {}) {}
 
-EInOutError::EInOutError(int code, const std::string& message) : Error(message), code_(code) {}
+EInOutError::EInOutError(int code, const std::string& message, const std::error_code& err)
+    : Error(message), code_(code), systemError_(err) {}
 
-EInOutError EInOutError::FromErrno(int err) {
-    return EInOutError(InOutCodeFromErrno(err), InOutMessageFromErrno(err, TFileAccess::Write));
+EInOutError EInOutError::From(const std::error_code& err) {
+    return EInOutError(InOutCode(err), InOutMessage(err, TFileAccess::Write), err);
 }
 
 std::string EInOutError::MessageFor(int code) {
@@ -82,29 +87,28 @@ std::string EInOutError::MessageFor(int code) {
     }
 }
 
-int InOutCodeFromErrno(int err) noexcept {
-    return InOutCodeFromErrno(err, TFileAccess::Write);
-}
-
-int InOutCodeFromErrno(int err, TFileAccess access) noexcept {
+int InOutCode(const std::error_code& err, TFileAccess access) noexcept {
     const int code = MappedCode(err, access);
-    return code != 0 ? code : err;
+    return code != 0 ? code : err.value();
 }
 
-std::string InOutMessageFromErrno(int err, TFileAccess access) {
+std::string InOutMessage(const std::error_code& err, TFileAccess access) {
     const int code = MappedCode(err, access);
-    return code != 0 ? EInOutError::MessageFor(code) : "I/O error " + std::to_string(err);
+    return code != 0 ? EInOutError::MessageFor(code) : "I/O error " + std::to_string(err.value());
 }
 
-EIniWriteError::EIniWriteError(const std::string& fileName) : EIniWriteError(fileName, 0) {}
+EIniWriteError::EIniWriteError(const std::string& fileName) : EIniWriteError(fileName, {}) {}
 
-EIniWriteError::EIniWriteError(const std::string& fileName, int err)
-    : Error("Unable to write to " + fileName), fileName_(fileName), errno_(err) {}
+EIniWriteError::EIniWriteError(const std::string& fileName, const std::error_code& err)
+    : Error("Unable to write to " + fileName), fileName_(fileName), systemError_(err) {}
 
-ELoadError ELoadError::CannotRead(const std::string& fileName, int err) {
+ELoadError::ELoadError(const std::string& message, const std::error_code& err)
+    : Error(message), systemError_(err) {}
+
+ELoadError ELoadError::CannotRead(const std::string& fileName, const std::error_code& err) {
     if (err == kFileTooLarge) return TooLarge(fileName);
     if (err == kOutOfMemory) return OutOfMemory(fileName);
-    return ELoadError(fileName + ": " + InOutMessageFromErrno(err, TFileAccess::Read));
+    return ELoadError(fileName + ": " + InOutMessage(err, TFileAccess::Read), err);
 }
 
 ELoadError ELoadError::TooLarge(const std::string& fileName) {
