@@ -51,7 +51,7 @@ int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStrea
     try {
         WritePortableHeader(args.Output, args.Source.value_or(""), texts);
     } catch (const EPortableWriteError& e) {
-        io.Err << "nrf2401: " << TerminalText(e.FileName()) << ": " << e.what() << '\n';
+        io.Err << "nrf2401: " << TerminalText(e.FileName()) << ": " << e.WithReason() << '\n';
         return kFailed;
     }
     return kOk;
@@ -83,7 +83,7 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     try {
         WriteIncludeFile(args.Output, input->Settings(), cCode, word.ChannelByte);
     } catch (const EInOutError& e) {
-        io.Err << "nrf2401: " << TerminalText(args.Output) << ": " << e.what() << '\n';
+        io.Err << "nrf2401: " << TerminalText(args.Output) << ": " << e.WithReason() << '\n';
         return kFailed;
     }
     return kOk;

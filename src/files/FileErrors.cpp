@@ -1,5 +1,6 @@
 #include "files/FileErrors.h"
 
+#include <cctype>
 #include <cerrno>
 
 namespace nrf {
@@ -55,12 +56,41 @@ int MappedCode(const std::error_code& err, TFileAccess access) noexcept {
     return 0;
 }
 
+std::string LowerFirst(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 }  // namespace
+
+bool IsCoarseText(const std::error_code& err, TFileAccess access) {
+    // Windows codes are the table's own: each text is one code's.
+    if (err.category() != std::generic_category()) return false;
+    const int code = MappedErrno(err.value(), access);
+    // "I/O error N" names its one errno; a missing file read is "File not
+    // found" and nothing else.
+    if (code == 0 || code == kFileNotFound) return false;
+    // EMFILE's own words are the text's ("Too many open files").
+    return LowerFirst(err.message()) != LowerFirst(EInOutError::MessageFor(code));
+}
+
+EFileError::EFileError(const std::string& message, const std::error_code& err, bool coarse)
+    : Error(message), systemError_(err), coarse_(coarse) {}
+
+std::string EFileError::Reason() const {
+    if (!coarse_ || !systemError_ || systemError_.category() != std::generic_category()) return {};
+    return LowerFirst(systemError_.message());
+}
+
+std::string EFileError::WithReason() const {
+    const std::string reason = Reason();
+    return reason.empty() ? std::string(what()) : std::string(what()) + " (" + reason + ")";
+}
 
 EInOutError::EInOutError(int code) : EInOutError(code, MessageFor(code), {}) {}
 
 EInOutError::EInOutError(int code, const std::string& message, const std::error_code& err)
-    : Error(message), code_(code), systemError_(err) {}
+    : EFileError(message, err, IsCoarseText(err, TFileAccess::Write)), code_(code) {}
 
 EInOutError EInOutError::From(const std::error_code& err) {
     return EInOutError(InOutCode(err), InOutMessage(err, TFileAccess::Write), err);
@@ -100,27 +130,29 @@ std::string InOutMessage(const std::error_code& err, TFileAccess access) {
 EIniWriteError::EIniWriteError(const std::string& fileName) : EIniWriteError(fileName, {}) {}
 
 EIniWriteError::EIniWriteError(const std::string& fileName, const std::error_code& err)
-    : Error("Unable to write to " + fileName), fileName_(fileName), systemError_(err) {}
+    // The text names no cause at all.
+    : EFileError("Unable to write to " + fileName, err, true), fileName_(fileName) {}
 
-ELoadError::ELoadError(const std::string& message, const std::error_code& err)
-    : Error(message), systemError_(err) {}
+ELoadError::ELoadError(const std::string& message, const std::error_code& err, bool coarse)
+    : EFileError(message, err, coarse) {}
 
 ELoadError ELoadError::CannotRead(const std::string& fileName, const std::error_code& err) {
     if (err == kFileTooLarge) return TooLarge(fileName);
     if (err == kOutOfMemory) return OutOfMemory(fileName);
-    return ELoadError(fileName + ": " + InOutMessage(err, TFileAccess::Read), err);
+    return ELoadError(fileName + ": " + InOutMessage(err, TFileAccess::Read), err,
+                      IsCoarseText(err, TFileAccess::Read));
 }
 
 ELoadError ELoadError::TooLarge(const std::string& fileName) {
-    return ELoadError(fileName + " is too large to be an nRF2401 configuration file");
+    return ELoadError(fileName + " is too large to be an nRF2401 configuration file", {}, false);
 }
 
 ELoadError ELoadError::OutOfMemory(const std::string& fileName) {
-    return ELoadError(fileName + ": Out of memory");
+    return ELoadError(fileName + ": Out of memory", {}, false);
 }
 
 ELoadError ELoadError::NotAConfiguration(const std::string& fileName) {
-    return ELoadError(fileName + " is not an nRF2401 configuration file");
+    return ELoadError(fileName + " is not an nRF2401 configuration file", {}, false);
 }
 
 }  // namespace nrf

@@ -28,7 +28,7 @@ std::error_code WriteIfChanged(const std::string& path, const std::string& text)
 void WritePortableHeader(const std::string& headerPath, const std::string& sourcePath,
                          const TPortableHeader& texts) {
     const auto fail = [](const std::string& file, const std::error_code& err) {
-        throw EPortableWriteError(file, EInOutError::From(err).what());
+        throw EPortableWriteError(file, err);
     };
     if (sourcePath.empty()) {
         if (const std::error_code err = WriteIfChanged(headerPath, texts.Header)) fail(headerPath, err);
