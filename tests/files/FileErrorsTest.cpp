@@ -85,15 +85,18 @@ TEST(InOutCode, TheOriginOfACodeDecidesItsMessage) {
     const struct {
         std::error_code err;
         int writeCode;
-        const char* message;
+        std::string message;
     } table[] = {
-        {nrf::WindowsError(5), 5, "File access denied"}, {nrf::ErrnoError(EIO), EIO, "I/O error 5"},
-        {nrf::WindowsError(3), 3, "Invalid filename"},   {nrf::WindowsError(32), 32, "I/O error 32"},
-        {nrf::WindowsError(112), 112, "I/O error 112"},  {nrf::ErrnoError(ENOSPC), 101, "Disk full"},
+        {nrf::WindowsError(5), 5, "File access denied"},
+        {nrf::ErrnoError(EIO), EIO, "I/O error " + std::to_string(EIO)},
+        {nrf::WindowsError(3), 3, "Invalid filename"},
+        {nrf::WindowsError(32), 32, "I/O error 32"},
+        {nrf::WindowsError(112), 112, "I/O error 112"},
+        {nrf::ErrnoError(ENOSPC), 101, "Disk full"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(nrf::InOutCode(row.err, TFileAccess::Write), row.writeCode) << row.err;
-        EXPECT_EQ(nrf::EInOutError::From(row.err).what(), std::string(row.message)) << row.err;
+        EXPECT_EQ(nrf::EInOutError::From(row.err).what(), row.message) << row.err;
     }
 }
 
