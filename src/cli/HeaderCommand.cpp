@@ -52,7 +52,7 @@ int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStrea
     try {
         WritePortableHeader(args.Output, args.Source.value_or(""), texts);
     } catch (const EPortableWriteError& e) {
-        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(e.FileName()) + ": " + e.what());
+        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(e.FileName()) + ": " + e.WithReason());
         return kFailed;
     }
     return kOk;
@@ -77,14 +77,14 @@ int RunHeader(const THeaderArgs& args, const TStreams& io) {
     // A file that holds the text already keeps its time stamp: a build
     // that regenerates it recompiles nothing.
     std::string now;
-    if (ReadWholeFile(args.Output, now, kMaxConfigurationFileSize) == 0 &&
+    if (!ReadWholeFile(args.Output, now, kMaxConfigurationFileSize) &&
         now == IncludeFileText(input->Settings(), cCode, word.ChannelByte)) {
         return kOk;
     }
     try {
         WriteIncludeFile(args.Output, input->Settings(), cCode, word.ChannelByte);
     } catch (const EInOutError& e) {
-        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(args.Output) + ": " + e.what());
+        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(args.Output) + ": " + e.WithReason());
         return kFailed;
     }
     return kOk;

@@ -12,7 +12,7 @@ namespace {
 
 bool IsConfigurationFile(const std::string& path) {
     std::string text;
-    return ReadWholeFile(path, text, kMaxConfigurationFileSize) == 0 && IsConfigurationText(text);
+    return !ReadWholeFile(path, text, kMaxConfigurationFileSize) && IsConfigurationText(text);
 }
 
 }  // namespace

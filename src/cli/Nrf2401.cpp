@@ -17,6 +17,7 @@
 #include "cli/Suggestions.h"
 #include "cli/TerminalText.h"
 #include "cli/UsageMessage.h"
+#include "files/FileErrors.h"
 #include "files/PortableHeader.h"
 #include "files/SameFile.h"
 #include "word/Errors.h"
@@ -444,6 +445,11 @@ int RunNrf2401(const std::vector<std::string>& args, std::istream& in, std::ostr
     int code;
     try {
         code = Run(args, io);
+    } catch (const EFileError& e) {
+        // A file error adds the system's reason where the text is coarse:
+        // "Invalid filename (is a directory)".
+        err << ToolMessageLine(TSeverity::Error, TerminalText(e.WithReason()));
+        code = kFailed;
     } catch (const Error& e) {
         // The core's own errors carry what the user must see: conversion,
         // load and write errors, each naming its text or file, which may

@@ -1,7 +1,7 @@
 // nrf2401 set FILE [SETTINGS...] [-o OUT]
 
-#include <cerrno>
 #include <optional>
+#include <system_error>
 
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
@@ -32,7 +32,8 @@ int RunSet(const TSetArgs& args, const TStreams& io) {
     try {
         text = ConfigurationText(input->Settings(), input->FileText());
     } catch (const EConfigValueError&) {
-        throw EIniWriteError(target == "-" ? std::string(kStdinName) : target, EINVAL);
+        throw EIniWriteError(target == "-" ? std::string(kStdinName) : target,
+                             std::make_error_code(std::errc::invalid_argument));
     }
     if (target == "-") {
         Write(io.Out, text);

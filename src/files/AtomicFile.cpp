@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "files/ErrorCodes.h"
 #include "files/FileLockInternal.h"
 #include "files/FileSystem.h"
 
@@ -142,9 +143,7 @@ int WriteInPlace(const TFileSystem& fs, const std::string& target, std::string_v
     return err;
 }
 
-}  // namespace
-
-int WriteFileAtomically(const std::string& path, std::string_view contents) {
+int WriteAtomically(const std::string& path, std::string_view contents) {
     const TFileSystem& fs = CurrentFileSystem();
     if (path.empty()) return ENOENT;
 
@@ -202,7 +201,7 @@ int WriteFileAtomically(const std::string& path, std::string_view contents) {
     return 0;
 }
 
-int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize, std::size_t spare) {
+int ReadWhole(const std::string& path, std::string& contents, std::size_t maxSize, std::size_t spare) {
     const TFileSystem& fs = CurrentFileSystem();
     if (path.empty()) return ENOENT;
     // O_NONBLOCK: opening a pipe must not wait for a writer; no effect on
@@ -259,8 +258,20 @@ int ReadWholeFile(const std::string& path, std::string& contents, std::size_t ma
     return err;
 }
 
-int RemoveFile(const std::string& path) {
-    return CurrentFileSystem().Unlink(path.c_str()) == 0 ? 0 : errno;
+}  // namespace
+
+// The layer works in errno values and says so at its edge.
+std::error_code WriteFileAtomically(const std::string& path, std::string_view contents) {
+    return ErrnoError(WriteAtomically(path, contents));
+}
+
+std::error_code ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize,
+                              std::size_t spare) {
+    return ErrnoError(ReadWhole(path, contents, maxSize, spare));
+}
+
+std::error_code RemoveFile(const std::string& path) {
+    return CurrentFileSystem().Unlink(path.c_str()) == 0 ? std::error_code() : ErrnoError(errno);
 }
 
 }  // namespace nrf

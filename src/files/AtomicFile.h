@@ -1,11 +1,16 @@
 #pragma once
 // Whole-file reading and all-or-nothing replacement, through the system-call
-// table of FileSystem.h. Both return 0 or the errno of the call that failed;
-// the callers turn that into their own error type.
+// table of FileSystem.h. Each returns the empty std::error_code, or the
+// failure of the call that failed: an errno (std::generic_category()), or in
+// the Windows build a Windows error code (WindowsCategory(), ErrorCodes.h).
+// The callers turn that into their own error type. The errno names below
+// are those of the POSIX build; the Windows build's codes for the same cases
+// are in AtomicFileWin32.cpp.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace nrf {
 
@@ -32,19 +37,19 @@ namespace nrf {
 // EACCES even though its folder would allow the rename), a folder gives
 // EISDIR and any other non-regular file (device, pipe) EINVAL. When no free
 // temporary name is found after many random tries, EEXIST.
-[[nodiscard]] int WriteFileAtomically(const std::string& path, std::string_view contents);
+[[nodiscard]] std::error_code WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Reads the whole regular file into contents (left as it was on failure).
 // A folder gives EISDIR, any other non-regular file EINVAL, and a file of
 // more than maxSize bytes kFileTooLarge (FileErrors.h), at once from its size when the system
 // knows it, so a huge file costs nothing to refuse. Memory beyond the file's
 // own size and `spare` bytes of room for the caller to add is never taken;
-// kOutOfMemory when even that cannot be had. (The Windows layer gives
-// Windows error codes throughout.)
-[[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize,
-                                std::size_t spare = 0);
+// kOutOfMemory when even that cannot be had. A missing file compares equal
+// to kNoSuchFile.
+[[nodiscard]] std::error_code ReadWholeFile(const std::string& path, std::string& contents,
+                                            std::size_t maxSize, std::size_t spare = 0);
 
 // Removes the file (not a folder): 0 or the code of the failure.
-[[nodiscard]] int RemoveFile(const std::string& path);
+[[nodiscard]] std::error_code RemoveFile(const std::string& path);
 
 }  // namespace nrf

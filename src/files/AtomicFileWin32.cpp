@@ -1,6 +1,7 @@
 // WriteFileAtomically and ReadWholeFile on Windows, through the Win32 table
-// of FileSystemWin32.h. They return 0 or a Windows error code, which is the
-// design's input/output error code as it stands (2 "File not found",
+// of FileSystemWin32.h. They work in Windows error codes and return them in
+// WindowsCategory() (ErrorCodes.h); such a code is the design's
+// input/output error code as it stands (2 "File not found",
 // 3 "Invalid filename", 5 "File access denied", 32 a file in use, 112 a full
 // disk, ...).
 //
@@ -22,14 +23,13 @@
 // 5 "File access denied".
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
 
 #include "files/AtomicFile.h"
-#include "files/FileErrors.h"
+#include "files/ErrorCodes.h"
 #include "files/FileLockInternal.h"
 #include "files/FileSystemWin32.h"
 #include "files/PathsWin32.h"
@@ -37,10 +37,6 @@
 namespace nrf {
 
 namespace {
-
-// ConfigFile.cpp tells a file that is not there yet by ENOENT; Windows'
-// code for it has the same number.
-static_assert(ERROR_FILE_NOT_FOUND == ENOENT);
 
 constexpr DWORD kInvalidFilename = ERROR_PATH_NOT_FOUND;  // 3
 
@@ -58,10 +54,6 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 DWORD LastError() noexcept {
     const DWORD err = ::GetLastError();
     return err != ERROR_SUCCESS ? err : ERROR_GEN_FAILURE;  // a replacement that forgot SetLastError
-}
-
-int AsResult(DWORD err) noexcept {
-    return static_cast<int>(err);
 }
 
 // The path the Win32 calls get: as given, or in the \\?\ form when long.
@@ -297,13 +289,13 @@ DWORD ReadWhole(const std::string& path, std::string& contents, std::size_t maxS
     // read, and the memory taken is that size and the room asked for.
     LARGE_INTEGER size{};
     if (err == 0 && !fs.GetFileSizeEx(file, &size)) err = LastError();
-    if (err == 0 && static_cast<std::uint64_t>(size.QuadPart) > maxSize) err = kFileTooLarge;
+    if (err == 0 && static_cast<std::uint64_t>(size.QuadPart) > maxSize) err = ERROR_FILE_TOO_LARGE;
     std::string data;
     if (err == 0) {
         try {
             data.reserve(static_cast<std::size_t>(size.QuadPart) + spare);
         } catch (const std::bad_alloc&) {
-            err = kOutOfMemory;
+            err = ERROR_NOT_ENOUGH_MEMORY;
         }
     }
     char buffer[8192];
@@ -316,13 +308,13 @@ DWORD ReadWhole(const std::string& path, std::string& contents, std::size_t maxS
         if (n == 0) break;
         // A file that grew while it was read is held to the same cap.
         if (data.size() + n > maxSize) {
-            err = kFileTooLarge;
+            err = ERROR_FILE_TOO_LARGE;
             break;
         }
         try {
             data.append(buffer, n);
         } catch (const std::bad_alloc&) {
-            err = kOutOfMemory;
+            err = ERROR_NOT_ENOUGH_MEMORY;
         }
     }
     (void)fs.CloseHandle(file);  // read-only: everything has been read, nothing to lose
@@ -332,19 +324,20 @@ DWORD ReadWhole(const std::string& path, std::string& contents, std::size_t maxS
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& path, std::string_view contents) {
-    return AsResult(WriteAtomically(path, contents));
+std::error_code WriteFileAtomically(const std::string& path, std::string_view contents) {
+    return WindowsError(WriteAtomically(path, contents));
 }
 
-int ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize, std::size_t spare) {
-    return AsResult(ReadWhole(path, contents, maxSize, spare));
+std::error_code ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize,
+                              std::size_t spare) {
+    return WindowsError(ReadWhole(path, contents, maxSize, spare));
 }
 
-int RemoveFile(const std::string& path) {
+std::error_code RemoveFile(const std::string& path) {
     const TFileSystem& fs = CurrentFileSystem();
     std::wstring target;
-    if (const DWORD err = WidePath(fs, path, target)) return AsResult(err);
-    return fs.DeleteFileW(target.c_str()) ? 0 : AsResult(LastError());
+    if (const DWORD err = WidePath(fs, path, target)) return WindowsError(err);
+    return fs.DeleteFileW(target.c_str()) ? std::error_code() : WindowsError(LastError());
 }
 
 }  // namespace nrf

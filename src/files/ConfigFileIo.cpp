@@ -2,10 +2,10 @@
 // and writing it atomically with everything else in it kept. The text of
 // the file is ConfigFile.cpp's; this is the file part of the core.
 
-#include <cerrno>
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "files/AtomicFile.h"
@@ -40,8 +40,8 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     // With room for the keys a save adds, so the text need not move.
     constexpr std::size_t kRoomForTheKeys = 4096;
     std::string old;
-    if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize, kRoomForTheKeys);
-        err != 0 && err != ENOENT)
+    if (const std::error_code err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize, kRoomForTheKeys);
+        err && err != kNoSuchFile)
         throw EIniWriteError(fileName, err);
     RefuseForeign(fileName, old, onto);
     // The old text moves into the document: a save costs the file's size
@@ -49,19 +49,20 @@ void SaveConfiguration(const TRadioSettings& settings, const std::string& fileNa
     try {
         WriteConfigurationKeys(settings, old);
     } catch (const EConfigValueError&) {
-        throw EIniWriteError(fileName, EINVAL);
+        throw EIniWriteError(fileName, std::make_error_code(std::errc::invalid_argument));
     } catch (const std::bad_alloc&) {
-        throw EIniWriteError(fileName, kOutOfMemory);
+        throw EIniWriteError(fileName, std::make_error_code(kOutOfMemory));
     }
     // A file just under the cap can grow by the keys it lacked: what the
     // load would refuse is not written.
-    if (old.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
-    if (const int err = WriteFileAtomically(fileName, old); err != 0) throw EIniWriteError(fileName, err);
+    if (old.size() > kMaxConfigurationFileSize)
+        throw EIniWriteError(fileName, std::make_error_code(kFileTooLarge));
+    if (const std::error_code err = WriteFileAtomically(fileName, old)) throw EIniWriteError(fileName, err);
 }
 
 std::string ReadConfigurationFile(const std::string& fileName) {
     std::string text;
-    if (const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize); err != 0)
+    if (const std::error_code err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize))
         throw ELoadError::CannotRead(fileName, err);
     return text;
 }
@@ -81,14 +82,15 @@ void LoadConfiguration(const std::string& fileName, TRadioSettings& settings) {
 void WriteConfigurationFile(const std::string& fileName, std::string_view text, TSaveOnto onto) {
     if (onto == TSaveOnto::ConfigurationFile) {
         std::string old;
-        if (const int err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize);
-            err != 0 && err != ENOENT)
+        if (const std::error_code err = ReadWholeFile(fileName, old, kMaxConfigurationFileSize);
+            err && err != kNoSuchFile)
             throw EIniWriteError(fileName, err);
         RefuseForeign(fileName, old, onto);
     }
     // What a load would refuse is not written.
-    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(fileName, kFileTooLarge);
-    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EIniWriteError(fileName, err);
+    if (text.size() > kMaxConfigurationFileSize)
+        throw EIniWriteError(fileName, std::make_error_code(kFileTooLarge));
+    if (const std::error_code err = WriteFileAtomically(fileName, text)) throw EIniWriteError(fileName, err);
 }
 
 }  // namespace nrf

@@ -14,10 +14,10 @@ TWordBytes ReadConfigurationArray(const std::string& fileName) {
     std::string text;
     // No firmware header of one radio's word comes near the cap on
     // configuration files; anything larger is refused from its size.
-    const int err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize);
+    const std::error_code err = ReadWholeFile(fileName, text, kMaxConfigurationFileSize);
     if (err == kFileTooLarge)
         throw EHeaderWordError(fileName + " is too large to be a C file with a configuration word");
-    if (err != 0) throw ELoadError::CannotRead(fileName, err);
+    if (err) throw ELoadError::CannotRead(fileName, err);
     return ConfigurationArrayBytes(text, fileName);
 }
 

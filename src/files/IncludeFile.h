@@ -17,7 +17,7 @@ std::string IncludeFileText(const TRadioSettings& settings, const std::string& c
                             std::uint16_t channelByte);
 
 // Creates or replaces the file atomically; throws EInOutError on failure
-// (EInOutError::FromErrno), leaving an existing file unchanged and no
+// (EInOutError::From), leaving an existing file unchanged and no
 // temporary file behind. EConvertError comes before any file is touched.
 void WriteIncludeFile(const std::string& fileName, const TRadioSettings& settings, const std::string& cCode,
                       std::uint16_t channelByte);

@@ -13,7 +13,7 @@ void WriteIncludeFile(const std::string& fileName, const TRadioSettings& setting
                       std::uint16_t channelByte) {
     // Built first: a text that does not convert leaves the disk untouched.
     const std::string text = IncludeFileText(settings, cCode, channelByte);
-    if (const int err = WriteFileAtomically(fileName, text); err != 0) throw EInOutError::FromErrno(err);
+    if (const std::error_code err = WriteFileAtomically(fileName, text)) throw EInOutError::From(err);
 }
 
 }  // namespace nrf

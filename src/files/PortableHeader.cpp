@@ -362,8 +362,9 @@ std::string BlockText(const std::vector<TBlock>& blocks, bool declare) {
 
 }  // namespace
 
-EPortableWriteError::EPortableWriteError(std::string fileName, const std::string& message)
-    : Error(message), fileName_(std::move(fileName)) {}
+EPortableWriteError::EPortableWriteError(std::string fileName, const std::error_code& err)
+    : EFileError(EInOutError::From(err).what(), err, IsCoarseText(err, TFileAccess::Write)),
+      fileName_(std::move(fileName)) {}
 
 bool IsCIdentifier(std::string_view text) noexcept {
     if (text.empty()) return false;

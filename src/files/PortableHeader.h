@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileErrors.h"
 #include "word/Errors.h"
 #include "word/RadioSettings.h"
 
@@ -29,9 +30,9 @@ public:
 // A failed write of one of the two files. what() is the message of the
 // EInOutError behind it ("File access denied", ...); FileName() says which
 // file it was.
-class EPortableWriteError : public Error {
+class EPortableWriteError : public EFileError {
 public:
-    EPortableWriteError(std::string fileName, const std::string& message);
+    EPortableWriteError(std::string fileName, const std::error_code& err);
     const std::string& FileName() const noexcept { return fileName_; }
 
 private:

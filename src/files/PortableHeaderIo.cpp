@@ -3,8 +3,8 @@
 // put back when the header fails. The texts are
 // PortableHeader.cpp's; this is the file part of the core.
 
-#include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
@@ -17,9 +17,9 @@ namespace {
 
 // A file that already holds the text is left as it is: its time stamp
 // stays, so that a build that regenerates it recompiles nothing.
-int WriteIfChanged(const std::string& path, const std::string& text) {
+std::error_code WriteIfChanged(const std::string& path, const std::string& text) {
     std::string now;
-    if (ReadWholeFile(path, now, kMaxConfigurationFileSize) == 0 && now == text) return 0;
+    if (!ReadWholeFile(path, now, kMaxConfigurationFileSize) && now == text) return {};
     return WriteFileAtomically(path, text);
 }
 
@@ -27,11 +27,11 @@ int WriteIfChanged(const std::string& path, const std::string& text) {
 
 void WritePortableHeader(const std::string& headerPath, const std::string& sourcePath,
                          const TPortableHeader& texts) {
-    const auto fail = [](const std::string& file, int err) {
-        throw EPortableWriteError(file, EInOutError::FromErrno(err).what());
+    const auto fail = [](const std::string& file, const std::error_code& err) {
+        throw EPortableWriteError(file, err);
     };
     if (sourcePath.empty()) {
-        if (const int err = WriteIfChanged(headerPath, texts.Header); err != 0) fail(headerPath, err);
+        if (const std::error_code err = WriteIfChanged(headerPath, texts.Header)) fail(headerPath, err);
         return;
     }
 
@@ -39,17 +39,17 @@ void WritePortableHeader(const std::string& headerPath, const std::string& sourc
     // A source file that cannot be read back could not be put back either:
     // refuse it before anything is written.
     std::string before;
-    const int readErr = ReadWholeFile(sourcePath, before, kMaxConfigurationFileSize);
+    const std::error_code readErr = ReadWholeFile(sourcePath, before, kMaxConfigurationFileSize);
     if (readErr == kFileTooLarge)
         throw Error(sourcePath + " is too large to be the C file of an nRF2401 header; nothing written");
-    if (readErr != 0 && readErr != ENOENT) fail(sourcePath, readErr);
-    if (readErr != 0 || before != texts.Source) {
-        if (const int err = WriteFileAtomically(sourcePath, texts.Source); err != 0) fail(sourcePath, err);
+    if (readErr && readErr != kNoSuchFile) fail(sourcePath, readErr);
+    if (readErr || before != texts.Source) {
+        if (const std::error_code err = WriteFileAtomically(sourcePath, texts.Source)) fail(sourcePath, err);
     }
-    if (const int err = WriteIfChanged(headerPath, texts.Header); err != 0) {
-        if (readErr == 0) {
+    if (const std::error_code err = WriteIfChanged(headerPath, texts.Header)) {
+        if (!readErr) {
             (void)WriteFileAtomically(sourcePath, before);
-        } else if (readErr == ENOENT) {
+        } else if (readErr == kNoSuchFile) {
             (void)RemoveFile(sourcePath);
         }
         fail(headerPath, err);

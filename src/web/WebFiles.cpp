@@ -1,5 +1,6 @@
 #include "WebFiles.h"
 
+#include <system_error>
 #include <utility>
 
 #include "files/ConfigFile.h"
@@ -28,14 +29,15 @@ void TWebFiles::SaveConfiguration(const TRadioSettings& settings, const std::str
     try {
         text = ConfigurationText(settings, openedText_);
     } catch (const EConfigValueError&) {
-        throw EIniWriteError(name, EINVAL);
+        throw EIniWriteError(name, std::make_error_code(std::errc::invalid_argument));
     }
-    if (text.size() > kMaxConfigurationFileSize) throw EIniWriteError(name, kFileTooLarge);
+    if (text.size() > kMaxConfigurationFileSize)
+        throw EIniWriteError(name, std::make_error_code(kFileTooLarge));
     download_(name, text);
 }
 
 void TWebFiles::LoadConfiguration(const std::string& path, TRadioSettings& settings) {
-    if (path != offeredName_) throw ELoadError::CannotRead(path, ENOENT);
+    if (path != offeredName_) throw ELoadError::CannotRead(path, std::make_error_code(kNoSuchFile));
     if (offeredSize_ > kMaxConfigurationFileSize || offeredBytes_.size() > kMaxConfigurationFileSize)
         throw ELoadError::TooLarge(path);
     TRadioSettings loaded = settings;

@@ -525,7 +525,8 @@ TEST_F(Files, NamesWithBlanksAndNonAsciiCharacters) {
         EXPECT_EQ(Nrf2401({"word", missing}).Err, "nrf2401: error: " + shown + ": File not found\n")
             << c.name;
         EXPECT_EQ(Nrf2401({"header", "-o", missing + "/x.h"}).Err,
-                  "nrf2401: error: " + shown + "/x.h: Invalid filename\n")
+                  "nrf2401: error: " + shown + "/x.h: Invalid filename" +
+                      nrf::test::SystemReason("no such file or directory") + "\n")
             << c.name;
     }
 }
@@ -857,18 +858,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check", "{dir}/missing.nrf"},
                  1,
                  "nrf2401: error: {dir}/missing.nrf: File not found\n"},
-        ExitCase{"FolderAsConfigurationFile",
-                 {"word", "{dir}/folder"},
-                 1,
-                 "nrf2401: error: {dir}/folder: Invalid filename\n"},
+        ExitCase{
+            "FolderAsConfigurationFile",
+            {"word", "{dir}/folder"},
+            1,
+            "nrf2401: error: {dir}/folder: Invalid filename" + nrf::test::SystemReason("is a directory") + "\n"},
         ExitCase{"DeviceAsConfigurationFile",
                  {"word", "/dev/null"},
                  1,
-                 "nrf2401: error: /dev/null: Invalid filename\n"},
+                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") + "\n"},
         ExitCase{"LinkLoopAsConfigurationFile",
                  {"check", "{dir}/loop.nrf"},
                  1,
-                 "nrf2401: error: {dir}/loop.nrf: Invalid filename\n"},
+                 "nrf2401: error: {dir}/loop.nrf: Invalid filename" +
+                     nrf::test::SystemReason("too many levels of symbolic links") + "\n"},
         ExitCase{"DanglingLinkAsConfigurationFile",
                  {"word", "{dir}/dangling.nrf"},
                  1,
@@ -878,10 +881,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check", "{dir}/huge.nrf"},
                  1,
                  "nrf2401: error: {dir}/huge.nrf is too large to be an nRF2401 configuration file\n"},
-        ExitCase{"SaveOntoAHugeFile",
-                 {"new", "-o", "{dir}/huge.nrf"},
-                 1,
-                 "nrf2401: error: Unable to write to {dir}/huge.nrf\n"},
+        ExitCase{
+            "SaveOntoAHugeFile",
+            {"new", "-o", "{dir}/huge.nrf"},
+            1,
+            "nrf2401: error: Unable to write to {dir}/huge.nrf" + nrf::test::SystemReason("file too large") + "\n"},
         // The field checks as errors, naming file, setting and value: 1.
         ExitCase{"BadFile",
                  {"word", "{dir}/bad.nrf"},
@@ -1007,39 +1011,47 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"HeaderIntoMissingFolder",
                  {"header", "-o", "{dir}/none/x.h"},
                  1,
-                 "nrf2401: error: {dir}/none/x.h: Invalid filename\n"},
+                 "nrf2401: error: {dir}/none/x.h: Invalid filename" +
+                     nrf::test::SystemReason("no such file or directory") + "\n"},
         ExitCase{"NewIntoMissingFolder",
                  {"new", "-o", "{dir}/none/x.nrf"},
                  1,
-                 "nrf2401: error: Unable to write to {dir}/none/x.nrf\n"},
+                 "nrf2401: error: Unable to write to {dir}/none/x.nrf" +
+                     nrf::test::SystemReason("no such file or directory") + "\n"},
         ExitCase{"DecodeIntoMissingFolder",
                  {"decode", "-o", "{dir}/none/x.nrf", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01"},
                  1,
-                 "nrf2401: error: Unable to write to {dir}/none/x.nrf\n"},
-        ExitCase{"HeaderIntoAFolder",
-                 {"header", "-o", "{dir}/folder"},
-                 1,
-                 "nrf2401: error: {dir}/folder: Invalid filename\n"},
-        ExitCase{"NewIntoAFolder",
-                 {"new", "-o", "{dir}/folder"},
-                 1,
-                 "nrf2401: error: Unable to write to {dir}/folder\n"},
+                 "nrf2401: error: Unable to write to {dir}/none/x.nrf" +
+                     nrf::test::SystemReason("no such file or directory") + "\n"},
+        ExitCase{
+            "HeaderIntoAFolder",
+            {"header", "-o", "{dir}/folder"},
+            1,
+            "nrf2401: error: {dir}/folder: Invalid filename" + nrf::test::SystemReason("is a directory") + "\n"},
+        ExitCase{
+            "NewIntoAFolder",
+            {"new", "-o", "{dir}/folder"},
+            1,
+            "nrf2401: error: Unable to write to {dir}/folder" + nrf::test::SystemReason("is a directory") + "\n"},
         ExitCase{"HeaderIntoADevice",
                  {"header", "-o", "/dev/null"},
                  1,
-                 "nrf2401: error: /dev/null: Invalid filename\n"},
-        ExitCase{"NewIntoADevice",
-                 {"new", "-o", "/dev/null"},
-                 1,
-                 "nrf2401: error: Unable to write to /dev/null\n"},
+                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") + "\n"},
+        ExitCase{
+            "NewIntoADevice",
+            {"new", "-o", "/dev/null"},
+            1,
+            "nrf2401: error: Unable to write to /dev/null" + nrf::test::SystemReason("invalid argument") + "\n"},
         ExitCase{"HeaderIntoALinkLoop",
                  {"header", "-o", "{dir}/loop.nrf"},
                  1,
-                 "nrf2401: error: {dir}/loop.nrf: Invalid filename\n"},
+                 "nrf2401: error: {dir}/loop.nrf: Invalid filename" +
+                     nrf::test::SystemReason("too many levels of symbolic links") + "\n"},
         ExitCase{"DecodeIntoALinkLoop",
                  {"decode", "-o", "{dir}/loop.nrf", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01"},
                  1,
-                 "nrf2401: error: Unable to write to {dir}/loop.nrf\n"}),
+                 "nrf2401: error: Unable to write to {dir}/loop.nrf" +
+                     nrf::test::SystemReason("too many levels of symbolic links") + "\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Help, EveryCommandHasIt) {

@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
             "HeaderFolderMissing",
             {"header", "--style", "portable", "--source", "{dir}/radio.c", "-o", "{dir}/missing/radio.h"},
             1,
-            "nrf2401: error: {dir}/missing/radio.h: Invalid filename\n"},
+            "nrf2401: error: {dir}/missing/radio.h: Invalid filename" +
+                nrf::test::SystemReason("no such file or directory") + "\n"},
         MisuseCase{"FieldCheckFirst",
                    {"header", "--style", "portable", "--rf-channel", "125", "--source", "{dir}/radio.c", "-o",
                     "{dir}/radio.h"},

@@ -186,9 +186,9 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
     const std::string shown = dir / "\\x1B[31mred\\x1B[0m\\n.nrf";
     EXPECT_EQ(Nrf2401({"word", name}).Err, "nrf2401: error: " + shown + ": File not found\n");
     EXPECT_EQ(Nrf2401({"header", "-o", name + "/x.h"}).Err,
-              "nrf2401: error: " + shown + "/x.h: Invalid filename\n");
+              "nrf2401: error: " + shown + "/x.h: Invalid filename (no such file or directory)\n");
     EXPECT_EQ(Nrf2401({"new", "-o", name + "/x.nrf"}).Err,
-              "nrf2401: error: Unable to write to " + shown + "/x.nrf\n");
+              "nrf2401: error: Unable to write to " + shown + "/x.nrf (no such file or directory)\n");
     WriteBytes(name, "just text\r\n");
     EXPECT_EQ(Nrf2401({"check", name}).Err,
               "nrf2401: error: " + shown + " is not an nRF2401 configuration file\n");

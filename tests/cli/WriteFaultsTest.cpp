@@ -42,8 +42,11 @@ struct WriteCommand {
     std::string old = kOld;  // the existing target's content
 
     std::string ExpectedErr(const TWriteFault& fault, const std::string& output) const {
+        const std::string reason = fault.reason.empty() ? "" : " (" + fault.reason + ")";
         return "nrf2401: error: " +
-               (includeFile ? output + ": " + fault.message : "Unable to write to " + output) + "\n";
+               (includeFile ? output + ": " + fault.message + (fault.coarse ? reason : "")
+                            : "Unable to write to " + output + reason) +
+               "\n";
     }
 };
 
@@ -136,7 +139,8 @@ TEST_P(SetInPlaceWriteFault, KeepsTheFile) {
         const auto run = Nrf2401({"set", file, "--rf-channel", "10"});
         EXPECT_GT(injector.Hits(), 0) << "fault never reached";
         EXPECT_EQ(run.Code, 1);
-        EXPECT_EQ(run.Err, "nrf2401: error: Unable to write to " + file + "\n");
+        const std::string reason = GetParam().reason.empty() ? "" : " (" + GetParam().reason + ")";
+        EXPECT_EQ(run.Err, "nrf2401: error: Unable to write to " + file + reason + "\n");
     }
     EXPECT_EQ(dir.Entries(), before);
     EXPECT_EQ(nrf::test::ReadBytes(file), old);

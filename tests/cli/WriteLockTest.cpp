@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
+#include "files/ErrorCodes.h"
 #include "files/FileSystem.h"
 
 namespace {
@@ -79,13 +80,13 @@ TEST_F(WriteLock, SetWaitsForAWriterThatFinishes) {
 TEST_F(WriteLock, AnInPlaceWriteGivesUpAndARenameNeedsNoLock) {
     {
         TOtherWriter other(file);
-        EXPECT_EQ(nrf::WriteFileAtomically(file, "changed"), EWOULDBLOCK);
+        EXPECT_EQ(nrf::WriteFileAtomically(file, "changed"), nrf::ErrnoError(EWOULDBLOCK));
         EXPECT_EQ(ReadFile(file), original);
     }
     const std::string single = dir / "single.nrf";
     WriteFile(single, original);
     TOtherWriter other(single);
-    EXPECT_EQ(nrf::WriteFileAtomically(single, "changed"), 0);
+    EXPECT_EQ(nrf::WriteFileAtomically(single, "changed"), std::error_code());
     EXPECT_EQ(ReadFile(single), "changed");
 }
 

@@ -199,6 +199,20 @@ run_linux tool-linux "$tool"
 run_windows tool-windows "$tool"
 tool_time=$SECONDS
 
+# The Linux build adds the system's reason after a file error whose text
+# stands for several failures ("Invalid filename (is a directory)"); the
+# Windows build, whose error codes are the texts' own, adds none. Everything
+# else must match, so the reason is left out of the Linux side's messages.
+drop_reasons() {  # SIDE
+    local f
+    for f in "$work/$1"/result/*.err; do
+        [ -e "$f" ] || continue
+        sed -E -i 's/^(nrf2401: .*(Invalid filename|File access denied|Too many open files|Disk full|Unable to write to .*)) \([a-z][^()]*\)$/\1/' "$f"
+    done
+}
+drop_reasons engine-linux
+drop_reasons tool-linux
+
 failed=0
 same "$engine" engine-linux engine-windows || failed=1
 same "$tool" tool-linux tool-windows || failed=1

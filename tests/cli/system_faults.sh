@@ -85,8 +85,10 @@ run_tool() {
 }
 
 # try RUNNER COMMAND PATH MESSAGE: nrf2401 COMMAND writing PATH, run by
-# RUNNER, must fail. header reports "PATH: MESSAGE"; a configuration file's
-# save says "Unable to write to PATH" whatever the cause, so MESSAGE is "-".
+# RUNNER, must fail. header reports "PATH: MESSAGE", the system's reason in
+# parentheses after a coarse text; a configuration file's save says "Unable
+# to write to PATH" whatever the cause, and MESSAGE is the system's reason
+# that follows it in parentheses.
 try() {
     runner=$1 command=$2 path=$3 message=$4
     what="$command -o $path ($runner)"
@@ -94,7 +96,7 @@ try() {
     folder=$(dirname "$path")
     case $command in
     header) want="nrf2401: error: $path: $message" ;;
-    new | set) want="nrf2401: error: Unable to write to $path" ;;
+    new | set) want="nrf2401: error: Unable to write to $path ($message)" ;;
     *) fail "$what: no such command in this test"; return ;;
     esac
     ls -A "$folder" >"$work/log/before"
@@ -240,15 +242,15 @@ read-only)
         skip "nobody may write read-only files here"
     fi
 
-    cases="header $open/ro.h File access denied
-new $open/ro.nrf -
-set $open/ro.nrf -
-header $locked/new.h File access denied
-new $locked/new.nrf -
-set $locked/new.nrf -
-header $locked/mine.h File access denied
-new $locked/mine.nrf -
-set $locked/mine.nrf -"
+    cases="header $open/ro.h File access denied (permission denied)
+new $open/ro.nrf permission denied
+set $open/ro.nrf permission denied
+header $locked/new.h File access denied (permission denied)
+new $locked/new.nrf permission denied
+set $locked/new.nrf permission denied
+header $locked/mine.h File access denied (permission denied)
+new $locked/mine.nrf permission denied
+set $locked/mine.nrf permission denied"
     each try as_nobody
     cases="header $open/fine.h -
 new $open/fine.nrf -
@@ -278,13 +280,13 @@ disk-full)
     fi
     rm -f "$full/probe"
 
-    cases="header $full/old.h Disk full
-new $full/old.nrf -
-set $full/old.nrf -
-header $full/new.h Disk full
-new $full/new.nrf -
-new $full/linked.nrf -
-set $full/piped.nrf -"
+    cases="header $full/old.h Disk full (no space left on device)
+new $full/old.nrf no space left on device
+set $full/old.nrf no space left on device
+header $full/new.h Disk full (no space left on device)
+new $full/new.nrf no space left on device
+new $full/linked.nrf no space left on device
+set $full/piped.nrf no space left on device"
     each try as_root
     rm "$full/filler"
     each works as_root

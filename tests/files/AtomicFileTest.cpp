@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
+#include "files/ErrorCodes.h"
 #include "files/FileSystem.h"
 
 namespace {
@@ -42,7 +43,7 @@ mode_t ModeOf(const std::string& path) {
 TEST(WriteFileAtomically, CreatesTheFileWithTheUmaskMode) {
     TTempDir dir;
     const mode_t mask = ::umask(022);
-    EXPECT_EQ(WriteFileAtomically(dir / "new.h", "abc\r\n"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "new.h", "abc\r\n"), std::error_code());
     ::umask(mask);
     EXPECT_EQ(nrf::test::ReadBytes(dir / "new.h"), "abc\r\n");
     EXPECT_EQ(ModeOf(dir / "new.h"), 0644u);
@@ -54,7 +55,7 @@ TEST(WriteFileAtomically, ReplacesAllOfALongerFileAndKeepsItsMode) {
     const std::string path = dir / "old.nrf";
     nrf::test::WriteBytes(path, std::string(10000, 'o'));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    EXPECT_EQ(WriteFileAtomically(path, "short"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "short"), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(path), "short");
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(dir.Entries(), Names{"old.nrf"});
@@ -68,7 +69,7 @@ TEST(WriteFileAtomically, DropsSetUserIdSetGroupIdAndStickyBits) {
         const std::string path = dir / "special";
         nrf::test::WriteBytes(path, "old");
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), std::error_code());
         EXPECT_EQ(ModeOf(path), mode & 0777) << std::oct << mode;
         EXPECT_EQ(nrf::test::ReadBytes(path), "new");
     }
@@ -85,7 +86,7 @@ TEST(WriteFileAtomically, KeepsOwnerAndGroup) {
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     const ino_t inode = StatOf(path).st_ino;
-    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), std::error_code());
     const struct stat after = StatOf(path);
     EXPECT_EQ(after.st_uid, 65534u);
     EXPECT_EQ(after.st_gid, 65534u);
@@ -112,7 +113,7 @@ TEST(WriteFileAtomically, WritesAHardLinkedFileInPlace) {
         ASSERT_EQ(::chmod(a.c_str(), 0640), 0);
         ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
         const ino_t inode = StatOf(a).st_ino;
-        EXPECT_EQ(WriteFileAtomically(a, c.next), 0) << c.name;
+        EXPECT_EQ(WriteFileAtomically(a, c.next), std::error_code()) << c.name;
         EXPECT_EQ(nrf::test::ReadBytes(a), c.next) << c.name;
         EXPECT_EQ(nrf::test::ReadBytes(b), c.next) << c.name;
         EXPECT_EQ(StatOf(a).st_ino, inode) << c.name;
@@ -132,7 +133,7 @@ TEST(WriteFileAtomically, WritesInPlaceWhenTheOwnerCannotBeKept) {
     nrf::test::WriteBytes(path, "old content, longer than the new");
     const ino_t inode = StatOf(path).st_ino;
     TFaultInjector notOurs(TStep::Fchown, EPERM);
-    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), std::error_code());
     EXPECT_EQ(notOurs.Hits(), 1);
     EXPECT_EQ(nrf::test::ReadBytes(path), "new");
     EXPECT_EQ(StatOf(path).st_ino, inode);
@@ -145,7 +146,7 @@ TEST(WriteFileAtomically, InPlaceWithoutSpaceReservation) {
     nrf::test::WriteBytes(dir / "a", "old");
     ASSERT_EQ(::link((dir / "a").c_str(), (dir / "b").c_str()), 0);
     TFaultInjector unsupported(TStep::Reserve, EOPNOTSUPP);
-    EXPECT_EQ(WriteFileAtomically(dir / "a", "new and longer"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "a", "new and longer"), std::error_code());
     EXPECT_EQ(unsupported.Hits(), 1);
     EXPECT_EQ(nrf::test::ReadBytes(dir / "b"), "new and longer");
 }
@@ -162,7 +163,7 @@ TEST(WriteFileAtomically, TemporaryNamesAreRandom) {
     TTempDir dir;
     {
         nrf::TFileSystemOverride guard(watching);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "x"), 0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "x"), std::error_code());
     }
     ASSERT_EQ(created.size(), 3u);
     const std::regex pattern(R"(\.radio\.nrf\.[0-9a-f]{16}\.tmp)");
@@ -177,7 +178,7 @@ TEST(WriteFileAtomically, GivesUpWhenEveryTemporaryNameIsTaken) {
     TTempDir dir;
     nrf::test::WriteBytes(dir / "f", "old");
     TFaultInjector taken(TStep::OpenCreate, EEXIST);
-    EXPECT_EQ(WriteFileAtomically(dir / "f", "new"), EEXIST);
+    EXPECT_EQ(WriteFileAtomically(dir / "f", "new"), nrf::ErrnoError(EEXIST));
     EXPECT_EQ(taken.Hits(), 16);
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "old");
     EXPECT_EQ(dir.Entries(), Names{"f"});
@@ -186,7 +187,7 @@ TEST(WriteFileAtomically, GivesUpWhenEveryTemporaryNameIsTaken) {
 TEST(WriteFileAtomically, WritesEmptyContent) {
     TTempDir dir;
     nrf::test::WriteBytes(dir / "f", "old");
-    EXPECT_EQ(WriteFileAtomically(dir / "f", ""), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "f", ""), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "");
 }
 
@@ -195,7 +196,7 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);
     nrf::test::WriteBytes(dir / "real/config.nrf", "old");
     ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
-    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
     struct stat info {};
     ASSERT_EQ(::lstat((dir / "link.nrf").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -208,7 +209,7 @@ TEST(WriteFileAtomically, CreatesTheFileADanglingLinkNames) {
     ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);
     ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
     ASSERT_EQ(::symlink("link.nrf", (dir / "chain.nrf").c_str()), 0);
-    EXPECT_EQ(WriteFileAtomically(dir / "chain.nrf", "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "chain.nrf", "new"), std::error_code());
     struct stat info {};
     ASSERT_EQ(::lstat((dir / "chain.nrf").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -223,11 +224,11 @@ TEST(WriteFileAtomically, RelativeNameLandsInTheWorkingFolder) {
     char previous[4096];
     ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
-    const int created = WriteFileAtomically("rel.nrf", "one");
-    const int replaced = WriteFileAtomically("rel.nrf", "two");
+    const std::error_code created = WriteFileAtomically("rel.nrf", "one");
+    const std::error_code replaced = WriteFileAtomically("rel.nrf", "two");
     ASSERT_EQ(::chdir(previous), 0);
-    EXPECT_EQ(created, 0);
-    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(created, std::error_code());
+    EXPECT_EQ(replaced, std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "rel.nrf"), "two");
     EXPECT_EQ(dir.Entries(), Names{"rel.nrf"});
 }
@@ -247,7 +248,8 @@ TEST(WriteFileAtomically, RefusesPathsThatAreNoFileToWrite) {
                  {dir / "plain/f.nrf", ENOTDIR},
                  {"", ENOENT},
                  {dir / std::string(300, 'n'), ENAMETOOLONG}};
-    for (const auto& row : table) EXPECT_EQ(WriteFileAtomically(row.path, "data"), row.err) << row.path;
+    for (const auto& row : table)
+        EXPECT_EQ(WriteFileAtomically(row.path, "data"), nrf::ErrnoError(row.err)) << row.path;
     EXPECT_EQ(dir.Entries(), (Names{"folder", "pipe", "plain"}));
     EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
 }
@@ -255,7 +257,7 @@ TEST(WriteFileAtomically, RefusesPathsThatAreNoFileToWrite) {
 TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
     TTempDir dir;
     TFaultInjector taken(TStep::OpenCreate, EEXIST, 3);
-    EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), std::error_code());
     EXPECT_EQ(taken.Hits(), 3);
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");
     EXPECT_EQ(dir.Entries(), Names{"f"});
@@ -275,7 +277,7 @@ TEST(WriteFileAtomically, CarriesOnAfterShortAndInterruptedWrites) {
     };
     nrf::TFileSystemOverride guard(stuttering);
     const std::string text = "one byte at a time\r\n";
-    EXPECT_EQ(WriteFileAtomically(dir / "f", text), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "f", text), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
 }
 
@@ -302,7 +304,7 @@ TEST_P(WriteFileAtomicallyFault, LeavesTheFolderAsItWas) {
     const Names before = dir.Entries();
 
     TFaultInjector injector(fault.step, fault.err);
-    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"), fault.err);
+    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"), nrf::ErrnoError(fault.err));
     EXPECT_GT(injector.Hits(), 0) << "fault never reached";
     EXPECT_EQ(dir.Entries(), before);
     if (existing) {
@@ -351,7 +353,7 @@ TEST_P(WriteInPlaceFault, ReportedAndTheLinksStay) {
     ASSERT_EQ(::link((dir / "a").c_str(), (dir / "b").c_str()), 0);
 
     TFaultInjector injector(fault.step, fault.err);
-    EXPECT_EQ(WriteFileAtomically(dir / "a", next), fault.err);
+    EXPECT_EQ(WriteFileAtomically(dir / "a", next), nrf::ErrnoError(fault.err));
     EXPECT_GT(injector.Hits(), 0) << "fault never reached";
     EXPECT_EQ(dir.Entries(), (Names{"a", "b"}));
     EXPECT_EQ(StatOf(dir / "a").st_nlink, 2u);
@@ -379,7 +381,7 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     for (int i = 0; i < 40000; ++i) big += static_cast<char>(i % 251);
     nrf::test::WriteBytes(dir / "big", big);
     std::string got = "previous";
-    EXPECT_EQ(ReadWholeFile(dir / "big", got, kLimit), 0);
+    EXPECT_EQ(ReadWholeFile(dir / "big", got, kLimit), std::error_code());
     EXPECT_EQ(got, big);
 }
 
@@ -399,7 +401,7 @@ TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
         std::optional<TFaultInjector> noRead;
         if (c.err != 0) noRead.emplace(TStep::Read, EIO);
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, 4096), c.err) << c.name;
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, 4096), nrf::ErrnoError(c.err)) << c.name;
         EXPECT_EQ(got, c.err == 0 ? std::string(4096, '\0') : "previous") << c.name;
         if (noRead) {
             EXPECT_EQ(noRead->Hits(), 0) << c.name << ": read before refusing";
@@ -441,7 +443,7 @@ TEST(ReadWholeFile, ReadsNoFurtherThanOneBytePastTheLimit) {
         std::string got;
         {
             nrf::TFileSystemOverride guard(lying);
-            EXPECT_EQ(ReadWholeFile(dir / "f", got, limit), c.err) << c.name;
+            EXPECT_EQ(ReadWholeFile(dir / "f", got, limit), nrf::ErrnoError(c.err)) << c.name;
         }
         EXPECT_LE(bytesRead, limit + 1) << c.name;
         if (c.err == 0) {
@@ -465,7 +467,7 @@ TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
                  {"", ENOENT}};
     for (const auto& row : table) {
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), row.err) << row.path;
+        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), nrf::ErrnoError(row.err)) << row.path;
         EXPECT_EQ(got, "previous");
     }
 }
@@ -477,7 +479,7 @@ TEST(ReadWholeFile, InjectedFailures) {
          {std::pair{TStep::OpenRead, EACCES}, std::pair{TStep::Fstat, EIO}, std::pair{TStep::Read, EIO}}) {
         TFaultInjector injector(step, err);
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, kLimit), err) << nrf::test::StepName(step);
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, kLimit), nrf::ErrnoError(err)) << nrf::test::StepName(step);
         EXPECT_EQ(got, "previous");
         EXPECT_GT(injector.Hits(), 0);
     }

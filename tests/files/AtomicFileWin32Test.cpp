@@ -66,7 +66,7 @@ Names EntriesOf(const std::string& folder) {
 
 std::string Read(const std::string& path) {
     std::string text;
-    EXPECT_EQ(ReadWholeFile(path, text, kCap), 0) << path;
+    EXPECT_EQ(ReadWholeFile(path, text, kCap), std::error_code()) << path;
     return text;
 }
 
@@ -87,12 +87,12 @@ private:
 
 TEST(WriteFileAtomically, CreatesAndReplacesTheFile) {
     TTempDir dir;
-    EXPECT_EQ(WriteFileAtomically(dir / "new.h", "abc\r\n"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "new.h", "abc\r\n"), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "new.h"), "abc\r\n");
     nrf::test::WriteBytes(dir / "old.nrf", std::string(10000, 'o'));
-    EXPECT_EQ(WriteFileAtomically(dir / "old.nrf", "short"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "old.nrf", "short"), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "old.nrf"), "short");
-    EXPECT_EQ(WriteFileAtomically(dir / "old.nrf", ""), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "old.nrf", ""), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "old.nrf"), "");
     EXPECT_EQ(dir.Entries(), (Names{"new.h", "old.nrf"}));
 }
@@ -103,7 +103,7 @@ TEST(WriteFileAtomically, KeepsTheHiddenAttribute) {
     nrf::test::WriteBytes(path, "old");
     if (!SetAttributes(path, FILE_ATTRIBUTE_HIDDEN) || (AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN) == 0)
         GTEST_SKIP() << "this file system keeps no hidden attribute";
-    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(path), "new");
     EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
@@ -114,7 +114,7 @@ TEST(WriteFileAtomically, RefusesAReadOnlyFile) {
     nrf::test::WriteBytes(path, "old");
     ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_READONLY));
     ASSERT_NE(AttributesOf(path) & FILE_ATTRIBUTE_READONLY, 0u);
-    EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), nrf::WindowsError(ERROR_ACCESS_DENIED));
     EXPECT_EQ(dir.Entries(), Names{"locked.nrf"});
     ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(nrf::test::ReadBytes(path), "old");
@@ -131,7 +131,8 @@ TEST(WriteFileAtomically, AFileInUseGives32AndLosesNothing) {
         nrf::test::WriteBytes(path, "old");
         {
             const TOtherHandle other(path, GENERIC_READ, share);
-            EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_SHARING_VIOLATION) << "share " << share;
+            EXPECT_EQ(WriteFileAtomically(path, "new"), nrf::WindowsError(ERROR_SHARING_VIOLATION))
+                << "share " << share;
             EXPECT_EQ(dir.Entries(), Names{"nRF2401.h"});
         }
         EXPECT_EQ(nrf::test::ReadBytes(path), "old");
@@ -141,9 +142,9 @@ TEST(WriteFileAtomically, AFileInUseGives32AndLosesNothing) {
     // too. Never a lost or torn file.
     {
         const TOtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-        const int err = WriteFileAtomically(path, "new");
-        EXPECT_TRUE(err == 0 || err == ERROR_SHARING_VIOLATION) << err;
-        EXPECT_EQ(nrf::test::ReadBytes(path), err == 0 ? "new" : "old");
+        const std::error_code err = WriteFileAtomically(path, "new");
+        EXPECT_TRUE(!err || err == nrf::WindowsError(ERROR_SHARING_VIOLATION)) << err;
+        EXPECT_EQ(nrf::test::ReadBytes(path), !err ? "new" : "old");
     }
     EXPECT_EQ(dir.Entries(), Names{"nRF2401.h"});
 }
@@ -156,7 +157,8 @@ TEST(WriteFileAtomically, AMoveDeniedOverAnExistingFileIsExplained) {
     {
         nrf::test::WriteBytes(path, "old");
         TFaultInjector denied(TStep::Move, ERROR_ACCESS_DENIED);
-        EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_SHARING_VIOLATION);  // nothing else: in use
+        EXPECT_EQ(WriteFileAtomically(path, "new"),
+                  nrf::WindowsError(ERROR_SHARING_VIOLATION));  // nothing else: in use
     }
     {
         static std::string readOnly;
@@ -168,7 +170,7 @@ TEST(WriteFileAtomically, AMoveDeniedOverAnExistingFileIsExplained) {
             return FALSE;
         };
         const nrf::TFileSystemOverride guard(racing);
-        EXPECT_EQ(WriteFileAtomically(path, "new"), ERROR_ACCESS_DENIED);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), nrf::WindowsError(ERROR_ACCESS_DENIED));
     }
     ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(nrf::test::ReadBytes(path), "old");
@@ -182,9 +184,9 @@ TEST(WriteFileAtomically, RefusesNamesWindowsCannotHold) {
           "CONOUT$", "a<b.h",   "a>b.h",      "a:b.h",      "a\"b.h",   "a|b.h",  "a?b.h",
           "a*b.h",   "tab\t.h", "radio.nrf.", "radio.nrf ", "sub./x.h", "x.h/",   "\xFF\xFE.nrf"}) {
         const std::string path = dir / name;
-        EXPECT_EQ(WriteFileAtomically(path, "data"), kInvalidFilename) << name;
+        EXPECT_EQ(WriteFileAtomically(path, "data"), nrf::WindowsError(kInvalidFilename)) << name;
         std::string text = "unchanged";
-        EXPECT_EQ(ReadWholeFile(path, text, kCap), kInvalidFilename) << name;
+        EXPECT_EQ(ReadWholeFile(path, text, kCap), nrf::WindowsError(kInvalidFilename)) << name;
         EXPECT_EQ(text, "unchanged");
     }
     EXPECT_EQ(EntriesOf(dir.Path()), Names{});
@@ -196,13 +198,14 @@ TEST(WriteFileAtomically, PathsThatCannotBeWritten) {
     nrf::test::WriteBytes(dir / "plain", "x");
     const struct {
         std::string path;
-        int err;
+        DWORD err;
     } table[] = {{dir / "folder", kInvalidFilename},  // as on POSIX
                  {dir / "missing/f.nrf", ERROR_PATH_NOT_FOUND},
                  {dir / "plain/f.nrf", ERROR_PATH_NOT_FOUND},
                  {"", ERROR_PATH_NOT_FOUND},
                  {"\\\\.\\COM1", kInvalidFilename}};
-    for (const auto& row : table) EXPECT_EQ(WriteFileAtomically(row.path, "data"), row.err) << row.path;
+    for (const auto& row : table)
+        EXPECT_EQ(WriteFileAtomically(row.path, "data"), nrf::WindowsError(row.err)) << row.path;
     EXPECT_EQ(dir.Entries(), (Names{"folder", "plain"}));
     EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
 }
@@ -214,8 +217,8 @@ TEST(WriteFileAtomically, Utf8NamesReachTheFileSystemIntact) {
     const std::string name =
         "r\xC3\xA0"
         "dio \xE2\x82\xAC \xF0\x9F\x98\x80.nrf";  // "ràdio € 😀.nrf"
-    EXPECT_EQ(WriteFileAtomically(folder + "/" + name, "one"), 0);
-    EXPECT_EQ(WriteFileAtomically(folder + "\\" + name, "two"), 0);
+    EXPECT_EQ(WriteFileAtomically(folder + "/" + name, "one"), std::error_code());
+    EXPECT_EQ(WriteFileAtomically(folder + "\\" + name, "two"), std::error_code());
     EXPECT_EQ(EntriesOf(folder), Names{name});
     EXPECT_EQ(Read(folder + "/" + name), "two");
     EXPECT_NE(::GetFileAttributesW((Wide(folder) + L"\\r\u00e0dio \u20ac \U0001F600.nrf").c_str()),
@@ -231,8 +234,8 @@ TEST(WriteFileAtomically, PathsLongerThanMaxPath) {
     }
     const std::string path = nrf::win32::WideToUtf8(folder) + "\\radio.nrf";
     ASSERT_GT(path.size(), std::size_t{MAX_PATH});
-    EXPECT_EQ(WriteFileAtomically(path, "one"), 0);
-    EXPECT_EQ(WriteFileAtomically(path, "two"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "one"), std::error_code());
+    EXPECT_EQ(WriteFileAtomically(path, "two"), std::error_code());
     EXPECT_EQ(Read(path), "two");
     EXPECT_EQ(EntriesOf(L"\\\\?\\" + folder), Names{"radio.nrf"});
 }
@@ -245,11 +248,11 @@ TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
     nrf::test::WriteBytes(path, std::string(100, 'o'));
     if (!::CreateHardLinkW(Wide(dir / "other.nrf").c_str(), Wide(path).c_str(), nullptr))
         GTEST_SKIP() << "no hard links here: " << ::GetLastError();
-    EXPECT_EQ(WriteFileAtomically(path, "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(path), "new");
     EXPECT_EQ(nrf::test::ReadBytes(dir / "other.nrf"), "new");
     const std::string longer(5000, 'L');
-    EXPECT_EQ(WriteFileAtomically(dir / "other.nrf", longer), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "other.nrf", longer), std::error_code());
     EXPECT_TRUE(nrf::test::ReadBytes(path) == longer);
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
 
@@ -257,20 +260,21 @@ TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
     // a full disk leaves the file as it was.
     {
         TFaultInjector full(TStep::Reserve, ERROR_DISK_FULL);
-        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), ERROR_DISK_FULL);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), nrf::WindowsError(ERROR_DISK_FULL));
         EXPECT_EQ(full.Hits(), 1);
         EXPECT_TRUE(nrf::test::ReadBytes(path) == longer) << "the file changed";
     }
     // A file system that cannot reserve space: the write goes on without.
     {
         TFaultInjector cannot(TStep::Reserve, ERROR_INVALID_PARAMETER);
-        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), 0);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(9000, 'n')), std::error_code());
         EXPECT_EQ(cannot.Hits(), 1);
         EXPECT_TRUE(nrf::test::ReadBytes(dir / "other.nrf") == std::string(9000, 'n')) << "not written";
     }
     for (const TStep step : {TStep::OpenExisting, TStep::Write, TStep::SetEndOfFile, TStep::Flush}) {
         TFaultInjector injector(step, ERROR_IO_DEVICE, step == TStep::OpenExisting ? -1 : 1);
-        EXPECT_EQ(WriteFileAtomically(path, "newer"), ERROR_IO_DEVICE) << nrf::test::StepName(step);
+        EXPECT_EQ(WriteFileAtomically(path, "newer"), nrf::WindowsError(ERROR_IO_DEVICE))
+            << nrf::test::StepName(step);
         EXPECT_GT(injector.Hits(), 0);
     }
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
@@ -287,7 +291,7 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     const DWORD link = AttributesOf(dir / "link.nrf");
     if (link == INVALID_FILE_ATTRIBUTES || (link & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         GTEST_SKIP() << "no symbolic link was made";
-    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
     EXPECT_NE(AttributesOf(dir / "link.nrf") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
     EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
     EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
@@ -306,8 +310,8 @@ TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
     TTempDir dir;
     {
         const nrf::TFileSystemOverride guard(spy);
-        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "one"), 0);
-        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "two"), 0);
+        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "one"), std::error_code());
+        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "two"), std::error_code());
     }
     ASSERT_EQ(created.size(), 2u);
     EXPECT_NE(created[0], created[1]);
@@ -324,13 +328,13 @@ TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
     TTempDir dir;
     {
         TFaultInjector taken(TStep::CreateNew, ERROR_FILE_EXISTS, 3);
-        EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), 0);
+        EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), std::error_code());
         EXPECT_EQ(taken.Hits(), 3);
     }
     {
         // Every name taken: the folder does not let us make a file.
         TFaultInjector alwaysTaken(TStep::CreateNew, ERROR_FILE_EXISTS);
-        EXPECT_EQ(WriteFileAtomically(dir / "f", "other"), ERROR_ACCESS_DENIED);
+        EXPECT_EQ(WriteFileAtomically(dir / "f", "other"), nrf::WindowsError(ERROR_ACCESS_DENIED));
         EXPECT_EQ(alwaysTaken.Hits(), 16);
     }
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");
@@ -345,7 +349,7 @@ TEST(WriteFileAtomically, CarriesOnAfterShortWrites) {
     };
     const nrf::TFileSystemOverride guard(stuttering);
     const std::string text = "one byte at a time\r\n";
-    EXPECT_EQ(WriteFileAtomically(dir / "f", text), 0);
+    EXPECT_EQ(WriteFileAtomically(dir / "f", text), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
 }
 
@@ -363,7 +367,8 @@ TEST_P(WriteFileAtomicallyFault, LeavesTheFolderAsItWas) {
     const Names before = dir.Entries();
 
     TFaultInjector injector(fault.step, fault.err);
-    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"), fault.err);
+    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"),
+              nrf::WindowsError(static_cast<DWORD>(fault.err)));
     EXPECT_GT(injector.Hits(), 0) << "fault never reached";
     EXPECT_EQ(dir.Entries(), before);
     if (existing) {
@@ -385,7 +390,7 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     for (int i = 0; i < 40000; ++i) big += static_cast<char>(i % 251);
     nrf::test::WriteBytes(dir / "big", big);
     std::string got = "previous";
-    EXPECT_EQ(ReadWholeFile(dir / "big", got, kCap), 0);
+    EXPECT_EQ(ReadWholeFile(dir / "big", got, kCap), std::error_code());
     EXPECT_EQ(got, big);
 }
 
@@ -401,7 +406,7 @@ TEST(ReadWholeFile, AboveTheCapIsTooLarge) {
         EXPECT_EQ(noRead.Hits(), 0);
     }
     EXPECT_EQ(got, "previous");
-    EXPECT_EQ(ReadWholeFile(dir / "f", got, 101), 0);
+    EXPECT_EQ(ReadWholeFile(dir / "f", got, 101), std::error_code());
     EXPECT_EQ(got, std::string(101, 'x'));
 }
 
@@ -411,7 +416,7 @@ TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
     nrf::test::WriteBytes(dir / "plain", "x");
     const struct {
         std::string path;
-        int err;
+        DWORD err;
     } table[] = {{dir / "missing", ERROR_FILE_NOT_FOUND},
                  {dir / "none/missing", ERROR_PATH_NOT_FOUND},
                  {dir / "folder", kInvalidFilename},
@@ -420,7 +425,7 @@ TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
                  {"", ERROR_PATH_NOT_FOUND}};
     for (const auto& row : table) {
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kCap), row.err) << row.path;
+        EXPECT_EQ(ReadWholeFile(row.path, got, kCap), nrf::WindowsError(row.err)) << row.path;
         EXPECT_EQ(got, "previous");
     }
 }
@@ -430,7 +435,7 @@ TEST(ReadWholeFile, AFileLockedAgainstReadersGives32) {
     nrf::test::WriteBytes(dir / "f", "content");
     const TOtherHandle writer(dir / "f", GENERIC_WRITE, 0);
     std::string got = "previous";
-    EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), nrf::WindowsError(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(got, "previous");
 }
 
@@ -444,7 +449,7 @@ TEST(ReadWholeFile, InjectedFailures) {
                                     std::pair{TStep::Read, DWORD{ERROR_IO_DEVICE}}}) {
         TFaultInjector injector(step, static_cast<int>(err));
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), static_cast<int>(err)) << nrf::test::StepName(step);
+        EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), nrf::WindowsError(err)) << nrf::test::StepName(step);
         EXPECT_EQ(got, "previous");
         EXPECT_GT(injector.Hits(), 0);
     }

@@ -676,7 +676,7 @@ TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
         ADD_FAILURE() << "no error";
     } catch (const nrf::EIniWriteError& e) {
         EXPECT_EQ(e.what(), "Unable to write to " + path);
-        EXPECT_EQ(e.Errno(), GetParam().err);
+        EXPECT_EQ(e.SystemError(), nrf::ErrnoError(GetParam().err));
     }
     EXPECT_GT(injector.Hits(), 0) << "fault never reached";
     EXPECT_EQ(ReadBytes(path), old);
@@ -983,7 +983,7 @@ TEST(SaveConfiguration, RefusesFilesAboveTheCap) {
             ADD_FAILURE() << c.name;
         } catch (const nrf::EIniWriteError& e) {
             EXPECT_EQ(e.what(), "Unable to write to " + path) << c.name;
-            EXPECT_EQ(e.Errno(), nrf::kFileTooLarge) << c.name;
+            EXPECT_EQ(e.SystemError(), nrf::kFileTooLarge) << c.name;
         }
         EXPECT_TRUE(ReadBytes(path) == c.old) << c.name;
         EXPECT_EQ(dir.Entries(), Names{"big.nrf"}) << c.name;

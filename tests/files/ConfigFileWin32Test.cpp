@@ -47,7 +47,7 @@ TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
         ADD_FAILURE() << "no error";
     } catch (const nrf::EIniWriteError& e) {
         EXPECT_EQ(e.what(), "Unable to write to " + path);
-        EXPECT_EQ(e.Errno(), static_cast<int>(GetParam().err));
+        EXPECT_EQ(e.SystemError(), nrf::WindowsError(GetParam().err));
     }
     EXPECT_GT(injector.Hits(), 0) << "fault never reached";
     EXPECT_EQ(ReadBytes(path), old);

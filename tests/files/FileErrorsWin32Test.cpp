@@ -11,7 +11,7 @@ namespace {
 
 using nrf::TFileAccess;
 
-TEST(InOutCodeFromErrno, WindowsCodesPassUnchanged) {
+TEST(InOutCode, WindowsCodesPassUnchanged) {
     const struct {
         DWORD code;
         const char* message;
@@ -29,10 +29,10 @@ TEST(InOutCodeFromErrno, WindowsCodesPassUnchanged) {
     for (const auto& row : table) {
         const int code = static_cast<int>(row.code);
         for (const TFileAccess access : {TFileAccess::Read, TFileAccess::Write}) {
-            EXPECT_EQ(nrf::InOutCodeFromErrno(code, access), code);
-            EXPECT_EQ(nrf::InOutMessageFromErrno(code, access), row.message) << code;
+            EXPECT_EQ(nrf::InOutCode(nrf::WindowsError(row.code), access), code);
+            EXPECT_EQ(nrf::InOutMessage(nrf::WindowsError(row.code), access), row.message) << code;
         }
-        const auto e = nrf::EInOutError::FromErrno(code);
+        const auto e = nrf::EInOutError::From(nrf::WindowsError(row.code));
         EXPECT_EQ(e.Code(), code);
         EXPECT_STREQ(e.what(), row.message);
     }
@@ -40,10 +40,14 @@ TEST(InOutCodeFromErrno, WindowsCodesPassUnchanged) {
 
 TEST(ELoadError, WordingOnWindows) {
     const std::string file = "C:\\d\\r.nrf";
-    EXPECT_EQ(nrf::ELoadError::CannotRead(file, ERROR_FILE_NOT_FOUND).what(), file + ": File not found");
-    EXPECT_EQ(nrf::ELoadError::CannotRead(file, ERROR_PATH_NOT_FOUND).what(), file + ": Invalid filename");
-    EXPECT_EQ(nrf::ELoadError::CannotRead(file, ERROR_ACCESS_DENIED).what(), file + ": File access denied");
-    EXPECT_EQ(nrf::ELoadError::CannotRead(file, ERROR_SHARING_VIOLATION).what(), file + ": I/O error 32");
+    EXPECT_EQ(nrf::ELoadError::CannotRead(file, nrf::WindowsError(ERROR_FILE_NOT_FOUND)).what(),
+              file + ": File not found");
+    EXPECT_EQ(nrf::ELoadError::CannotRead(file, nrf::WindowsError(ERROR_PATH_NOT_FOUND)).what(),
+              file + ": Invalid filename");
+    EXPECT_EQ(nrf::ELoadError::CannotRead(file, nrf::WindowsError(ERROR_ACCESS_DENIED)).what(),
+              file + ": File access denied");
+    EXPECT_EQ(nrf::ELoadError::CannotRead(file, nrf::WindowsError(ERROR_SHARING_VIOLATION)).what(),
+              file + ": I/O error 32");
 }
 
 }  // namespace

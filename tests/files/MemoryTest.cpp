@@ -100,7 +100,7 @@ TEST(Memory, OutOfMemoryNamesTheFile) {
             ADD_FAILURE() << "saved";
         } catch (const nrf::EIniWriteError& e) {
             EXPECT_EQ(e.what(), "Unable to write to " + path);
-            EXPECT_EQ(e.Errno(), nrf::kOutOfMemory);
+            EXPECT_EQ(e.SystemError(), nrf::kOutOfMemory);
         }
         EXPECT_GT(refuse.Refused(), 0);
     }

@@ -24,4 +24,16 @@ inline TRun Nrf2401(const std::vector<std::string>& args, const std::string& inp
     return {code, out.str(), err.str()};
 }
 
+// What nrf2401 adds after a file error whose text stands for several
+// failures: the system's reason in parentheses, " (is a directory)". The
+// Windows build, whose error codes are the texts' own, adds none.
+inline std::string SystemReason(const std::string& words) {
+#ifdef _WIN32
+    (void)words;
+    return "";
+#else
+    return " (" + words + ")";
+#endif
+}
+
 }  // namespace nrf::test

@@ -18,6 +18,12 @@ struct TWriteFault {
     int code;             // EInOutError::Code() of the include file's write
     std::string message;  // its text, without a full stop
     bool onlyForExistingFile;
+    // The system's words for err, which nrf2401 adds in parentheses after
+    // "Unable to write to <file>", and after the include file's message
+    // where that message is coarse (stands for other errors too). The
+    // Windows build adds none.
+    std::string reason = {};
+    bool coarse = false;
 };
 
 // Stat, then for an existing target access and fchmod, then open of the
