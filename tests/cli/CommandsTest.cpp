@@ -858,15 +858,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check", "{dir}/missing.nrf"},
                  1,
                  "nrf2401: error: {dir}/missing.nrf: File not found\n"},
-        ExitCase{
-            "FolderAsConfigurationFile",
-            {"word", "{dir}/folder"},
-            1,
-            "nrf2401: error: {dir}/folder: Invalid filename" + nrf::test::SystemReason("is a directory") + "\n"},
+        ExitCase{"FolderAsConfigurationFile",
+                 {"word", "{dir}/folder"},
+                 1,
+                 "nrf2401: error: {dir}/folder: Invalid filename" +
+                     nrf::test::SystemReason("is a directory") + "\n"},
         ExitCase{"DeviceAsConfigurationFile",
                  {"word", "/dev/null"},
                  1,
-                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") + "\n"},
+                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") +
+                     "\n"},
         ExitCase{"LinkLoopAsConfigurationFile",
                  {"check", "{dir}/loop.nrf"},
                  1,
@@ -881,11 +882,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check", "{dir}/huge.nrf"},
                  1,
                  "nrf2401: error: {dir}/huge.nrf is too large to be an nRF2401 configuration file\n"},
-        ExitCase{
-            "SaveOntoAHugeFile",
-            {"new", "-o", "{dir}/huge.nrf"},
-            1,
-            "nrf2401: error: Unable to write to {dir}/huge.nrf" + nrf::test::SystemReason("file too large") + "\n"},
+        ExitCase{"SaveOntoAHugeFile",
+                 {"new", "-o", "{dir}/huge.nrf"},
+                 1,
+                 "nrf2401: error: Unable to write to {dir}/huge.nrf" +
+                     nrf::test::SystemReason("file too large") + "\n"},
         // The field checks as errors, naming file, setting and value: 1.
         ExitCase{"BadFile",
                  {"word", "{dir}/bad.nrf"},
@@ -1023,25 +1024,26 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: error: Unable to write to {dir}/none/x.nrf" +
                      nrf::test::SystemReason("no such file or directory") + "\n"},
-        ExitCase{
-            "HeaderIntoAFolder",
-            {"header", "-o", "{dir}/folder"},
-            1,
-            "nrf2401: error: {dir}/folder: Invalid filename" + nrf::test::SystemReason("is a directory") + "\n"},
-        ExitCase{
-            "NewIntoAFolder",
-            {"new", "-o", "{dir}/folder"},
-            1,
-            "nrf2401: error: Unable to write to {dir}/folder" + nrf::test::SystemReason("is a directory") + "\n"},
+        ExitCase{"HeaderIntoAFolder",
+                 {"header", "-o", "{dir}/folder"},
+                 1,
+                 "nrf2401: error: {dir}/folder: Invalid filename" +
+                     nrf::test::SystemReason("is a directory") + "\n"},
+        ExitCase{"NewIntoAFolder",
+                 {"new", "-o", "{dir}/folder"},
+                 1,
+                 "nrf2401: error: Unable to write to {dir}/folder" +
+                     nrf::test::SystemReason("is a directory") + "\n"},
         ExitCase{"HeaderIntoADevice",
                  {"header", "-o", "/dev/null"},
                  1,
-                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") + "\n"},
-        ExitCase{
-            "NewIntoADevice",
-            {"new", "-o", "/dev/null"},
-            1,
-            "nrf2401: error: Unable to write to /dev/null" + nrf::test::SystemReason("invalid argument") + "\n"},
+                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") +
+                     "\n"},
+        ExitCase{"NewIntoADevice",
+                 {"new", "-o", "/dev/null"},
+                 1,
+                 "nrf2401: error: Unable to write to /dev/null" +
+                     nrf::test::SystemReason("invalid argument") + "\n"},
         ExitCase{"HeaderIntoALinkLoop",
                  {"header", "-o", "{dir}/loop.nrf"},
                  1,

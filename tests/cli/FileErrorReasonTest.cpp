@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FileErrorReason,
     ::testing::Values(
         // A folder given as the file.
-        TReasonCase{"ReadAFolder", {"word", "{dir}"}, "nrf2401: error: {dir}: Invalid filename (is a directory)\n"},
+        TReasonCase{
+            "ReadAFolder", {"word", "{dir}"}, "nrf2401: error: {dir}: Invalid filename (is a directory)\n"},
         TReasonCase{"SaveOntoAFolder",
                     {"new", "-o", "{dir}"},
                     "nrf2401: error: Unable to write to {dir} (is a directory)\n"},
@@ -111,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TStep::OpenRead,
                     EACCES},
         // Texts that say it all, and a number that names its one errno.
-        TReasonCase{
-            "ReadAMissingFile", {"word", "{dir}/none.nrf"}, "nrf2401: error: {dir}/none.nrf: File not found\n"},
+        TReasonCase{"ReadAMissingFile",
+                    {"word", "{dir}/none.nrf"},
+                    "nrf2401: error: {dir}/none.nrf: File not found\n"},
         TReasonCase{"HeaderWithTooManyFilesOpen",
                     {"header", "-o", "{dir}/new.h"},
                     "nrf2401: error: {dir}/new.h: Too many open files\n",
