@@ -118,11 +118,14 @@ void TInput::AddressProblems(TSettingId setting, std::vector<TProblem>& problems
     }
     const TAddressTexts& texts = AddressTexts(settings_, setting);
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        const std::string prefixed = "$" + texts[k];
-        if (!TryStrToInt(prefixed)) {
+        // The window converts each byte as "$" and its two digits; the
+        // message names the byte as the file has it, without that "$".
+        if (!TryStrToInt("$" + texts[k])) {
+            const std::string byte = "byte " + std::to_string(k + 1);
             problems.push_back({setting, joined,
-                                EConvertError(prefixed).what() + std::string(" (byte ") +
-                                    std::to_string(k + 1) + " of " + Quoted(joined) + ")"});
+                                Quoted(joined) + " is not 10 hex digits: " +
+                                    (texts[k].empty() ? byte + " is missing"
+                                                      : byte + ", " + Quoted(texts[k]) + ", is not hex")});
             return;  // one report per address is enough to find it
         }
     }

@@ -918,11 +918,10 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "",
                  false},
-        ExitCase{
-            "ShortAddressInFile",
-            {"word", "{dir}/short.nrf"},
-            1,
-            "{dir}/short.nrf:3: error: ch1-address: '$' is not a valid integer value (byte 3 of 'E7E7')\n"},
+        ExitCase{"ShortAddressInFile",
+                 {"word", "{dir}/short.nrf"},
+                 1,
+                 "{dir}/short.nrf:3: error: ch1-address: 'E7E7' is not 10 hex digits: byte 3 is missing\n"},
         ExitCase{
             "NonAsciiNumberInFile",
             {"word", "{dir}/wide.nrf"},

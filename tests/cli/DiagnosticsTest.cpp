@@ -134,7 +134,7 @@ TEST(Diagnostics, WordStopsOnTheFieldChecksWithTheSameLines) {
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err,
               file + ":2: error: ch1-payload: '40' is out of range (0 to 31)\n" + file +
-                  ":6: error: ch2-address: '$ZZ' is not a valid integer value (byte 5 of '00000000ZZ')\n"
+                  ":6: error: ch2-address: '00000000ZZ' is not 10 hex digits: byte 5, 'ZZ', is not hex\n"
                   "nrf2401: error: --rf-channel: '200' is out of range (0 to 124)\n");
 }
 

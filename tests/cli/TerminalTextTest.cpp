@@ -168,8 +168,8 @@ TEST(TerminalOutput, EscapeSequencesInAddresses) {
     const auto r = Nrf2401({"word", dir / "address.nrf"});
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(r.Err, dir / "address.nrf" +
-                         ":3: error: ch1-address: '$\\x1B[' is not a valid integer value (byte 1 of "
-                         "'\\x1B[2J\\x1B[H000')\n");
+                         ":3: error: ch1-address: '\\x1B[2J\\x1B[H000' is not 10 hex digits: "
+                         "byte 1, '\\x1B[', is not hex\n");
     const auto option = Nrf2401({"word", "--ch2-address", "\x1B[2J\x1B[H00"});
     EXPECT_EQ(option.Err,
               "nrf2401: error: --ch2-address: '\\x1B[2J\\x1B[H00'"
