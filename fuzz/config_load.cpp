@@ -20,12 +20,6 @@ namespace {
 using nrf::fuzz::WorkFolder;
 using nrf::fuzz::WriteBytes;
 
-// A value saved with blanks at its ends reads back trimmed, as INI values do.
-std::string TrimmedEnd(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    return s;
-}
-
 std::string Joined(const nrf::TAddressTexts& address) {
     std::string all;
     for (const auto& part : address) all += part;
@@ -40,8 +34,10 @@ void ExpectSameAfterRoundTrip(const nrf::TRadioSettings& loaded, const nrf::TRad
     if (!sameNumber(loaded.RXChannel2PayloadLength, again.RXChannel2PayloadLength)) std::abort();
     if (!sameNumber(loaded.AddressWidth, again.AddressWidth)) std::abort();
     if (!sameNumber(loaded.RFChannel, again.RFChannel)) std::abort();
-    if (TrimmedEnd(Joined(loaded.RXChannel1Address)) != Joined(again.RXChannel1Address)) std::abort();
-    if (TrimmedEnd(Joined(loaded.RXChannel2Address)) != Joined(again.RXChannel2Address)) std::abort();
+    // Blanks and quotes at the ends of an address come back too: the save
+    // quotes such a value.
+    if (Joined(loaded.RXChannel1Address) != Joined(again.RXChannel1Address)) std::abort();
+    if (Joined(loaded.RXChannel2Address) != Joined(again.RXChannel2Address)) std::abort();
     nrf::TRadioSettings a = loaded, b = again;
     a.RXChannel1PayloadLength = b.RXChannel1PayloadLength = "";
     a.RXChannel2PayloadLength = b.RXChannel2PayloadLength = "";

@@ -1,5 +1,4 @@
-// The INI access: a key written into any document reads back unchanged
-// (but for one pair of double quotes around it),
+// The INI access: a key written into any document reads back unchanged,
 // and every other key of the document reads as before. Writing a key that
 // exists changes bytes of its own line only.
 // Input: section, key and value separated by NUL bytes, then the document.
@@ -66,10 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parts = Split(input, 4);
     if (parts.size() < 4) return 0;
     const std::string_view section = parts[0], key = parts[1], value = parts[2], doc = parts[3];
-    // The system writes values of at most 2047 characters without blanks at
-    // their ends (numbers, flags, addresses); those must come back whole.
+    // Values of at most 2047 characters must come back whole, blanks and
+    // quotes at their ends included.
     if (value.size() > nrf::TIniFile::kMaxValueLength) return 0;
-    if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()))) return 0;
 
     nrf::TIniFile before(doc);
     nrf::TIniFile after(doc);
@@ -94,13 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (changed(a).find_first_of("\r\n") != std::string_view::npos) std::abort();
         if (changed(b).find_first_of("\r\n") != std::string_view::npos) std::abort();
     }
-    // A value in one pair of double quotes reads back without them, as
-    // Windows reads such a value.
-    std::string_view expected = value;
-    if (expected.size() >= 2 && expected.front() == '"' && expected.back() == '"')
-        expected = expected.substr(1, expected.size() - 2);
     const nrf::TIniFile reread(after.Text());
-    if (reread.ReadString(section, key, "<missing>") != expected) std::abort();
+    if (reread.ReadString(section, key, "<missing>") != value) std::abort();
     for (const auto& [s, k] : NamedKeys(doc)) {
         if (nrf::SameTextAscii(s, section) && nrf::SameTextAscii(k, key)) continue;
         if (reread.ReadString(s, k, "<missing>") != before.ReadString(s, k, "<missing>")) std::abort();

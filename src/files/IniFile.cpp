@@ -25,7 +25,10 @@ namespace nrf {
 //   first "=" and its value all after it. A value in double quotes ("5")
 //   reads without them, as Windows reads it: one pair, at both ends of the
 //   value once its blanks are gone. Quotes elsewhere are part of the value.
-//   Nothing here writes quotes.
+// - A value that would not read back as written (blanks at an end, or a
+//   pair of double quotes around it) is written inside one more pair of
+//   double quotes, which reading, here or on Windows, takes off again. Any
+//   other value is written as it is.
 // - Blank lines, comments, lines without "=", lines with an empty key name
 //   and keys before the first section are kept but mean nothing.
 // - Repeated names: the first wins. A section name given twice means its
@@ -414,6 +417,12 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
         key.front() == ';')
         return false;
     if (HasLineBreak(value)) return false;
+    std::string quoted;
+    if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                           (value.size() >= 2 && value.front() == '"' && value.back() == '"'))) {
+        quoted = "\"" + std::string(value) + "\"";
+        value = quoted;
+    }
     lineStarts_.clear();  // the lines may move
     // The most a write adds: a line end, the header and the key's line.
     if (text_.size() + section.size() + key.size() + value.size() + 10 > kMaxTextSize) return false;

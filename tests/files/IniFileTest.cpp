@@ -185,7 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"FirstOfRepeatedSections", "[A]\r\nx=1\r\n[A]\r\nk=2\r\n", "A", "k", "3",
                   "[A]\r\nx=1\r\nk=3\r\n[A]\r\nk=2\r\n"},
         WriteCase{"KeyBeforeFirstSectionUntouched", "k=1\r\n", "A", "k", "2", "k=1\r\n[A]\r\nk=2\r\n"},
-        WriteCase{"EmptyValue", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n"}),
+        WriteCase{"EmptyValue", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n"},
+        // Values that reading would change go inside one more pair of
+        // quotes, so that they come back as written; others stay bare.
+        WriteCase{"QuotedValueQuotedAgain", "", "A", "k", "\"1\"", "[A]\r\nk=\"\"1\"\"\r\n"},
+        WriteCase{"PairOfQuotesQuotedAgain", "", "A", "k", "\"\"", "[A]\r\nk=\"\"\"\"\r\n"},
+        WriteCase{"LeadingBlankQuoted", "", "A", "k", " E7", "[A]\r\nk=\" E7\"\r\n"},
+        WriteCase{"TrailingTabQuoted", "", "A", "k", "E7\t", "[A]\r\nk=\"E7\t\"\r\n"},
+        WriteCase{"LoneQuoteBare", "", "A", "k", "\"", "[A]\r\nk=\"\r\n"},
+        WriteCase{"InnerQuotesAndBlanksBare", "", "A", "k", "a \"b\"", "[A]\r\nk=a \"b\"\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniFile, RefusesWhatTheFileCannotHold) {
