@@ -72,6 +72,11 @@ bool IsBlank(char c) noexcept {
     return c == ' ' || c == '\t';
 }
 
+// One pair of double quotes around the whole value, which reading takes off.
+bool InQuotes(std::string_view value) noexcept {
+    return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
 std::string_view Trim(std::string_view s) noexcept {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
@@ -279,8 +284,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     if (k == kNone) return std::string(def);
     std::string_view value = ValueAt(keys_[k]);
     // One pair of double quotes around the whole value is no part of it.
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
+    if (InQuotes(value)) value = value.substr(1, value.size() - 2);
     return std::string(value.substr(0, kMaxValueLength));
 }
 
@@ -418,8 +422,7 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
         return false;
     if (HasLineBreak(value)) return false;
     std::string quoted;
-    if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
-                           (value.size() >= 2 && value.front() == '"' && value.back() == '"'))) {
+    if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || InQuotes(value))) {
         quoted = "\"" + std::string(value) + "\"";
         value = quoted;
     }
