@@ -105,10 +105,10 @@ int RunPeer(const TPeerArgs& args, const TStreams& io) {
     if (args.Channel) request.Channel = *args.Channel == "2" ? 2 : 1;
     const TPeerSettings peer = PeerSettings(*source.Word, request);
     const TPeerOutput output{peer, *source.Word, source.Origin, NRF_VERSION_STRING, args.Prefix};
-    for (const TPeerNotice& n : peer.Refusals)
-        io.Err << ToolMessageLine(TSeverity::Error, TerminalText(PeerNoticeText(n)));
+    // The notices are the core's own texts, with nothing of the input in them.
+    for (const TPeerNotice& n : peer.Refusals) io.Err << ToolMessageLine(TSeverity::Error, PeerNoticeText(n));
     for (const TPeerNotice& n : peer.Warnings)
-        io.Err << ToolMessageLine(TSeverity::Warning, TerminalText(PeerNoticeText(n)));
+        io.Err << ToolMessageLine(TSeverity::Warning, PeerNoticeText(n));
     // JSON carries the refusals too; the other forms write nothing then.
     if (args.Format == "json") {
         Write(io.Out, PeerJson(output));

@@ -128,10 +128,8 @@ private:
         if (out_.Link.CrcBits == 8) {
             Warn("CRC_L",
                  "an 8-bit CRC: the " + std::string(shown_) +
-                     " computes x^8 + x^2 + x + 1 from 0xFF; that the nRF2401 starts from 0xFF too is "
-                     "not confirmed",
-                 "CRC-8 is x^8 + x^2 + x + 1 with initial value 0xFF on the nRF24L01+; the nRF2401's "
-                 "initial value is not confirmed: try the link on the bench");
+                     " starts it from 0xFF; the nRF2401's initial value is not confirmed",
+                 "CRC-8 is x^8 + x^2 + x + 1 from 0xFF on the nRF24L01+; try the link on the bench");
         }
     }
 
