@@ -348,7 +348,7 @@ void AddPeerCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->add_option("SOURCE", args.Source,
                      "A configuration file (.nrf, - for standard input), a C file with the configuration "
                      "array, or the word's 15 hex bytes in any form decode reads; the defaults when none")
-        ->type_name("FILE.nrf|WORD");
+        ->type_name("FILE.nrf");  // for the completions: .nrf files; a WORD is typed
     std::vector<std::string> chips;
     for (const TPeerChipName& chip : kPeerChips) chips.emplace_back(chip.Word);
     peer.Command->add_option("--chip", args.Chip, "The chip on the other side")
