@@ -271,6 +271,14 @@ TEST(Peer, BadInputAsTheOtherCommands) {
                       "mean 'nrf52840'?"),
         std::string::npos)
         << chip.Err;
+    // Options change a word's settings, so the word must have some.
+    const auto odd = Nrf2401(
+        Args("00 21 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05", {"--chip", "nrf52840", "--rf-channel", "3"}));
+    EXPECT_EQ(odd.Code, 1);
+    EXPECT_EQ(odd.Out, "");
+    EXPECT_NE(odd.Err.find("ch1-payload: 33 bits is not a whole number of bytes"), std::string::npos)
+        << odd.Err;
+    EXPECT_NE(odd.Err.find("options cannot change them"), std::string::npos) << odd.Err;
     EXPECT_EQ(Nrf2401(Args(kReadme, {})).Code, 2);  // --chip is required
     EXPECT_EQ(Nrf2401(Args(kReadme, {"--chip", "nrf24l01p", "--prefix", "left"})).Code, 2);
     EXPECT_EQ(Nrf2401(Args(kReadme, {"--chip", "nrf24l01p", "--format", "c", "--prefix", "9x"})).Code, 2);
