@@ -269,15 +269,17 @@ TJson PeerSchema() {
                                          "nRF24L01(+): the SPI bytes, 0x20 | register, then the data"))},
                 {"fields", Typed("string", "The value spelled out, field by field")},
                 {"derived", Typed("boolean", "Worked out from the sources rather than stated by one")}});
-    TJson registers = Typed("array", "Empty when refused");
+    TJson registers = Typed("array");
     registers.Set("items", std::move(registerSchema));
     TJson then = Typed("array", "What the firmware does after the writes");
     then.Set("items", Typed("string"));
-    TJson notice = Closed("What the settings do not match: a refusal (error) or an approximation (warning)",
-                          {{"severity", Enum("string", {"\"error\"", "\"warning\""})},
-                           {"field", Typed("string", "The word's field: ADDR_W, RF_PWR, ...")},
-                           {"reason", Typed("string")},
-                           {"fact", Typed("string", "The chip fact behind it")}});
+    TJson notice = Closed(
+        "What the settings do not match exactly; a word they cannot match is refused, "
+        "with nothing written",
+        {{"severity", Enum("string", {"\"warning\""})},
+         {"field", Typed("string", "The word's field: ADDR_W, RF_PWR, ...")},
+         {"reason", Typed("string")},
+         {"fact", Typed("string", "The chip fact behind it")}});
     TJson unmatched = Typed("array");
     unmatched.Set("items", std::move(notice));
     return Document("nrf2401 peer --format json",
@@ -286,7 +288,7 @@ TJson PeerSchema() {
                             {"role", Enum("string", {"\"tx\"", "\"rx\""})},
                             {"channel", std::move(channel)},
                             {"word", Pattern("^[0-9A-F]{2}( [0-9A-F]{2}){14}$", "The word, in hex")},
-                            {"packet", Nullable(std::move(packet))},
+                            {"packet", std::move(packet)},
                             {"registers", std::move(registers)},
                             {"then", std::move(then)},
                             {"unmatched", std::move(unmatched)}}));

@@ -109,13 +109,12 @@ int RunPeer(const TPeerArgs& args, const TStreams& io) {
     for (const TPeerNotice& n : peer.Refusals) io.Err << ToolMessageLine(TSeverity::Error, PeerNoticeText(n));
     for (const TPeerNotice& n : peer.Warnings)
         io.Err << ToolMessageLine(TSeverity::Warning, PeerNoticeText(n));
-    // JSON carries the refusals too; the other forms write nothing then.
-    if (args.Format == "json") {
-        Write(io.Out, PeerJson(output));
-    } else if (!peer.Refused()) {
-        Write(io.Out, args.Format == "c" ? PeerHeader(output) : PeerText(output));
-    }
-    return peer.Refused() ? kFailed : kOk;
+    // A refused word gets nothing written, in any form.
+    if (peer.Refused()) return kFailed;
+    Write(io.Out, args.Format == "json" ? PeerJson(output)
+                  : args.Format == "c"  ? PeerHeader(output)
+                                        : PeerText(output));
+    return kOk;
 }
 
 }  // namespace nrf::cli

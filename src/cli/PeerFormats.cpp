@@ -160,34 +160,28 @@ std::string PeerJson(const TPeerOutput& o) {
     out += "  \"role\": " + Json(RoleWord(l.Role)) + ",\n";
     out += "  \"channel\": " + std::to_string(l.Channel) + ",\n";
     out += "  \"word\": " + Json(WordText(o.Word)) + ",\n";
-    if (p.Refused()) {
-        out += "  \"packet\": null,\n  \"registers\": [],\n  \"then\": [],\n";
-    } else {
-        std::string address;
-        for (const std::uint8_t b : l.Address) address += Hex(b, 2);
-        out += "  \"packet\": {\"address\": " + Json(address) +
-               ", \"payload_bytes\": " + std::to_string(l.PayloadBytes) +
-               ", \"crc_bits\": " + std::to_string(l.CrcBits) +
-               ", \"rate_kbps\": " + std::to_string(l.RateKbps) +
-               ", \"frequency_mhz\": " + std::to_string(2400 + l.RfChannel) + "},\n";
-        out += "  \"registers\": [";
-        for (std::size_t k = 0; k < p.Registers.size(); ++k) {
-            const TPeerRegister& r = p.Registers[k];
-            out += std::string(k == 0 ? "" : ",") + "\n    {\"name\": " + Json(r.Name) +
-                   ", \"value\": " + std::to_string(r.Value) +
-                   ", \"spi\": " + (Nrf24(p) ? Json(ByteText(r.Spi)) : std::string("null")) +
-                   ", \"fields\": " + Json(r.Fields) + ", \"derived\": " + (r.Derived ? "true" : "false") +
-                   "}";
-        }
-        out += "\n  ],\n  \"then\": [";
-        const auto steps = Steps(p);
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            const auto& s = steps[k];
-            out += std::string(k == 0 ? "" : ",") + "\n    " +
-                   Json((s[0].empty() ? s[1] : s[0] + (s[1].empty() ? "" : " " + s[1])) + ": " + s[3]);
-        }
-        out += "\n  ],\n";
+    std::string address;
+    for (const std::uint8_t b : l.Address) address += Hex(b, 2);
+    out += "  \"packet\": {\"address\": " + Json(address) +
+           ", \"payload_bytes\": " + std::to_string(l.PayloadBytes) +
+           ", \"crc_bits\": " + std::to_string(l.CrcBits) + ", \"rate_kbps\": " + std::to_string(l.RateKbps) +
+           ", \"frequency_mhz\": " + std::to_string(2400 + l.RfChannel) + "},\n";
+    out += "  \"registers\": [";
+    for (std::size_t k = 0; k < p.Registers.size(); ++k) {
+        const TPeerRegister& r = p.Registers[k];
+        out += std::string(k == 0 ? "" : ",") + "\n    {\"name\": " + Json(r.Name) +
+               ", \"value\": " + std::to_string(r.Value) +
+               ", \"spi\": " + (Nrf24(p) ? Json(ByteText(r.Spi)) : std::string("null")) +
+               ", \"fields\": " + Json(r.Fields) + ", \"derived\": " + (r.Derived ? "true" : "false") + "}";
     }
+    out += "\n  ],\n  \"then\": [";
+    const auto steps = Steps(p);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const auto& s = steps[k];
+        out += std::string(k == 0 ? "" : ",") + "\n    " +
+               Json((s[0].empty() ? s[1] : s[0] + (s[1].empty() ? "" : " " + s[1])) + ": " + s[3]);
+    }
+    out += "\n  ],\n";
     out += "  \"unmatched\": [";
     bool first = true;
     const auto add = [&](const std::vector<TPeerNotice>& list, const char* severity) {
@@ -196,7 +190,6 @@ std::string PeerJson(const TPeerOutput& o) {
             first = false;
         }
     };
-    add(p.Refusals, "error");
     add(p.Warnings, "warning");
     out += first ? "]\n}\n" : "\n  ]\n}\n";
     return out;

@@ -21,7 +21,7 @@ struct TPeerOutput {
 std::string PeerText(const TPeerOutput& o);
 
 // Every register by its datasheet name with its value, and what the
-// settings do not match (warnings, or the refusals, with no registers).
+// settings do not match exactly (the warnings). Not for a refused word.
 std::string PeerJson(const TPeerOutput& o);
 
 // A header: an array of SPI writes (nRF24L01(+)) or a function of

@@ -22,7 +22,8 @@ std::string Hex(std::uint64_t value, int digits) {
 // nRF2401 sends it most significant bit first.
 std::uint8_t Reversed(std::uint8_t b) {
     std::uint8_t r = 0;
-    for (unsigned k = 0; k < 8; ++k) r = static_cast<std::uint8_t>(r | (((static_cast<unsigned>(b) >> k) & 1u) << (7u - k)));
+    for (unsigned k = 0; k < 8; ++k)
+        r = static_cast<std::uint8_t>(r | (((static_cast<unsigned>(b) >> k) & 1u) << (7u - k)));
     return r;
 }
 

@@ -171,7 +171,7 @@ TEST(Peer, RefusesWhatCannotBeMatched) {
          "RX_PW_Px takes 1 to 32 bytes"},
     };
     for (const TNoticeCase& c : cases) {
-        for (const char* format : {"text", "c"}) {
+        for (const char* format : {"text", "json", "c"}) {
             std::vector<std::string> options = c.Options;
             options.insert(options.end(), {"--format", format});
             const auto r = Nrf2401(Args(c.Word, options));
@@ -182,14 +182,6 @@ TEST(Peer, RefusesWhatCannotBeMatched) {
             EXPECT_NE(r.Err.find(c.Fact), std::string::npos) << r.Err;
         }
     }
-}
-
-TEST(Peer, JsonListsTheRefusals) {
-    const auto r = Nrf2401(
-        Args("00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 4F 05", {"--chip", "nrf24l01", "--format", "json"}));
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Out.find("\"registers\": [],"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("{\"severity\": \"error\", \"field\": \"RFDR_SB\","), std::string::npos) << r.Out;
 }
 
 // Matched, with what is not quite the same said: exit status 0.

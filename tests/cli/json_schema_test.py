@@ -152,16 +152,16 @@ with tempfile.TemporaryDirectory() as folder:
         elif want_value not in finding[0]["message"]:
             failures.append(f"check of hostile bytes: message {finding[0]['message']!r}")
 
-# ---- peer: each chip and role, warnings, refusals (JSON with no registers)
+# ---- peer: each chip and role, warnings; a refusal writes no JSON
 README = "00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05"
 for word in (README, "00 20 00 00 00 00 00 AA D3 C2 B1 A0 A1 6D 04", "08 20 C2 C2 C2 C2 C1 E7 D3 C2 B1 A0 A3 CF 05",
              "00 21 00 00 00 00 00 E7 D3 C2 B1 A0 43 2F FF"):
     for chip in ("nrf24l01p", "nrf24l01", "nrf52832", "nrf52840"):
         for more in ([], ["--role", "rx"], ["--channel", "2"]):
             code, out, err = run("peer", *word.split(), "--chip", chip, "--format", "json", *more)
-            instance = valid(peer, f"peer {word} --chip {chip} {more}", out)
-            if instance is not None and (code == 1) != (instance["registers"] == []):
-                failures.append(f"peer {word} --chip {chip} {more}: exit status {code} with {instance}")
+            if code == 1 and out == "":
+                continue  # refused: nothing written
+            valid(peer, f"peer {word} --chip {chip} {more}", out)
 code, out, err = run("peer", README, "--chip", "nrf52840", "--format", "json")
 instance = json.loads(out)
 rejected(peer, "a register without its value",
@@ -169,6 +169,7 @@ rejected(peer, "a register without its value",
 rejected(peer, "a chip peer does not know", {**instance, "chip": "nrf51822"})
 rejected(peer, "an unmatched item of another severity",
          {**instance, "unmatched": [{"severity": "note", "field": "RF_PWR", "reason": "r", "fact": "f"}]})
+rejected(peer, "no packet", {**instance, "packet": None})
 
 if failures:
     print("\n".join("FAIL: " + f for f in failures))

@@ -291,16 +291,19 @@ def main():
         with open(os.path.join(results, f"{n}.rc"), encoding="utf-8") as f:
             code = int(f.read())
         with open(os.path.join(results, f"{n}.out"), encoding="utf-8") as f:
-            out = json.loads(f.read())
+            printed = f.read()
+        with open(os.path.join(results, f"{n}.err"), encoding="utf-8") as f:
+            said = f.read()
         what = " ".join(args)
         can = model_can_match(chip, word, channel)
         if code == 1:
             refused += 1
             if can:
-                failures.append(f"{what}: refused, but the model matches it: {out['unmatched']}")
-            if out["registers"] or not any(u["severity"] == "error" for u in out["unmatched"]):
-                failures.append(f"{what}: refused without a reason, or with registers")
+                failures.append(f"{what}: refused, but the model matches it: {said}")
+            if printed or "nrf2401: error: " not in said:
+                failures.append(f"{what}: refused without a reason, or with something written")
             continue
+        out = json.loads(printed)
         if code != 0:
             failures.append(f"{what}: exit status {code}")
             continue
