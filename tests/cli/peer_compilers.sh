@@ -57,8 +57,7 @@ for word in "$readme" "00 08 00 00 00 00 00 00 00 12 34 56 60 6F 04" "00 F8 00 0
     for chip in nrf24l01p nrf24l01 nrf52832 nrf52840; do
         for role in tx rx; do
             n=$((n + 1))
-            # shellcheck disable=SC2086
-            "$tool" peer $word --chip "$chip" --role "$role" --format c >"peer$n.h"
+            "$tool" peer "$word" --chip "$chip" --role "$role" --format c >"peer$n.h"
             case $chip in
             nrf52*)
                 { radio; printf '#include "peer%s.h"\nint main(void)\n{\n    nrf2401_peer_radio_setup();\n    return (int)NRF_RADIO->PCNF1 & 1;\n}\n' "$n"; } >"main$n.c"
@@ -72,8 +71,8 @@ for word in "$readme" "00 08 00 00 00 00 00 00 00 12 34 56 60 6F 04" "00 F8 00 0
     done
 done
 # Two radios on the other side, each with its prefix.
-"$tool" peer $readme --chip nrf24l01p --format c --prefix left >left.h
-"$tool" peer $readme --chip nrf24l01p --role rx --format c --prefix right >right.h
+"$tool" peer "$readme" --chip nrf24l01p --format c --prefix left >left.h
+"$tool" peer "$readme" --chip nrf24l01p --role rx --format c --prefix right >right.h
 printf '#include "left.h"\n#include "right.h"\nint main(void)\n{\n    return left_peer_writes[0] + right_peer_writes[0] + LEFT_PEER_PAYLOAD_SIZE;\n}\n' >two.c
 compile two two.c || { echo "FAILED: two prefixed headers" >&2; failures=$((failures + 1)); }
 if [ "$failures" -ne 0 ]; then
