@@ -273,8 +273,11 @@ def main():
             for role in ("tx", "rx"):
                 # A two-channel word with and without a chosen channel.
                 channel = rng.choice([None, 1, 2]) if two or rng.random() < 0.1 else None
-                args = ["peer", " ".join(f"{b:02X}" for b in word), "--chip", chip, "--role", role,
-                        "--format", "json"]
+                args = ["peer", " ".join(f"{b:02X}" for b in word), "--chip", chip, "--format", "json"]
+                # Without --role, the side that talks to the word: a
+                # transmitter for a word that receives (RXEN 1).
+                if role != ("tx" if field(word, 0, 0) == 1 else "rx") or rng.random() < 0.5:
+                    args += ["--role", role]
                 if channel is not None:
                     args += ["--channel", str(channel)]
                 cases.append((word, payload, chip, role, channel, args))
