@@ -781,16 +781,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExitCodes,
     testing::Values(
         // Usage errors: 2.
-        ExitCase{"NoCommand",
-                 {},
-                 2,
-                 "nrf2401: error: a command is required (word, header, decode, check, set, new, completion "
-                 "or help)\n"
-                 "Run 'nrf2401 --help' for more information.\n"},
+        ExitCase{
+            "NoCommand",
+            {},
+            2,
+            "nrf2401: error: a command is required (word, header, decode, check, set, new, peer, completion "
+            "or help)\n"
+            "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
-                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, set, new, completion "
+                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, set, new, peer, "
+                 "completion "
                  "or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{
