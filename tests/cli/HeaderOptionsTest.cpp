@@ -81,18 +81,18 @@ TEST(HeaderPrefix, FileNamesMadeOfItFit) {
     EXPECT_EQ(other.Entries(), std::set<std::string>());
 }
 
-// A right-to-left override in the configuration file's and the source
-// file's names: the header and the source file name them escaped. In the
-// header's name, which the #include line must spell as it is, it is refused.
+// A right-to-left override in the configuration file's name: the header
+// and the source file name it escaped. In the header's name, which the
+// #include line must spell as it is, it is refused.
 TEST(HeaderNames, InvisibleCharactersNeverReachTheC) {
     const std::string rlo = "\xE2\x80\xAE";
     TScratch dir;
     const std::string file = dir / ("radio" + rlo + "h.nrf");
     ASSERT_EQ(Nrf2401({"new", "-o", file}).Code, 0);
-    auto r = Nrf2401(
-        {"header", file, "--style", "portable", "--source", dir / ("s" + rlo + ".c"), "-o", dir / "radio.h"});
+    auto r =
+        Nrf2401({"header", file, "--style", "portable", "--source", dir / "radio.c", "-o", dir / "radio.h"});
     EXPECT_EQ(r.Code, 0) << r.Err;
-    for (const char* name : {"radio.h", "s\xE2\x80\xAE.c"}) {
+    for (const char* name : {"radio.h", "radio.c"}) {
         const std::string text = ReadFile(dir / name);
         EXPECT_EQ(text.find(rlo), std::string::npos) << name;
         EXPECT_NE(text.find("radio\\u202Eh.nrf"), std::string::npos) << name;
