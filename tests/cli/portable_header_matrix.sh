@@ -116,6 +116,7 @@ done
 # warns (gcc: -Wbidi-chars). And a storage attribute in every declaration.
 mkdir -p names
 for c in '\342\200\256' '\342\201\246' '\342\200\213' '\357\273\277' '\330\234'; do
+    # shellcheck disable=SC2059 # the octal escapes are the format's
     name=$(printf "r${c}x")
     "$tool" new -o "names/$name.nrf"
     (cd names && "$tool" header --style portable "$name.nrf" --source "$name.c" -o names.h) ||
