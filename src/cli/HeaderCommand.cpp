@@ -28,8 +28,15 @@ std::string Origin(const TSettingArgs& args) {
     return options ? origin + " and command-line options" : origin;
 }
 
+// The file's name without its folders, as the #include line of the source
+// file names it: Windows separates folders with "\\" as well as "/", and
+// "C:radio.h" is radio.h on drive C.
 std::string BaseName(const std::string& path) {
+#ifdef _WIN32
+    const auto slash = path.find_last_of("/\\:");
+#else
     const auto slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 

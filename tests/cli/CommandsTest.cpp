@@ -865,11 +865,11 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: error: {dir}/folder: Invalid filename" +
                      nrf::test::SystemReason("is a directory") + "\n"},
-        ExitCase{"DeviceAsConfigurationFile",
-                 {"word", "/dev/null"},
-                 1,
-                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") +
-                     "\n"},
+        ExitCase{
+            "DeviceAsConfigurationFile",
+            {"word", "/dev/null"},
+            1,
+            "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("is a device") + "\n"},
         ExitCase{"LinkLoopAsConfigurationFile",
                  {"check", "{dir}/loop.nrf"},
                  1,
@@ -1035,16 +1035,16 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: error: Unable to write to {dir}/folder" +
                      nrf::test::SystemReason("is a directory") + "\n"},
-        ExitCase{"HeaderIntoADevice",
-                 {"header", "-o", "/dev/null"},
-                 1,
-                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") +
-                     "\n"},
-        ExitCase{"NewIntoADevice",
-                 {"new", "-o", "/dev/null"},
-                 1,
-                 "nrf2401: error: Unable to write to /dev/null" +
-                     nrf::test::SystemReason("invalid argument") + "\n"},
+        ExitCase{
+            "HeaderIntoADevice",
+            {"header", "-o", "/dev/null"},
+            1,
+            "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("is a device") + "\n"},
+        ExitCase{
+            "NewIntoADevice",
+            {"new", "-o", "/dev/null"},
+            1,
+            "nrf2401: error: Unable to write to /dev/null" + nrf::test::SystemReason("is a device") + "\n"},
         ExitCase{"HeaderIntoALinkLoop",
                  {"header", "-o", "{dir}/loop.nrf"},
                  1,

@@ -111,6 +111,26 @@ for settings in full empty; do
     done
 done
 
+# File names with invisible characters (U+202E, U+2066, U+200B, U+FEFF,
+# U+061C) in the comments of the --source pair: escaped, so that no compiler
+# warns (gcc: -Wbidi-chars). And a storage attribute in every declaration.
+mkdir -p names
+for c in '\342\200\256' '\342\201\246' '\342\200\213' '\357\273\277' '\330\234'; do
+    # shellcheck disable=SC2059 # the octal escapes are the format's
+    name=$(printf "r${c}x")
+    "$tool" new -o "names/$name.nrf"
+    (cd names && "$tool" header --style portable "$name.nrf" --source "$name.c" -o names.h) ||
+        fail "names: header from $name.nrf"
+    (cd names && compile c c11 "$gcc" names.o -Wbidi-chars=any -c "$name.c") ||
+        fail "names: gcc on the pair from $name.nrf"
+    (cd names && compile c c11 "$clang" names.o -c "$name.c") || fail "names: clang on the pair from $name.nrf"
+done
+"$tool" header --style portable --storage '__attribute__((aligned(4), used))' -o names/storage.h
+printf '#include "storage.h"\n' >names/storage.c
+for cc in "$gcc" "$clang"; do
+    (cd names && compile c c11 "$cc" storage.o -c storage.c) || fail "names: $(basename "$cc") on --storage"
+done
+
 # Both settings are what they claim: the empty one declares no array of size 0.
 grep -q 'No nrf2401_address_ch1' empty/nRF2401.h || fail "the empty settings still have address arrays"
 grep -q 'No nrf2401_payload_ch1' empty/nRF2401.h || fail "the empty settings still have a payload buffer"
