@@ -28,7 +28,8 @@ bool Is(const TCToken& t, char c) noexcept {
 // declaration that turned out to be none is looked at again.
 class TTokens {
 public:
-    TTokens(std::string_view text, const std::string& fileName) : text_(text), file_(fileName), scan_(text, true) {}
+    TTokens(std::string_view text, const std::string& fileName)
+        : text_(text), file_(fileName), scan_(text, true) {}
 
     TCToken Next() {
         if (held_) {
@@ -47,8 +48,9 @@ public:
     TCToken NextInArray() {
         const TCToken t = Next();
         if (t.Kind == TCTokenKind::Trigraph) {
-            throw EHeaderWordError(file_ + ": " +
-                                   TrigraphRefusal(t.Text, " on line " + std::to_string(LineOf(text_, t.Position))));
+            throw EHeaderWordError(
+                file_ + ": " +
+                TrigraphRefusal(t.Text, " on line " + std::to_string(LineOf(text_, t.Position))));
         }
         return t;
     }
@@ -132,12 +134,13 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
                 break;
             }
             if (Is(after, ',') || count > 0) continue;
-            const auto value = after.Kind == TCTokenKind::Number ? CIntegerConstant(after.Text) : std::nullopt;
-            if ((!value || *value > 0xFF) && f.BadItem == 0) {
+            unsigned long value = 0x100;  // no byte, unless the item is one
+            if (after.Kind == TCTokenKind::Number) value = CIntegerConstant(after.Text).value_or(0x100);
+            if (value > 0xFF && f.BadItem == 0) {
                 f.BadItem = f.Items.size() + 1;
                 f.BadText = QuotedStart(after.Text);
             }
-            f.Items.push_back(static_cast<std::uint8_t>(value && *value <= 0xFF ? *value : 0));
+            f.Items.push_back(static_cast<std::uint8_t>(value <= 0xFF ? value : 0));
         }
         if (!closed) throw EHeaderWordError(fileName + ": " + f.Name + " has no closing '}'");
         if (count == 0) {
@@ -156,8 +159,9 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
         throw EHeaderWordError(fileName + ": no configuration array (15 bytes) found");
     }
     if (count > 1) {
-        throw EHeaderWordError(fileName + ": " + std::to_string(count) + " configuration arrays (" + first->Name +
-                               ", " + second + (count > 2 ? ", ..." : "") + "); decode one at a time");
+        throw EHeaderWordError(fileName + ": " + std::to_string(count) + " configuration arrays (" +
+                               first->Name + ", " + second + (count > 2 ? ", ..." : "") +
+                               "); decode one at a time");
     }
     const std::optional<TWordBytes> bytes = WordFromItems(first->Items);
     if (!bytes) {
@@ -166,8 +170,8 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
                                (n == 1 ? " item" : " items") + ", not the 15 bytes of a configuration word");
     }
     if (first->BadItem != 0) {
-        throw EHeaderWordError(fileName + ": " + first->Name + ": item " + std::to_string(first->BadItem) + " " +
-                               first->BadText + " is not a byte (0 to 255)");
+        throw EHeaderWordError(fileName + ": " + first->Name + ": item " + std::to_string(first->BadItem) +
+                               " " + first->BadText + " is not a byte (0 to 255)");
     }
     return *bytes;
 }

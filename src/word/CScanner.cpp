@@ -1,23 +1,31 @@
 #include "word/CScanner.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nrf {
 
 namespace {
 
-bool IsBlank(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-bool IsIdentStart(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool IsDigit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-bool IsIdentChar(char c) noexcept {
-    return IsIdentStart(c) || IsDigit(c);
-}
+// What a byte may begin, for the scanner's loops. Identifier and Digit
+// come first: "at most Digit" is a character of a name or number.
+enum class TClass : unsigned char { Identifier, Digit, Blank, Special, Other };
+
+constexpr std::array<TClass, 256> kClass = [] {
+    std::array<TClass, 256> table{};
+    for (auto& entry : table) entry = TClass::Other;
+    for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = TClass::Identifier;
+    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = TClass::Identifier;
+    table['_'] = TClass::Identifier;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = TClass::Digit;
+    for (const char c : {' ', '\t', '\r', '\v', '\f'}) table[static_cast<unsigned char>(c)] = TClass::Blank;
+    // What may start a comment, a directive, a trigraph, a digraph, a
+    // literal or a number, or is followed by a splice that matters.
+    for (const char c : {'/', '#', '?', '<', '%', ':', '"', '\'', '.', '\\', '\n'})
+        table[static_cast<unsigned char>(c)] = TClass::Special;
+    return table;
+}();
+
 bool IsTrigraphEnd(char c) noexcept {
     return c == '=' || c == '(' || c == '/' || c == ')' || c == '\'' || c == '<' || c == '!' || c == '>' ||
            c == '-';
@@ -46,8 +54,8 @@ std::size_t TCScanner::LineEnd(std::size_t from) const noexcept {
     for (;;) {
         const std::size_t nl = text_.find('\n', from);
         if (nl == npos) return text_.size();
-        const bool continued = (nl >= 1 && text_[nl - 1] == '\\') ||
-                               (nl >= 2 && text_[nl - 1] == '\r' && text_[nl - 2] == '\\');
+        const bool continued =
+            (nl >= 1 && text_[nl - 1] == '\\') || (nl >= 2 && text_[nl - 1] == '\r' && text_[nl - 2] == '\\');
         if (!continued) return nl;
         from = nl + 1;
     }
@@ -76,22 +84,73 @@ TCToken TCScanner::Spelled(TCTokenKind kind, std::size_t start, std::size_t end,
 
 TCToken TCScanner::Next() {
     const std::size_t n = text_.size();
+    const char* const text = text_.data();
     for (;;) {
-        pos_ = Over(pos_);
+        // Blanks and line ends, the most common bytes of a C file, in a
+        // tight loop.
+        while (pos_ < n) {
+            const auto u = static_cast<unsigned char>(text[pos_]);
+            if (kClass[u] == TClass::Blank) {
+                ++pos_;
+            } else if (u == '\n') {
+                lineStart_ = true;
+                ++pos_;
+            } else {
+                break;
+            }
+        }
+        if (pos_ < n && text[pos_] == '\\') {
+            const std::size_t after = Over(pos_);
+            if (after != pos_) {
+                pos_ = after;
+                continue;
+            }
+        }
         if (pos_ >= n) return {TCTokenKind::End, {}, n};
         const std::size_t start = pos_;
-        const char c = text_[start];
-        if (c == '\n') {
-            lineStart_ = true;
-            ++pos_;
-            continue;
+        const char c = text[start];
+        const TClass kind = kClass[static_cast<unsigned char>(c)];
+
+        if (kind == TClass::Identifier || kind == TClass::Digit) {
+            // A name, or a preprocessing number: digits, letters, "_", "."
+            // and the sign of an exponent. The loop runs over plain
+            // characters; a backslash may be a splice inside the token.
+            lineStart_ = false;
+            const bool number = kind == TClass::Digit;
+            std::size_t end = start + 1;
+            bool spliced = false;
+            for (;;) {
+                while (end < n && (kClass[static_cast<unsigned char>(text[end])] <= TClass::Digit ||
+                                   (number && text[end] == '.'))) {
+                    ++end;
+                }
+                if (end >= n) break;
+                const char d = text[end];
+                if (number && (d == '+' || d == '-')) {
+                    const char last = text[end - 1];
+                    if (last == 'e' || last == 'E' || last == 'p' || last == 'P') {
+                        ++end;
+                        continue;
+                    }
+                    break;
+                }
+                if (d != '\\') break;
+                const std::size_t k = Over(end);
+                if (k == end || k >= n) break;
+                const char e = text[k];
+                if (!(kClass[static_cast<unsigned char>(e)] <= TClass::Digit || (number && e == '.'))) break;
+                spliced = true;
+                end = k + 1;
+            }
+            if (spliced)
+                return Spelled(number ? TCTokenKind::Number : TCTokenKind::Identifier, start, end, true);
+            pos_ = end;
+            return {number ? TCTokenKind::Number : TCTokenKind::Identifier, text_.substr(start, end - start),
+                    start};
         }
-        if (IsBlank(c)) {
-            ++pos_;
-            continue;
-        }
-        const std::size_t second = Over(start + 1);
-        const char next = second < n ? text_[second] : '\0';
+
+        const std::size_t second = kind == TClass::Other ? start + 1 : Over(start + 1);
+        const char next = second < n ? text[second] : '\0';
         if (c == '/' && next == '*') {
             // Closed by the first "*/", which a splice may run through.
             std::size_t from = second + 1;
@@ -103,7 +162,7 @@ TCToken TCScanner::Next() {
                     break;
                 }
                 const std::size_t after = Over(star + 1);
-                if (after < n && text_[after] == '/') {
+                if (after < n && text[after] == '/') {
                     pos_ = after + 1;
                     break;
                 }
@@ -123,7 +182,7 @@ TCToken TCScanner::Next() {
 
         if (c == '?' && next == '?') {
             const std::size_t third = Over(second + 1);
-            if (third < n && IsTrigraphEnd(text_[third])) {
+            if (third < n && IsTrigraphEnd(text[third])) {
                 return Spelled(TCTokenKind::Trigraph, start, third + 1, third != start + 2);
             }
         }
@@ -142,25 +201,13 @@ TCToken TCScanner::Next() {
             pos_ = LiteralEnd(start);
             return {TCTokenKind::Literal, text_.substr(start, 1), start};
         }
-        if (IsIdentStart(c) || IsDigit(c) || (c == '.' && IsDigit(next))) {
-            // A name, or a preprocessing number: digits, letters, "_", "."
-            // and the sign of an exponent.
-            const bool number = !IsIdentStart(c);
-            std::size_t end = start + 1;
-            bool spliced = false;
-            char last = c;
-            for (;;) {
-                const std::size_t k = Over(end);
-                if (k >= n) break;
-                const char d = text_[k];
-                const bool sign = (d == '+' || d == '-') &&
-                                  (last == 'e' || last == 'E' || last == 'p' || last == 'P');
-                if (!(IsIdentChar(d) || (number && (d == '.' || sign)))) break;
-                spliced = spliced || k != end;
-                end = k + 1;
-                last = d;
-            }
-            return Spelled(number ? TCTokenKind::Number : TCTokenKind::Identifier, start, end, spliced);
+        if (c == '.' && next >= '0' && next <= '9') {
+            // ".5": a number that opens with its point.
+            std::size_t end = second + 1;
+            while (end < n &&
+                   (kClass[static_cast<unsigned char>(text[end])] <= TClass::Digit || text[end] == '.'))
+                ++end;
+            return Spelled(TCTokenKind::Number, start, end, second != start + 1);
         }
         pos_ = start + 1;
         return {TCTokenKind::Punctuator, text_.substr(start, 1), start};
@@ -214,7 +261,8 @@ std::string TrigraphRefusal(std::string_view trigraph, std::string_view where) {
     constexpr std::string_view kEnds = "=(/)'<!>-";
     constexpr std::string_view kMeanings = "#[\\]^{|}~";
     const std::size_t at = trigraph.size() == 3 ? kEnds.find(trigraph[2]) : std::string_view::npos;
-    const std::string meaning = at == std::string_view::npos ? std::string("?") : std::string(1, kMeanings[at]);
+    const std::string meaning =
+        at == std::string_view::npos ? std::string("?") : std::string(1, kMeanings[at]);
     return "the trigraph '" + std::string(trigraph) + "'" + std::string(where) +
            " is not read, as compilers differ on it; write '" + meaning + "'";
 }

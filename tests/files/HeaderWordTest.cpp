@@ -148,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                 return text;
             }(),
             "radio.h: declares configuration but does not define it; decode the source file that does"},
-        RejectCase{"Trigraph", "const char x = 1;\nchar configuration[] = ?\?< " + kItems + " ?\?>;",
-                   "radio.h: the trigraph '?\?<' on line 2 is not read, as compilers differ on it; write '{'"},
+        RejectCase{
+            "Trigraph", "const char x = 1;\nchar configuration[] = ?\?< " + kItems + " ?\?>;",
+            "radio.h: the trigraph '?\?<' on line 2 is not read, as compilers differ on it; write '{'"},
         RejectCase{"Unclosed", "char configuration[] = { 0x00, 0x20",
                    "radio.h: configuration has no closing '}'"},
         RejectCase{

@@ -114,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "0x9a, 163L, 0221, 200uLL };"},
         AcceptCase{"DecimalInBracesAlone",
                    "{0, 32, 161, 178, 195, 212, 229, 18, 52, 86, 120, 154, 163, 145, 200};"},
-        AcceptCase{"LineSplices",
-                   "static const uint8_t cfg[15] = \\\n{ 0x00, 0x\\\n20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
-                   "0x56, 0x78, 1\\\r\n54, 0xA3, 0x91, 0xC8 };"},
+        AcceptCase{
+            "LineSplices",
+            "static const uint8_t cfg[15] = \\\n{ 0x00, 0x\\\n20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
+            "0x56, 0x78, 1\\\r\n54, 0xA3, 0x91, 0xC8 };"},
         AcceptCase{"LineCommentContinuedByABackslash",
                    "char cfg[] = { // old word: \\\n 0x11, 0x22,\n 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, "
                    "0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 };"},
@@ -209,11 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "unexpected character ';' at position 21 after the end of the declaration"},
         RejectCase{"WordAfterTheBraces", "{ 0x00 } 0x20",
                    "unexpected character '0' at position 10 after the end of the initializer"},
-        RejectCase{"EightInOctal", "char c[] = { 0x00, 08 };", "'08' at position 20 is not a C integer constant"},
-        RejectCase{"BadSuffix", "char c[] = { 0x00, 12q };", "'12q' at position 20 is not a C integer constant"},
+        RejectCase{"EightInOctal", "char c[] = { 0x00, 08 };",
+                   "'08' at position 20 is not a C integer constant"},
+        RejectCase{"BadSuffix", "char c[] = { 0x00, 12q };",
+                   "'12q' at position 20 is not a C integer constant"},
         RejectCase{"DecimalAboveAByte", "{ 255, 256 }", "'256' at position 8 is not a byte (0 to 255)"},
-        RejectCase{"ItemsWithoutCommas", "{ 00 20 A1 }",
-                   "no comma between the items before '20' at position 6 (C reads items separated by commas)"},
+        RejectCase{
+            "ItemsWithoutCommas", "{ 00 20 A1 }",
+            "no comma between the items before '20' at position 6 (C reads items separated by commas)"},
         RejectCase{"CommentNotClosedInAnInitializer", "{ 0x00, /* 0x20 }",
                    "'/*' at position 9 has no closing '*/'"},
         RejectCase{"TenThousandBytes",
