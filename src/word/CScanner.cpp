@@ -149,7 +149,14 @@ TCToken TCScanner::Next() {
                     start};
         }
 
-        const std::size_t second = kind == TClass::Other ? start + 1 : Over(start + 1);
+        if (kind == TClass::Other) {
+            // A punctuator that opens nothing: most of what is neither a
+            // name, a number nor a blank.
+            lineStart_ = false;
+            pos_ = start + 1;
+            return {TCTokenKind::Punctuator, text_.substr(start, 1), start};
+        }
+        const std::size_t second = Over(start + 1);
         const char next = second < n ? text[second] : '\0';
         if (c == '/' && next == '*') {
             // Closed by the first "*/", which a splice may run through.
