@@ -88,7 +88,7 @@ for name in "${names[@]}"; do
         mkdir -p "$build_dir/fuzz-artifacts"; cp "$work/$name-"* "$build_dir/fuzz-artifacts/" 2>/dev/null || true
     elif [ "$merge" = --merge ]; then
         mkdir -p "$here/corpus/$name"
-        "$build_dir/fuzz/fuzz_$name" -merge=1 "$here/corpus/$name" "$work/$name" >"$work/$name-merge.log" 2>&1
+        "$build_dir/fuzz/fuzz_$name" -merge=1 -use_counters=0 "$here/corpus/$name" "$work/$name" >"$work/$name-merge.log" 2>&1
         grep -E 'MERGE-OUTER: [0-9]+ new files' "$work/$name-merge.log" | sed "s/^/   /" || true
     fi
 done
