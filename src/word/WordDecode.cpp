@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "word/CScanner.h"
 #include "word/TextForms.h"
@@ -28,9 +30,6 @@ std::string Shown(char c) {
     }
     return buf;
 }
-
-// The word of the bytes read, or the error that names how many there were.
-TWordBytes TakeWord(const std::vector<std::uint8_t>& items);
 
 struct Group {
     std::size_t Position;  // 1-based, where the group starts (its "0x" if any)
@@ -127,6 +126,13 @@ std::string WithoutComments(std::string_view text) {
     return out;
 }
 
+// The word of the bytes read, or the error that names how many there were.
+TWordBytes TakeWord(const std::vector<std::uint8_t>& items) {
+    const std::optional<TWordBytes> bytes = WordFromItems(items);
+    if (!bytes) throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
+    return *bytes;
+}
+
 // The bare forms: groups of hex digits, or the 120 binary digits of Bits.
 TWordBytes ParseBareWord(std::string_view text) {
     const std::vector<Group> groups = SplitGroups(WithoutComments(text));
@@ -145,12 +151,6 @@ TWordBytes ParseBareWord(std::string_view text) {
         }
     }
     return TakeWord(items);
-}
-
-TWordBytes TakeWord(const std::vector<std::uint8_t>& items) {
-    const std::optional<TWordBytes> bytes = WordFromItems(items);
-    if (!bytes) throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
-    return *bytes;
 }
 
 std::string At(const TCToken& t) {
@@ -176,12 +176,13 @@ bool CanBeInADeclarationHead(const TCToken& t) noexcept {
            Is(t, '(') || Is(t, ')') || Is(t, '*') || Is(t, ',');
 }
 
+enum class TCForm { None, Initializer, Declaration };
+
 // Moves the scanner to the "{" of a C initializer that the text is, alone
 // ("{...}") or in a whole declaration ("static const uint8_t cfg[15] =
 // {...}": a head that opens with a name and ends with a name or "]", then
-// "=" and "{"). False for any other text, which is then read as a bare
+// "=" and "{"). None for any other text, which is then read as a bare
 // word, for its parser to name what is wrong with it.
-enum class TCForm { None, Initializer, Declaration };
 TCForm ToInitializer(TCScanner& scan, TCToken& brace) {
     TCToken t = NextOf(scan);
     if (Is(t, '{')) {
