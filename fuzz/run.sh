@@ -37,10 +37,10 @@ run_target() {
     [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
     # The C-file reader once took time quadratic in a run of
     # "configuration[": 2.8 s for 1 MiB under the sanitizers. 4 MiB of it
-    # (made here rather than kept in the repository) takes about a second
-    # now and would take minutes again, far beyond the timeout, which leaves
-    # room for a machine busy with the other targets. Run once on its own:
-    # as a seed it would slow the fuzzing itself.
+    # (made here rather than kept in the repository) takes 0.1 s now, the
+    # libraries instrumented, and would take far beyond the timeout again,
+    # which leaves room for a machine busy with the other targets. Run once
+    # on its own: as a seed it would slow the fuzzing itself.
     if [ "$name" = header_word ]; then
         head -c 4194300 < <(yes 'configuration[' | tr -d '\n') >"$work/open-brackets.h" || true
         if ! "$target" -timeout=20 "$work/open-brackets.h" >"$work/$name-slow.log" 2>&1; then
