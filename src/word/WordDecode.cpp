@@ -126,10 +126,12 @@ std::string WithoutComments(std::string_view text) {
     return out;
 }
 
-// The word of the bytes read, or the error that names how many there were.
-TWordBytes TakeWord(const std::vector<std::uint8_t>& items) {
+// The word of the bytes read, or the error that names how many there were:
+// "bytes of hex" of a bare form, "items in the braces" of C.
+TWordBytes TakeWord(const std::vector<std::uint8_t>& items, std::string_view what) {
     const std::optional<TWordBytes> bytes = WordFromItems(items);
-    if (!bytes) throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
+    if (!bytes)
+        throw EWordTextError("expected 15 " + std::string(what) + ", found " + std::to_string(items.size()));
     return *bytes;
 }
 
@@ -150,7 +152,7 @@ TWordBytes ParseBareWord(std::string_view text) {
                 static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1])));
         }
     }
-    return TakeWord(items);
+    return TakeWord(items, "bytes of hex");
 }
 
 std::string At(const TCToken& t) {
@@ -244,7 +246,7 @@ TWordBytes ParseInitializer(TCScanner& scan, const TCToken& brace, bool declarat
         throw EWordTextError("'/*' at position " + std::to_string(scan.UnclosedComment() + 1) +
                              " has no closing '*/'");
     }
-    return TakeWord(items);
+    return TakeWord(items, "items in the braces");
 }
 
 }  // namespace
