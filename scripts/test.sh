@@ -2,8 +2,8 @@
 # Installs what is missing, checks the formatting, then builds and runs
 # every test: the dev build, the Windows build under Wine
 # (scripts/test-windows.sh), the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time. Needs
-# no display and no input.
+# UndefinedBehaviorSanitizer, and the fuzz targets side by side for a
+# bounded time. Needs no display and no input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -40,7 +40,9 @@ cmake --build --preset asan
 ctest --preset asan
 
 if [ -f fuzz/CMakeLists.txt ]; then
-    echo "== fuzz targets, ${NRF_FUZZ_SECONDS:-60} s each"
+    # Side by side: the leg takes about as long as one target (62 s against
+    # 367 s one after another), each target held to its coverage floor.
+    echo "== fuzz targets, ${NRF_FUZZ_SECONDS:-60} s each, side by side"
     cmake --preset fuzz >/dev/null
     cmake --build --preset fuzz
     bash fuzz/run.sh build/fuzz "${NRF_FUZZ_SECONDS:-60}"

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "word/CScanner.h"
 #include "word/TextForms.h"
 
 namespace nrf {
@@ -86,7 +89,8 @@ bool ReadAsBits(const std::vector<Group>& groups, TWordBytes& bytes) {
 }
 
 // C comments become blanks, so that positions in messages still count from
-// the text as given. A "/*" without its "*/" is no word.
+// the text as given; a "//" comment goes on over a line that a backslash
+// ends, as C has it. A "/*" without its "*/" is no word.
 std::string WithoutComments(std::string_view text) {
     std::string out(text);
     std::size_t i = 0;
@@ -97,7 +101,17 @@ std::string WithoutComments(std::string_view text) {
         }
         std::size_t stop = out.size();
         if (out[i + 1] == '/') {
-            stop = std::min(out.find('\n', i), stop);
+            for (std::size_t from = i + 2;;) {
+                const std::size_t nl = out.find('\n', from);
+                if (nl == std::string::npos) break;
+                const bool continued =
+                    out[nl - 1] == '\\' || (nl >= 2 && out[nl - 1] == '\r' && out[nl - 2] == '\\');
+                if (!continued) {
+                    stop = nl;
+                    break;
+                }
+                from = nl + 1;
+            }
         } else {
             const std::size_t close = out.find("*/", i + 2);
             if (close == std::string::npos) {
@@ -112,93 +126,144 @@ std::string WithoutComments(std::string_view text) {
     return out;
 }
 
-bool IsBlank(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+// The word of the bytes read, or the error that names how many there were:
+// "bytes of hex" of a bare form, "items in the braces" of C.
+TWordBytes TakeWord(const std::vector<std::uint8_t>& items, std::string_view what) {
+    const std::optional<TWordBytes> bytes = WordFromItems(items);
+    if (!bytes)
+        throw EWordTextError("expected 15 " + std::string(what) + ", found " + std::to_string(items.size()));
+    return *bytes;
 }
 
-bool IsIdentifierChar(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// What may stand before the "=" of a declaration: names (types, qualifiers,
-// storage words, macros such as __code or PROGMEM), the array's size in
-// brackets, a macro's parentheses, a pointer's star.
-bool CanBeInADeclarationHead(char c) noexcept {
-    return IsIdentifierChar(c) || IsBlank(c) || c == '[' || c == ']' || c == '(' || c == ')' || c == '*' ||
-           c == ',';
-}
-
-// A whole C declaration, "static const uint8_t cfg[15] = {...};": the
-// part up to the "=" becomes blanks when it reads as a declaration's head
-// (it opens with a name, ends with a name or "]", and "{" follows the
-// "="). Any other text stays as it is, for the word parser to name what is
-// wrong with it.
-void BlankDeclarationHead(std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || text[first] == '{') return;
-    if (!IsIdentifierChar(text[first]) || (text[first] >= '0' && text[first] <= '9')) return;
-    const std::size_t equals = text.find('=', first);
-    if (equals == std::string::npos) return;
-    for (std::size_t i = first; i < equals; ++i) {
-        if (!CanBeInADeclarationHead(text[i])) return;
-    }
-    const std::size_t last = text.find_last_not_of(" \t\r\n", equals - 1);
-    if (!IsIdentifierChar(text[last]) && text[last] != ']') return;
-    const std::size_t brace = text.find_first_not_of(" \t\r\n", equals + 1);
-    if (brace == std::string::npos || text[brace] != '{') return;
-    for (std::size_t i = first; i <= equals; ++i) {
-        if (text[i] != '\n') text[i] = ' ';
-    }
-}
-
-// A C initializer, "{0x00, 0x20, ...}" with or without a ";" after it: the
-// braces (and the ";") become blanks, so that positions in messages still
-// count from the text as given.
-std::string WithoutBraces(std::string out) {
-    const std::size_t first = out.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || out[first] != '{') return out;
-    std::size_t last = out.find_last_not_of(" \t\r\n");
-    if (out[last] == ';' && last > first) {
-        out[last] = ' ';
-        last = out.find_last_not_of(" \t\r\n");
-    }
-    if (out[last] != '}' || last == first) {
-        throw EWordTextError("'{' at position " + std::to_string(first + 1) + " has no closing '}'");
-    }
-    out[first] = ' ';
-    out[last] = ' ';
-    return out;
-}
-
-}  // namespace
-
-TWordBytes ParseWordText(std::string_view text) {
-    std::string plain = WithoutComments(text);
-    BlankDeclarationHead(plain);
-    const std::string unbraced = WithoutBraces(std::move(plain));
-    const std::vector<Group> groups = SplitGroups(unbraced);
+// The bare forms: groups of hex digits, or the 120 binary digits of Bits.
+TWordBytes ParseBareWord(std::string_view text) {
+    const std::vector<Group> groups = SplitGroups(WithoutComments(text));
     TWordBytes bytes{};
     if (ReadAsBits(groups, bytes)) return bytes;
 
-    std::size_t found = 0;
+    std::vector<std::uint8_t> items;
     for (const Group& g : groups) {
         if (g.Digits.size() % 2 != 0) {
             throw EWordTextError("odd number of hex digits in " + QuotedStart(g.Digits) + " at position " +
                                  std::to_string(g.Position + (g.Prefixed ? 2 : 0)));
         }
-        found += g.Digits.size() / 2;
-    }
-    if (found != bytes.size()) {
-        throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(found));
-    }
-    std::size_t b = 0;
-    for (const Group& g : groups) {
         for (std::size_t k = 0; k < g.Digits.size(); k += 2) {
-            bytes[b++] =
-                static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1]));
+            items.push_back(
+                static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1])));
         }
     }
+    return TakeWord(items, "bytes of hex");
+}
+
+std::string At(const TCToken& t) {
+    return " at position " + std::to_string(t.Position + 1);
+}
+
+bool Is(const TCToken& t, char c) noexcept {
+    return t.Kind == TCTokenKind::Punctuator && t.Text.size() == 1 && t.Text[0] == c;
+}
+
+// The next token of C text; a trigraph is refused by name.
+TCToken NextOf(TCScanner& scan) {
+    TCToken t = scan.Next();
+    if (t.Kind == TCTokenKind::Trigraph) throw EWordTextError(TrigraphRefusal(t.Text, At(t)));
+    return t;
+}
+
+// What may stand before the "=" of a declaration: names (types,
+// qualifiers, storage words, macros such as __code or PROGMEM), the array's
+// size in brackets, a macro's parentheses, a pointer's star.
+bool CanBeInADeclarationHead(const TCToken& t) noexcept {
+    return t.Kind == TCTokenKind::Identifier || t.Kind == TCTokenKind::Number || Is(t, '[') || Is(t, ']') ||
+           Is(t, '(') || Is(t, ')') || Is(t, '*') || Is(t, ',');
+}
+
+enum class TCForm { None, Initializer, Declaration };
+
+// Moves the scanner to the "{" of a C initializer that the text is, alone
+// ("{...}") or in a whole declaration ("static const uint8_t cfg[15] =
+// {...}": a head that opens with a name and ends with a name or "]", then
+// "=" and "{"). None for any other text, which is then read as a bare
+// word, for its parser to name what is wrong with it.
+TCForm ToInitializer(TCScanner& scan, TCToken& brace) {
+    TCToken t = NextOf(scan);
+    if (Is(t, '{')) {
+        brace = t;
+        return TCForm::Initializer;
+    }
+    if (t.Kind != TCTokenKind::Identifier) return TCForm::None;
+    bool endsWell = true;  // the head so far ends with a name or "]"
+    for (t = NextOf(scan); !Is(t, '='); t = NextOf(scan)) {
+        if (!CanBeInADeclarationHead(t)) return TCForm::None;
+        endsWell = t.Kind == TCTokenKind::Identifier || Is(t, ']');
+    }
+    if (!endsWell) return TCForm::None;
+    t = NextOf(scan);
+    if (!Is(t, '{')) return TCForm::None;
+    brace = t;
+    return TCForm::Declaration;
+}
+
+// A C initializer from its "{" on: items that are C integer constants of
+// one byte, separated by commas (one after the last may stand), the "}",
+// an optional ";", and nothing else.
+TWordBytes ParseInitializer(TCScanner& scan, const TCToken& brace, bool declaration) {
+    std::vector<std::uint8_t> items;
+    bool itemDue = true;  // after the "{" or a comma
+    for (TCToken t = NextOf(scan);; t = NextOf(scan)) {
+        if (t.Kind == TCTokenKind::End) {
+            if (scan.UnclosedComment() != TCScanner::npos) {
+                throw EWordTextError("'/*' at position " + std::to_string(scan.UnclosedComment() + 1) +
+                                     " has no closing '*/'");
+            }
+            throw EWordTextError("'{'" + At(brace) + " has no closing '}'");
+        }
+        if (Is(t, '}')) break;
+        if (Is(t, ',') && !itemDue) {
+            itemDue = true;
+            continue;
+        }
+        if (t.Kind != TCTokenKind::Number) {
+            throw EWordTextError("unexpected character " + Shown(t.Text[0]) + At(t));
+        }
+        if (!itemDue) {
+            throw EWordTextError("no comma between the items before " + QuotedStart(t.Text) + At(t) +
+                                 " (C reads items separated by commas)");
+        }
+        const std::optional<unsigned long> value = CIntegerConstant(t.Text);
+        if (!value) throw EWordTextError(QuotedStart(t.Text) + At(t) + " is not a C integer constant");
+        if (*value > 0xFF) throw EWordTextError(QuotedStart(t.Text) + At(t) + " is not a byte (0 to 255)");
+        items.push_back(static_cast<std::uint8_t>(*value));
+        itemDue = false;
+    }
+    TCToken t = NextOf(scan);
+    if (Is(t, ';')) t = NextOf(scan);
+    if (t.Kind != TCTokenKind::End) {
+        throw EWordTextError("unexpected character " + Shown(t.Text[0]) + At(t) + " after the end of the " +
+                             (declaration ? "declaration" : "initializer"));
+    }
+    if (scan.UnclosedComment() != TCScanner::npos) {
+        throw EWordTextError("'/*' at position " + std::to_string(scan.UnclosedComment() + 1) +
+                             " has no closing '*/'");
+    }
+    return TakeWord(items, "items in the braces");
+}
+
+}  // namespace
+
+std::optional<TWordBytes> WordFromItems(std::span<const std::uint8_t> items) noexcept {
+    TWordBytes bytes{};
+    if (items.size() != bytes.size()) return std::nullopt;
+    std::copy(items.begin(), items.end(), bytes.begin());
     return bytes;
+}
+
+TWordBytes ParseWordText(std::string_view text) {
+    TCScanner scan(text, false);
+    TCToken brace;
+    const TCForm form = ToInitializer(scan, brace);
+    if (form != TCForm::None) return ParseInitializer(scan, brace, form == TCForm::Declaration);
+    return ParseBareWord(text);
 }
 
 std::uint64_t WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept {
