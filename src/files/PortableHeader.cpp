@@ -251,7 +251,7 @@ std::string LastByteRange(const TNames& n, bool driver) {
            ", the chip's channels: the macro keeps its low 7\n   bits and checks nothing, so 125 to 127 pass "
            "and 130 becomes 2" +
            (driver ? ";\n   " + n.Ident("hop") + " refuses a channel above " + last + "." : ".") +
-           " direction is " + n.Macro("RECEIVE") + " or " + n.Macro("TRANSMIT") + ". */\n";
+           "\n   direction is " + n.Macro("RECEIVE") + " or " + n.Macro("TRANSMIT") + ". */\n";
 }
 
 struct TArray {
