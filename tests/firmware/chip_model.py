@@ -17,7 +17,12 @@ Input, one of:
                                 QEMU's "nrf51_gpio_update_output_irq line N
                                 value V" trace (V -1: the pin is an input);
                                 QEMU keeps no time, so only the order counts
-and --expect FILE: a line "waits CS_SETUP DATA_SETUP DATA_HOLD CS_HOLD" (in
+or
+  cases DIR                     every run that DIR/cases.txt lists ("NAME
+                                CHIP" a line: DIR/NAME.vcd, expecting
+                                DIR/NAME.CHIP.expect), as make_captures.sh
+                                writes them
+and --expect FILE (not for cases): a line "waits CS_SETUP DATA_SETUP DATA_HOLD CS_HOLD" (in
 microseconds: CS high to the first rising CLK1, DATA stable before a rising
 CLK1, CLK1 high, the last clock to CS low), then one line per time CS falls
 after clocked bits: the word the chip must then hold, as `nrf2401 word`
@@ -27,6 +32,7 @@ Prints what the chip held and the shortest waits seen; exit status 1 when
 anything disagrees.
 """
 import argparse
+import os
 import re
 import sys
 
@@ -187,29 +193,23 @@ class Chip:
             self.fault(now, "DATA is still an output at the end")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("kind", choices=("vcd", "qemu"))
-    parser.add_argument("file")
-    parser.add_argument("--chip", default="nrf")
-    parser.add_argument("--lines", default="CS=0,CE=3,CLK1=1,DATA=2")
-    parser.add_argument("--expect", required=True)
-    args = parser.parse_args()
-
-    with open(args.expect, encoding="ascii") as f:
-        lines = [line.strip() for line in f if line.strip()]
-    waits = [float(w) for w in lines[0].split()[1:]]
-    expected = lines[1:]
-    if args.kind == "vcd":
-        events, timed = read_vcd(args.file, args.chip)
+def check(kind, path, chip_name, lines, expect_path):
+    """One recording against one expect file; prints the verdict, returns
+    True when the chip agrees."""
+    with open(expect_path, encoding="ascii") as f:
+        expect = [line.strip() for line in f if line.strip()]
+    waits = [float(w) for w in expect[0].split()[1:]]
+    expected = expect[1:]
+    if kind == "vcd":
+        events, timed = read_vcd(path, chip_name)
     else:
-        events, timed = read_qemu(args.file, args.lines)
+        events, timed = read_qemu(path, lines)
     chip = Chip(waits, timed)
     for now, pin, value in events:
         chip.event(now, pin, value)
     chip.finish(events[-1][0] if events else 0)
 
-    name = f"{args.file} ({args.chip})" if args.kind == "vcd" else args.file
+    name = f"{path} ({chip_name})" if kind == "vcd" else path
     if chip.held != expected:
         chip.faults.append("the chip held\n    " + "\n    ".join(chip.held or ["nothing"]) +
                            "\n  not\n    " + "\n    ".join(expected))
@@ -219,11 +219,32 @@ def main():
             print("  " + fault)
         if len(chip.faults) > 8:
             print(f"  ... and {len(chip.faults) - 8} more")
-        return 1
+        return False
     shortest = " ".join("-" if s is None else f"{s / 1000.0:.3f}" for s in chip.shortest)
     print(f"{name}: {len(chip.held)} updates held as expected" +
           (f"; shortest waits {shortest} us (need {' '.join(f'{w:g}' for w in waits)})" if timed else ""))
-    return 0
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("kind", choices=("vcd", "qemu", "cases"))
+    parser.add_argument("file")
+    parser.add_argument("--chip", default="nrf")
+    parser.add_argument("--lines", default="CS=0,CE=3,CLK1=1,DATA=2")
+    parser.add_argument("--expect")
+    args = parser.parse_args()
+    if args.kind != "cases":
+        if not args.expect:
+            parser.error("--expect is needed")
+        return 0 if check(args.kind, args.file, args.chip, args.lines, args.expect) else 1
+    ok = True
+    with open(os.path.join(args.file, "cases.txt"), encoding="ascii") as f:
+        for line in f:
+            name, chip_name = line.split()
+            base = os.path.join(args.file, name)
+            ok = check("vcd", base + ".vcd", chip_name, None, f"{base}.{chip_name}.expect") and ok
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":
