@@ -76,6 +76,13 @@ if(NOT header_before STREQUAL header_after OR NOT object_before STREQUAL object_
   message(FATAL_ERROR "a touched radio1.nrf rewrote the header or recompiled main.c:\n${out}")
 endif()
 
+# Deleted: made again, under every generator.
+file(REMOVE "${build}/generated/radio1.h" "${build}/generated/radio2.c")
+run("${CMAKE_COMMAND}" --build "${build}")
+if(NOT EXISTS "${build}/generated/radio1.h" OR NOT EXISTS "${build}/generated/radio2.c")
+  message(FATAL_ERROR "a deleted generated file was not made again:\n${out}")
+endif()
+
 # Changed: regenerated.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
 file(READ "${WORK_DIR}/radio2.nrf" text)
