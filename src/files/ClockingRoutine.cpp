@@ -14,7 +14,9 @@ struct TPin {
 
 // What the routine asks of the board, in the order the comment lists it.
 constexpr TPin kPins[] = {
-    {"CE_LOW()", "CE low, before CS rises: configuration mode is CE low\nand CS high; the routine leaves CE low (standby)"},
+    {"CE_LOW()",
+     "CE low, before CS rises: configuration mode is CE low\nand CS high; the routine leaves CE low "
+     "(standby)"},
     {"CS_HIGH()", "CS high (CS is active high)"},
     {"CS_LOW()", "CS low: the chip takes the new configuration"},
     {"CLK1_HIGH()", "CLK1 high: the chip reads DATA on this edge"},
@@ -53,8 +55,8 @@ std::string PinHeaderName(const TClockingNames& names) {
 
 std::string PinHeaderInclude(const TClockingNames& n) {
     return "/* The board's pins for the clocking routine. " + PinHeaderName(n) +
-           " comes before the\n   defaults below, so that it may define " + n.Macro + "READ_BYTE too. */\n#include \"" +
-           PinHeaderName(n) + "\"\n\n";
+           " comes before the\n   defaults below, so that it may define " + n.Macro +
+           "READ_BYTE too. */\n#include \"" + PinHeaderName(n) + "\"\n\n";
 }
 
 std::string ClockingDeclarations(const TClockingNames& n) {
@@ -108,8 +110,8 @@ std::string ClockingDefinitions(const TClockingNames& n, int lastChannel) {
         out += "#ifndef " + name + "\n#define " + name + " " + std::to_string(t.Default) + " /* " +
                std::string(t.What) + " */\n#endif\n";
     }
-    out += "\nstatic void " + i + "begin(void)\n{\n    " + m + "CE_LOW();\n    " + m + "CLK1_LOW();\n    " + m +
-           "CS_HIGH();\n    " + m + "DATA_OUTPUT();\n    " + m + "DELAY_US(" + m + "CS_SETUP_US);\n}\n";
+    out += "\nstatic void " + i + "begin(void)\n{\n    " + m + "CE_LOW();\n    " + m + "CLK1_LOW();\n    " +
+           m + "CS_HIGH();\n    " + m + "DATA_OUTPUT();\n    " + m + "DELAY_US(" + m + "CS_SETUP_US);\n}\n";
     out += "\n/* Most significant bit first; DATA settles before CLK1 rises. */\nstatic void " + i +
            "clock_byte(uint8_t value)\n{\n    uint8_t mask;\n"
            "    for (mask = 0x80u; mask != 0u; mask = (uint8_t)(mask >> 1)) {\n"
@@ -117,28 +119,32 @@ std::string ClockingDefinitions(const TClockingNames& n, int lastChannel) {
            m + "DATA_HIGH();\n        } else {\n            " + m + "DATA_LOW();\n        }\n        " + m +
            "DELAY_US(" + m + "DATA_SETUP_US);\n        " + m + "CLK1_HIGH();\n        " + m + "DELAY_US(" +
            m + "DATA_HOLD_US);\n        " + m + "CLK1_LOW();\n    }\n}\n";
-    out += "\n/* CS falls: the chip takes the bits and sits in standby. DATA is handed\n   back to the chip. */\n"
-           "static void " +
-           i + "end(void)\n{\n    " + m + "DELAY_US(" + m + "CS_HOLD_US);\n    " + m + "CS_LOW();\n    " + m +
-           "DATA_INPUT();\n}\n";
+    out +=
+        "\n/* CS falls: the chip takes the bits and sits in standby. DATA is handed\n   back to the chip. "
+        "*/\n"
+        "static void " +
+        i + "end(void)\n{\n    " + m + "DELAY_US(" + m + "CS_HOLD_US);\n    " + m + "CS_LOW();\n    " + m +
+        "DATA_INPUT();\n}\n";
     out += "\n/* The bytes are in RAM: no read macro. */\nvoid " + i +
            "clock_in(const uint8_t *bytes, uint8_t count)\n{\n    uint8_t k;\n    " + i +
-           "begin();\n    for (k = 0u; k < count; ++k) {\n        " + i + "clock_byte(bytes[k]);\n    }\n    " + i +
-           "end();\n}\n";
-    out += "\n/* The stored word, read where it is stored: indexing the array keeps its\n"
-           "   storage (a __flash pointer stays one), and " +
-           m + "READ_BYTE reads it\n   (pgm_read_byte for PROGMEM). */\nvoid " + i +
-           "send_configuration(void)\n{\n    uint8_t k;\n    " + i + "begin();\n    for (k = 0u; k < " + m +
-           "CONFIGURATION_SIZE; ++k) {\n        " + i + "clock_byte(" + m + "READ_BYTE(" + i +
-           "configuration + k));\n    }\n    " + i + "end();\n}\n";
+           "begin();\n    for (k = 0u; k < count; ++k) {\n        " + i +
+           "clock_byte(bytes[k]);\n    }\n    " + i + "end();\n}\n";
+    out +=
+        "\n/* The stored word, read where it is stored: indexing the array keeps its\n"
+        "   storage (a __flash pointer stays one), and " +
+        m + "READ_BYTE reads it\n   (pgm_read_byte for PROGMEM). */\nvoid " + i +
+        "send_configuration(void)\n{\n    uint8_t k;\n    " + i + "begin();\n    for (k = 0u; k < " + m +
+        "CONFIGURATION_SIZE; ++k) {\n        " + i + "clock_byte(" + m + "READ_BYTE(" + i +
+        "configuration + k));\n    }\n    " + i + "end();\n}\n";
     out += "\nvoid " + i + "send_last_byte(uint8_t last_byte)\n{\n    " + i + "begin();\n    " + i +
            "clock_byte(last_byte);\n    " + i + "end();\n}\n";
     const std::string last = std::to_string(lastChannel);
-    out += "\n/* Channel hopping: the last byte alone, for channels 0 to " + last +
-           ". The chip is\n   in standby afterwards; raise CE to listen or send on the new channel. */\nint " + i +
-           "hop(unsigned channel, unsigned direction)\n{\n    if (channel > " + last +
-           "u) {\n        return 1;\n    }\n    " + i + "send_last_byte(" + m +
-           "LAST_BYTE(channel, direction));\n    return 0;\n}\n";
+    out +=
+        "\n/* Channel hopping: the last byte alone, for channels 0 to " + last +
+        ". The chip is\n   in standby afterwards; raise CE to listen or send on the new channel. */\nint " +
+        i + "hop(unsigned channel, unsigned direction)\n{\n    if (channel > " + last +
+        "u) {\n        return 1;\n    }\n    " + i + "send_last_byte(" + m +
+        "LAST_BYTE(channel, direction));\n    return 0;\n}\n";
     return out;
 }
 

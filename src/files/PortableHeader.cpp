@@ -335,7 +335,8 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
                     " before including this\n   header (PROGMEM on AVR, __code on 8051) and " + read +
                     " to read them\n   back (pgm_read_byte on AVR). */\n#ifndef " + storage + "\n#define " +
                     storage + (o.Storage.empty() ? "" : " " + o.Storage) + "\n#endif\n#ifndef " + read +
-                    "\n#define " + read + (IsProgmem(o.Storage) ? "(address) pgm_read_byte(address)" : "(address) (*(address))") +
+                    "\n#define " + read +
+                    (IsProgmem(o.Storage) ? "(address) pgm_read_byte(address)" : "(address) (*(address))") +
                     "\n#endif\n\n";
     const std::pair<std::string, unsigned> sizes[] = {
         {"CONFIGURATION_SIZE", 15u},
@@ -520,7 +521,8 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
     const std::vector<TBlock> blocks = Blocks(c, n, !options.NoBuffers);
     const int lastChannel = Setting(TSettingId::RFChannel).Limit.Max;
     const std::string definitions =
-        BlockText(blocks, false) + (options.Driver ? ClockingDefinitions(n.Both(), lastChannel) : std::string());
+        BlockText(blocks, false) +
+        (options.Driver ? ClockingDefinitions(n.Both(), lastChannel) : std::string());
     const std::string pgmspace = IsProgmem(options.Storage) ? "#include <avr/pgmspace.h>\n" : "";
 
     TPortableHeader result;

@@ -244,7 +244,7 @@ TEST(ChipModel, FindsClocksOutOfOrder) {
     model.Delay(1);
     model.Pin(CHIP_PIN_CLK1, false);
     model.Pin(CHIP_PIN_CE, true);
-    model.Pin(CHIP_PIN_CS, true);           // CE high: no configuration mode
+    model.Pin(CHIP_PIN_CS, true);            // CE high: no configuration mode
     model.Pin(CHIP_PIN_DATA_OUTPUT, false);  // while CS is high
     EXPECT_EQ(model.Faults(), (std::vector<std::string>{
                                   "CLK1 rises while CS is low at 0 us",

@@ -239,8 +239,8 @@ TEST(PortableHeaderText, StorageMacroPlacesTheConstantArrays) {
     EXPECT_TRUE(Has(h, "#ifndef NRF2401_STORAGE\n#define NRF2401_STORAGE PROGMEM\n#endif\n")) << h;
     // PROGMEM arrays are in flash: read back with avr-libc's pgm_read_byte.
     EXPECT_TRUE(Has(h, "#include <stdint.h>\n#include <avr/pgmspace.h>\n")) << h;
-    EXPECT_TRUE(Has(h,
-                    "#ifndef NRF2401_READ_BYTE\n#define NRF2401_READ_BYTE(address) pgm_read_byte(address)\n#endif\n"))
+    EXPECT_TRUE(Has(
+        h, "#ifndef NRF2401_READ_BYTE\n#define NRF2401_READ_BYTE(address) pgm_read_byte(address)\n#endif\n"))
         << h;
     for (const char* name : {"configuration[", "address_ch1[", "address_ch2["})
         EXPECT_TRUE(Has(h, "const uint8_t NRF2401_STORAGE nrf2401_" + std::string(name))) << name;
