@@ -1,7 +1,7 @@
 #!/bin/sh
 # The portable header as firmware compiles it: with -Wall -Wextra -Werror
 # -pedantic under gcc and g++ (C99, C11, C++11, C++17) and clang and clang++
-# (the same standards), each of
+# (the same standards; C++ with -Wold-style-cast too), each of
 #   - the header alone (a file that includes nothing else),
 #   - the header included twice,
 #   - two prefixed headers in one program,
@@ -39,8 +39,11 @@ write_main() {
         line 'int main(void)'
         line '{'
         line '    unsigned i;'
+        line "    if (${prefix:+$(echo "$prefix" | tr a-z A-Z)_}LAST_BYTE(3u, ${prefix:+$(echo "$prefix" | tr a-z A-Z)_}RECEIVE) != 7u) {"
+        line '        return 1;'
+        line '    }'
         line "    for (i = 0; i < ${prefix:+$(echo "$prefix" | tr a-z A-Z)_}CONFIGURATION_SIZE; ++i) {"
-        line "        printf(i == 0 ? \"%02X\" : \" %02X\", (unsigned)${prefix:+${prefix}_}configuration[i]);"
+        line "        printf(i == 0 ? \"%02X\" : \" %02X\", 0u + ${prefix:+${prefix}_}configuration[i]);"
         line '    }'
         line '    printf("\n");'
         line '    return 0;'
@@ -55,11 +58,12 @@ fail() {
 }
 
 # compile LANG STD COMPILER OUTPUT SOURCES...: -x for the C++ compilers, so
-# that .c files are taken as C++ without a driver warning.
+# that .c files are taken as C++ without a driver warning, and
+# -Wold-style-cast, since the header's macros are for C++ too.
 compile() {
     lang=$1 std=$2 cc=$3 out=$4
     shift 4
-    if [ "$lang" = c++ ]; then set -- -x c++ "$@"; fi
+    if [ "$lang" = c++ ]; then set -- -Wold-style-cast -x c++ "$@"; fi
     # shellcheck disable=SC2086
     "$cc" -std="$std" -Wall -Wextra -Werror -pedantic -I. -o "$out" "$@"
 }
