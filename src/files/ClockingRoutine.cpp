@@ -114,7 +114,7 @@ std::string ClockingDefinitions(const TClockingNames& n, int lastChannel) {
            m + "CS_HIGH();\n    " + m + "DATA_OUTPUT();\n    " + m + "DELAY_US(" + m + "CS_SETUP_US);\n}\n";
     out += "\n/* Most significant bit first; DATA settles before CLK1 rises. */\nstatic void " + i +
            "clock_byte(uint8_t value)\n{\n    uint8_t mask;\n"
-           "    for (mask = 0x80u; mask != 0u; mask = (uint8_t)(mask >> 1)) {\n"
+           "    for (mask = 0x80u; mask != 0u; mask >>= 1) { /* no cast: the routine is C++ too */\n"
            "        if ((value & mask) != 0u) {\n            " +
            m + "DATA_HIGH();\n        } else {\n            " + m + "DATA_LOW();\n        }\n        " + m +
            "DELAY_US(" + m + "DATA_SETUP_US);\n        " + m + "CLK1_HIGH();\n        " + m + "DELAY_US(" +
