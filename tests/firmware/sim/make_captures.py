@@ -16,8 +16,8 @@ For each case OUTDIR holds
                         one line per channel hop, each as `nrf2401 word`
                         printed it
   NAME.CHIP.settings    the settings as nrf2401's options, one line
-  NAME.CHIP.options     the header's other options (--driver, --prefix,
-                        --storage=..., --source), one line
+  NAME.CHIP.options     the header's other options (--style portable
+                        --driver, --prefix, --storage=..., --source), one line
   NAME.CHIP.hops        the hops the firmware asks for after the word,
                         "CHANNEL rx|tx" a line (a channel above 124 is
                         refused and clocks nothing)
@@ -152,7 +152,7 @@ def prepare(tool, build, out, name, chips):
         with open(base + ".settings", "w") as f:
             f.write(" ".join(c["settings"]) + "\n")
         with open(base + ".options", "w") as f:
-            f.write(" ".join(cmd[cmd.index("--driver"):cmd.index("-o")] +
+            f.write(" ".join(["--style", "portable", "--driver", *prefix] +
                              (["--storage=" + c["storage"]] if c.get("storage") else []) +
                              (["--source"] if c.get("source") else [])) + "\n")
         with open(base + ".hops", "w") as f:
