@@ -6,8 +6,9 @@
 #   arm    arm-none-eabi-gcc -mcpu=cortex-m0
 # For each: the header in one program; the --source pair included from two
 # C files and linked; two prefixed headers in one program; the storage macro
-# defined by the firmware and given with --storage; --no-buffers; the
-# clocking routine (--driver) with the board's pins; all of it also for a
+# defined by the firmware and given with --storage (PROGMEM read back by the
+# header's own pgm_read_byte); --no-buffers; the clocking routine (--driver)
+# with the board's pins, and with the read macro defined in the pin header; all of it also for a
 # header without address arrays or buffers (width and payloads 0).
 # And:
 #   avr_ram    avr-size and avr-nm: with PROGMEM and --no-buffers the word
