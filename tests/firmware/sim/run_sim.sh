@@ -9,8 +9,9 @@
 #     traced (QEMU keeps no time there: the order of the pins is checked);
 # and each run is decoded by chip_model.py, a model of the chip's
 # configuration register: it must hold the word, then each one-byte hop.
-# The AVR routine with PROGMEM or __flash must read the word with lpm; two
-# faulty controls (PROGMEM read as RAM, CE never lowered) must be refused.
+# The AVR routine with PROGMEM or __flash must read the word with lpm; the
+# faulty controls (PROGMEM read as RAM, CE never lowered; on QEMU, CE never
+# lowered) must be refused.
 #
 #   run_sim.sh NRF2401 WORK_DIR [COUNT]        (NRF_SIM_JOBS: parallel runs, 2)
 set -eu
@@ -77,8 +78,8 @@ echo "the model refuses both faulty controls"
 
 # --- QEMU's microbit: the first ten settings again, on the nRF51's GPIO.
 qemu_case() {
-    name=$1
-    dir=$work/qemu/$name
+    name=$1 flags=${2:-}
+    dir=$work/qemu/$name$flags
     mkdir -p "$dir"
     source=
     # shellcheck disable=SC2046
@@ -93,7 +94,7 @@ qemu_case() {
         "$captures/$name.nrf.hops")
     # shellcheck disable=SC2086
     arm-none-eabi-gcc -mcpu=cortex-m0 -mthumb -Os -std=gnu99 -Wall -Wextra -Werror -nostdlib -nostartfiles -fno-tree-loop-distribute-patterns \
-        -T "$here/microbit/microbit.ld" -I "$dir" -I "$here/microbit" "-DHOPS=$hops" \
+        -T "$here/microbit/microbit.ld" -I "$dir" -I "$here/microbit" "-DHOPS=$hops" $flags \
         -o "$dir/$name.elf" "$here/microbit/startup.c" "$here/microbit/main.c" $source &&
         timeout 30 qemu-system-arm -M microbit -kernel "$dir/$name.elf" -nographic -monitor none -serial none \
             -semihosting-config enable=on,target=native -d trace:nrf51_gpio_update_output_irq -D "$dir/gpio.log" &&
@@ -106,6 +107,9 @@ for name in $(awk '$1 ~ /^rand/ { print $1 }' "$captures/cases.txt" | head -10);
 done
 cat "$work/qemu.txt"
 [ "$n" -eq 10 ] || fail "$n QEMU runs, not 10"
+if qemu_case rand00 -DBOARD_FAULTY_CE >"$work/qemu_faulty.txt" 2>&1 || ! grep -q 'CE not low' "$work/qemu_faulty.txt"; then
+    fail "the model took the QEMU run with CE never lowered"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2

@@ -8,7 +8,12 @@
 #define BOARD_DIRSET BOARD_GPIO(0x518u)
 #define BOARD_DIRCLR BOARD_GPIO(0x51Cu)
 void board_delay_us(unsigned us);
+#ifdef BOARD_FAULTY_CE
+/* The faulty control of run_sim.sh: CE never lowered. */
+#define NRF2401_CE_LOW() (BOARD_OUTCLR = 0u)
+#else
 #define NRF2401_CE_LOW() (BOARD_OUTCLR = 1u << 3)
+#endif
 #define NRF2401_CS_HIGH() (BOARD_OUTSET = 1u << 0)
 #define NRF2401_CS_LOW() (BOARD_OUTCLR = 1u << 0)
 #define NRF2401_CLK1_HIGH() (BOARD_OUTSET = 1u << 1)
