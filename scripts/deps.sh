@@ -32,6 +32,12 @@ NRF_BUILD_PACKAGES=("${NRF_APP_PACKAGES[@]}" libgtest-dev libgmock-dev)
 # avr-nm for the RAM test), arm-none-eabi-gcc with newlib (Cortex-M0).
 NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libnewlib-arm-none-eabi)
 
+# The simulated microcontrollers that the clocking routine runs on
+# (tests/firmware/sim): simavr for the ATmega328P, with libsimavr-dev's
+# avr_mcu_section.h that makes the firmware name its traced pins, and QEMU's
+# microbit machine (nRF51, Cortex-M0).
+NRF_SIMULATOR_PACKAGES=(simavr libsimavr-dev qemu-system-arm)
+
 # The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for
 # the manual as text; for the window's keyboard session under a virtual

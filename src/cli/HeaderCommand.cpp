@@ -50,7 +50,7 @@ int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStrea
     options.HeaderName = BaseName(args.Output);
     options.SourceName = BaseName(args.Source.value_or(""));
     options.Origin = Origin(args.Settings);
-    options.Version = NRF_VERSION_STRING;
+    options.Version = NRF_RELEASE_STRING;  // as nrf2401 --version says it
     const TPortableHeader texts = PortableHeaderText(input.Settings(), options);
     if (args.Output == "-") {
         Write(io.Out, texts.Header);

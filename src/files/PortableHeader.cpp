@@ -206,7 +206,8 @@ std::string AddressInitializer(const TWordBytes& bytes, TSettingId address, unsi
 }
 
 // The word's last byte from its fields' values: RF_CH and RXEN, each masked
-// and shifted into its place, as a macro with one argument per field.
+// and shifted into its place, as a macro with one argument per field. No
+// cast, so that C++ with -Wold-style-cast takes it too.
 std::string LastByteMacro(const TNames& n) {
     const TSettingId ids[] = {TSettingId::RFChannel, TSettingId::Direction};
     std::string params;
@@ -222,7 +223,19 @@ std::string LastByteMacro(const TNames& n) {
         if (shift > 0) term = "(" + term + " << " + std::to_string(shift) + ")";
         body += (body.empty() ? "" : " | ") + term;
     }
-    return "#define " + n.Macro("LAST_BYTE") + "(" + params + ") ((uint8_t)(" + body + "))\n";
+    return "#define " + n.Macro("LAST_BYTE") + "(" + params + ") (" + body + ")\n";
+}
+
+// The range LAST_BYTE takes, said where it is defined: the mask keeps 7
+// bits, so 125 to 127 pass and a larger channel becomes another one.
+std::string LastByteRange(const TNames& n, bool driver) {
+    const TSettingRow& channel = Setting(TSettingId::RFChannel);
+    const std::string last = std::to_string(channel.Limit.Max);
+    return "   rf_channel is " + std::to_string(channel.Limit.Min) + " to " + last +
+           ", the chip's channels: the macro keeps its low 7\n   bits and checks nothing, so 125 to 127 pass "
+           "and 130 becomes 2" +
+           (driver ? ";\n   " + n.Ident("hop") + " refuses a channel above " + last + "." : ".") +
+           "\n   direction is " + n.Macro("RECEIVE") + " or " + n.Macro("TRANSMIT") + ". */\n";
 }
 
 struct TArray {
@@ -283,6 +296,21 @@ std::vector<TBlock> Blocks(const TContent& c, const TNames& n, bool buffers) {
     return blocks;
 }
 
+// avr-libc's PROGMEM among the storage's tokens: the arrays are then in
+// flash, read back with pgm_read_byte from <avr/pgmspace.h>.
+bool IsProgmem(std::string_view storage) {
+    for (std::size_t at = storage.find("PROGMEM"); at != std::string_view::npos;
+         at = storage.find("PROGMEM", at + 1)) {
+        const auto word = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        };
+        const bool before = at == 0 || !word(storage[at - 1]);
+        const bool after = at + 7 == storage.size() || !word(storage[at + 7]);
+        if (before && after) return true;
+    }
+    return false;
+}
+
 // The macros: storage, sizes, field values, the last byte, initializers.
 std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o) {
     const std::string storage = n.Macro("STORAGE");
@@ -291,7 +319,9 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
                     " before including this\n   header (PROGMEM on AVR, __code on 8051) and " + read +
                     " to read them\n   back (pgm_read_byte on AVR). */\n#ifndef " + storage + "\n#define " +
                     storage + (o.Storage.empty() ? "" : " " + o.Storage) + "\n#endif\n#ifndef " + read +
-                    "\n#define " + read + "(address) (*(address))\n#endif\n\n";
+                    "\n#define " + read +
+                    (IsProgmem(o.Storage) ? "(address) pgm_read_byte(address)" : "(address) (*(address))") +
+                    "\n#endif\n\n";
     const std::pair<std::string, unsigned> sizes[] = {
         {"CONFIGURATION_SIZE", 15u},
         {"PAYLOAD_CH1_SIZE", c.Payload1},
@@ -311,7 +341,8 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
 
     const unsigned rxen = (1u << direction.Bits.Low) & 0xFFu;
     h += "\n/* The word's last byte: clocked in alone, it changes channel and direction\n"
-         "   and keeps the rest of the configuration (channel hopping). */\n";
+         "   and keeps the rest of the configuration (channel hopping).\n" +
+         LastByteRange(n, o.Driver);
     h += LastByteMacro(n);
     h += "#define " + n.Macro("TX_MODE") + " 0x" + HexByte(c.LastByte & ~rxen) + "\n";
     h += "#define " + n.Macro("RX_MODE") + " 0x" + HexByte(c.LastByte | rxen) + "\n";
@@ -375,13 +406,17 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
     const TNames n(options.Prefix);
     const std::string guard = n.Macro("CONFIGURATION_WORD_H");
     const std::vector<TBlock> blocks = Blocks(c, n, !options.NoBuffers);
+    const int lastChannel = Setting(TSettingId::RFChannel).Limit.Max;
     const std::string definitions =
-        BlockText(blocks, false) + (options.Driver ? ClockingDefinitions(n.Both()) : std::string());
+        BlockText(blocks, false) +
+        (options.Driver ? ClockingDefinitions(n.Both(), lastChannel) : std::string());
+    const std::string pgmspace = IsProgmem(options.Storage) ? "#include <avr/pgmspace.h>\n" : "";
 
     TPortableHeader result;
     std::string& h = result.Header;
     h = OpeningComment(c, options);
-    h += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
+    h += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n" + pgmspace + "\n";
+    if (options.Driver) h += PinHeaderInclude(n.Both());
     h += Macros(c, n, options);
     if (options.SeparateSource) {
         // C++ files that include the header must find the C file's names.
@@ -402,7 +437,7 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
             CommentSafe(options.HeaderName) + " declares.\n * Generated by nrf2401 " +
             CommentSafe(options.Version) + " from " + CommentSafe(options.Origin) +
             ";\n * the header lists the settings.\n */\n";
-        s += "#include \"" + options.HeaderName + "\"\n";
+        s += pgmspace + "#include \"" + options.HeaderName + "\"\n";
         s += definitions;
     }
     return result;

@@ -131,7 +131,7 @@ EMSCRIPTEN_KEEPALIVE void nrf_portable_header() {
     nrf::form::Guarded(page.Platform, [&] {
         nrf::TPortableOptions options;
         options.Origin = page.Files.OpenedName().empty() ? "the default settings" : page.Files.OpenedName();
-        options.Version = NRF_VERSION_STRING;
+        options.Version = NRF_RELEASE_STRING;  // as nrf2401 --version says it
         Download("nRF2401-portable.h",
                  nrf::PortableHeaderText(page.Presenter.ReadSettings(), options).Header);
     });

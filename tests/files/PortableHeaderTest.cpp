@@ -102,8 +102,11 @@ const std::string kReadmeHeader = R"(/*
 #define NRF2401_TRANSMIT 0x00
 
 /* The word's last byte: clocked in alone, it changes channel and direction
-   and keeps the rest of the configuration (channel hopping). */
-#define NRF2401_LAST_BYTE(rf_channel, direction) ((uint8_t)((((rf_channel) & 0x7Fu) << 1) | ((direction) & 0x01u)))
+   and keeps the rest of the configuration (channel hopping).
+   rf_channel is 0 to 124, the chip's channels: the macro keeps its low 7
+   bits and checks nothing, so 125 to 127 pass and 130 becomes 2.
+   direction is NRF2401_RECEIVE or NRF2401_TRANSMIT. */
+#define NRF2401_LAST_BYTE(rf_channel, direction) ((((rf_channel) & 0x7Fu) << 1) | ((direction) & 0x01u))
 #define NRF2401_TX_MODE 0x04
 #define NRF2401_RX_MODE 0x05
 
@@ -214,6 +217,9 @@ TEST(PortableHeaderText, PrefixRenamesEveryMacroAndIdentifier) {
           "/* No radio1_payload_ch2:",
           "#include \"radio1_pins.h\"\n",
           "void radio1_send_last_byte(uint8_t last_byte)\n",
+          "int radio1_hop(unsigned channel, unsigned direction)\n",
+          "#error \"RADIO1_CE_LOW is not defined: define it in radio1_pins.h\"\n",
+          "#error \"RADIO1_DATA_INPUT is not defined: define it in radio1_pins.h\"\n",
           "#endif /* RADIO1_CONFIGURATION_WORD_H */\n"}) {
         EXPECT_TRUE(Has(h, part)) << part << "\n" << h;
     }
@@ -231,12 +237,35 @@ TEST(PortableHeaderText, StorageMacroPlacesTheConstantArrays) {
     o.Storage = "PROGMEM";
     const std::string h = nrf::PortableHeaderText(ReadmeExample(), o).Header;
     EXPECT_TRUE(Has(h, "#ifndef NRF2401_STORAGE\n#define NRF2401_STORAGE PROGMEM\n#endif\n")) << h;
-    EXPECT_TRUE(
-        Has(h, "#ifndef NRF2401_READ_BYTE\n#define NRF2401_READ_BYTE(address) (*(address))\n#endif\n"))
+    // PROGMEM arrays are in flash: read back with avr-libc's pgm_read_byte.
+    EXPECT_TRUE(Has(h, "#include <stdint.h>\n#include <avr/pgmspace.h>\n")) << h;
+    EXPECT_TRUE(Has(
+        h, "#ifndef NRF2401_READ_BYTE\n#define NRF2401_READ_BYTE(address) pgm_read_byte(address)\n#endif\n"))
         << h;
     for (const char* name : {"configuration[", "address_ch1[", "address_ch2["})
         EXPECT_TRUE(Has(h, "const uint8_t NRF2401_STORAGE nrf2401_" + std::string(name))) << name;
     EXPECT_TRUE(Has(h, "\nuint8_t nrf2401_payload_ch1[NRF2401_PAYLOAD_CH1_SIZE];\n")) << h;
+}
+
+// The source file of PROGMEM arrays needs avr-libc's header before its
+// definitions; the pin header comes before the read macro's default, so
+// that the board may define it there.
+TEST(PortableHeaderText, SourceAndPinHeaderComeBeforeTheDefaults) {
+    TPortableOptions o = Options("nrf2401", true);
+    o.Storage = "PROGMEM";
+    o.Driver = true;
+    const auto texts = nrf::PortableHeaderText(ReadmeExample(), o);
+    EXPECT_TRUE(Has(texts.Source, "#include <avr/pgmspace.h>\n#include \"radio.h\"\n")) << texts.Source;
+    const std::size_t pins = texts.Header.find("#include \"nrf2401_pins.h\"\n");
+    const std::size_t read = texts.Header.find("#ifndef NRF2401_READ_BYTE\n");
+    ASSERT_NE(pins, std::string::npos) << texts.Header;
+    EXPECT_LT(pins, read) << texts.Header;
+    EXPECT_FALSE(Has(texts.Source, "#include \"nrf2401_pins.h\"")) << texts.Source;
+    // Storage that is no PROGMEM asks for no avr-libc.
+    o.Storage = "__flash";
+    const auto flash = nrf::PortableHeaderText(ReadmeExample(), o);
+    EXPECT_FALSE(Has(flash.Header + flash.Source, "pgmspace")) << flash.Header;
+    EXPECT_TRUE(Has(flash.Header, "#define NRF2401_READ_BYTE(address) (*(address))\n")) << flash.Header;
 }
 
 TEST(PortableHeaderText, NoBuffersKeepsOnlyTheirSizes) {
@@ -262,8 +291,8 @@ TEST(PortableHeaderText, FieldMacrosLastByteAndInitializers) {
     for (const char* part :
          {"#define NRF2401_RF_CHANNEL 100\n", "#define NRF2401_DIRECTION 0x00\n",
           "#define NRF2401_RECEIVE 0x01\n", "#define NRF2401_TRANSMIT 0x00\n",
-          "#define NRF2401_LAST_BYTE(rf_channel, direction) ((uint8_t)((((rf_channel) & 0x7Fu) << 1) | "
-          "((direction) & 0x01u)))\n",
+          "#define NRF2401_LAST_BYTE(rf_channel, direction) ((((rf_channel) & 0x7Fu) << 1) | "
+          "((direction) & 0x01u))\n",
           "#define NRF2401_TX_MODE 0xC8\n", "#define NRF2401_RX_MODE 0xC9\n",
           "#define NRF2401_CONFIGURATION_INIT { 0x00, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE7, 0xD3, 0xC2, "
           "0xB1, "
