@@ -32,4 +32,5 @@ echo "== the page: $(stat -c %s "$page") bytes, $gzipped gzipped (at most 153600
 
 echo "== the page in headless Chromium, at most ${NRF_WEB_TIMEOUT:-600} s"
 timeout --kill-after=30 "${NRF_WEB_TIMEOUT:-600}" /usr/bin/python3 tests/web/page_session.py "$page" "$nrf2401" \
-    --timings build/web/page-timings.txt --screenshot build/web/screenshot-web.png
+    --timings build/web/page-timings.txt --screenshot build/web/screenshot-web.png \
+    --screenshot-narrow build/web/screenshot-web-500.png

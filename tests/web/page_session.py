@@ -8,7 +8,7 @@ settings, loads shared links (a good one and hostile ones), measures the
 load to a generated word served from a local server, and takes the
 screenshot.
 
-Usage: page_session.py PAGE NRF2401 [--screenshot PNG] [--timings FILE]
+Usage: page_session.py PAGE NRF2401 [--screenshot PNG] [--screenshot-narrow PNG] [--timings FILE]
 """
 import argparse
 import functools
@@ -270,7 +270,7 @@ def no_console_errors(s):
     s.load()
     s.load("rf-channel=3")
     errors = s.console_errors()
-    check(errors == [], "no console error on load: %s" % errors)
+    check(errors == [], "no console error on load: %s" % [e[:200] for e in errors])
 
 
 def no_overflow(s):
@@ -496,10 +496,13 @@ def timings(s, page_path, out):
     # A figure for docs/performance.md, not a test: a busy machine is slow.
 
 
-def screenshot(s, path):
-    s.load("rf-channel=2&crc=16&ch1-payload=8&address-width=5&ch1-address=E7E7E7E7E7")
-    s.driver.set_window_size(800, 1100)
-    s.driver.save_screenshot(path)
+def screenshot(s, path, width=800, height=1100):
+    s.driver.set_window_size(width, height)
+    try:
+        s.load("rf-channel=2&crc=16&ch1-payload=8&address-width=5&ch1-address=E7E7E7E7E7")
+        s.driver.save_screenshot(path)
+    finally:
+        s.driver.set_window_size(800, 1100)
     print("screenshot: " + path)
 
 
@@ -508,6 +511,7 @@ def main():
     parser.add_argument("page")
     parser.add_argument("nrf2401")
     parser.add_argument("--screenshot")
+    parser.add_argument("--screenshot-narrow", help="the page in a window 500 pixels wide")
     parser.add_argument("--timings")
     args = parser.parse_args()
     page = os.path.abspath(args.page)
@@ -527,6 +531,8 @@ def main():
         timings(s, page, args.timings)
         if args.screenshot:
             screenshot(s, os.path.abspath(args.screenshot))
+        if args.screenshot_narrow:
+            screenshot(s, os.path.abspath(args.screenshot_narrow), 500, 900)
     finally:
         driver.quit()
         shutil.rmtree(work, ignore_errors=True)
