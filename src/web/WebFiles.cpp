@@ -30,11 +30,12 @@ void TWebFiles::Forget() {
 }
 
 void TWebFiles::SaveConfiguration(const TRadioSettings& settings, const std::string& path) {
-    // As the window's Save onto the opened file: its other sections and keys
-    // stay, and every one of the window's keys is written, even where the
-    // file's text already read as the same value.
-    const std::string name = openedName_.empty() ? BaseName(path) : openedName_;
-    std::string text = openedText_;
+    // As the window's Save: onto the opened file when the name chosen is
+    // its name (its other sections and keys stay), else a new file; every
+    // one of the window's keys is written, even where the file's text
+    // already read as the same value.
+    const std::string name = BaseName(path);
+    std::string text = name == openedName_ ? openedText_ : std::string();
     try {
         WriteConfigurationKeys(settings, text);
     } catch (const EConfigValueError&) {
@@ -56,6 +57,7 @@ void TWebFiles::LoadConfiguration(const std::string& path, TRadioSettings& setti
     if (!LoadConfigurationText(offeredBytes_, loaded)) throw ELoadError::NotAConfiguration(path);
     settings = loaded;
     openedName_ = path;
+    ++opened_;
     openedText_ = std::move(offeredBytes_);
     offeredBytes_.clear();
 }

@@ -31,11 +31,13 @@ public:
 
     // The name of the file opened last; empty before and after File > New.
     const std::string& OpenedName() const noexcept { return openedName_; }
+    // How many files were opened so far: tells whether an action opened one.
+    std::size_t Opened() const noexcept { return opened_; }
     void Forget();
 
-    // Downloads under the opened file's name, or under the dialog's: the
-    // opened file's text with every key written into it, CR LF, as the
-    // window's Save writes it (SaveConfiguration).
+    // Downloads under the dialog's name: the keys written, CR LF, as the
+    // window's Save writes them (SaveConfiguration) — every key, into the
+    // opened file's text when the name is the opened file's.
     void SaveConfiguration(const TRadioSettings& settings, const std::string& path) override;
     // Refuses a name other than the offered file's, a file above
     // kMaxConfigurationFileSize and one that is no configuration file, as the
@@ -53,6 +55,7 @@ private:
     std::error_code offeredError_;
     std::string openedName_;
     std::string openedText_;
+    std::size_t opened_ = 0;
 };
 
 // The last component of a path: what a download is named.

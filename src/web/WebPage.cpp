@@ -32,6 +32,20 @@ namespace {
 // showed it goes on only then (the engine runs under Asyncify).
 EM_ASYNC_JS(void, nrf_js_show_error, (const char* title, int titleSize, const char* text, int textSize),
             { await nrfPage.showBox(nrfPage.utf8(title, titleSize), nrfPage.utf8(text, textSize)); });
+// The page's own file dialogs, which wait as the box does: the save dialog
+// gives the length of the chosen name (-1 when cancelled), the open dialog
+// 1 when a file was picked (-1 when cancelled). What was chosen is then
+// taken with nrf_js_chosen: part 0 the name, part 1 the file's bytes; with
+// dest 0 it gives the part's length.
+EM_ASYNC_JS(int, nrf_js_save_dialog, (const char* title, int titleSize, const char* name, int nameSize), {
+    return await nrfPage.saveDialog(nrfPage.utf8(title, titleSize), nrfPage.utf8(name, nameSize));
+});
+EM_ASYNC_JS(int, nrf_js_open_dialog, (const char* title, int titleSize),
+            { return await nrfPage.openDialog(nrfPage.utf8(title, titleSize)); });
+EM_JS(int, nrf_js_chosen, (int part, char* dest), { return nrfPage.chosen(part, dest); });
+// The picked file's size and whether the page could read it (0: a folder).
+EM_JS(double, nrf_js_chosen_size, (), { return nrfPage.chosenSize(); });
+EM_JS(int, nrf_js_chosen_readable, (), { return nrfPage.chosenReadable() ? 1 : 0; });
 EM_JS(void, nrf_js_download, (const char* name, int nameSize, const char* bytes, int size),
       { nrfPage.download(nrfPage.utf8(name, nameSize), HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, nrf_js_open_url, (const char* url, int size), { nrfPage.openUrl(nrfPage.utf8(url, size)); });
@@ -45,11 +59,19 @@ std::string Text(const char* bytes, int size) {
     return bytes != nullptr && size > 0 ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
 }
 
-// The browser as the window's platform. Save dialogs answer at once with
-// their file name: the download is the browser's own dialog. Open never
-// asks here: the page's file input and drops hand the file over instead.
+std::string Chosen(int part) {
+    std::string bytes(static_cast<std::size_t>(nrf_js_chosen(part, nullptr)), '\0');
+    if (!bytes.empty()) nrf_js_chosen(part, bytes.data());
+    return bytes;
+}
+
+// The browser as the window's platform. The file dialogs are the page's
+// own: the save dialog names the download, the open dialog is the browser's
+// file chooser, whose file is handed to the files before its name is.
 class TWebPlatform final : public nrf::form::IPlatform {
 public:
+    explicit TWebPlatform(nrf::web::TWebFiles& files) : files_(files) {}
+
     void ShowError(const std::string& title, const std::string& text) override {
         // What a shared link holds is anyone's text: shown as the command
         // line shows it, with control and bidirectional characters escaped.
@@ -57,10 +79,20 @@ public:
         nrf_js_show_error(title.data(), Size(title), shown.data(), Size(shown));
     }
     std::optional<std::string> GetSaveFileName(const nrf::form::TFileDialogSettings& settings) override {
-        return settings.FileName.empty() ? std::string("nRF2401") : nrf::web::BaseName(settings.FileName);
+        const std::string proposed = nrf::web::BaseName(settings.FileName);
+        if (nrf_js_save_dialog(settings.Title.data(), Size(settings.Title), proposed.data(), Size(proposed)) <
+            0)
+            return std::nullopt;
+        return Chosen(0);
     }
-    std::optional<std::string> GetOpenFileName(const nrf::form::TFileDialogSettings&) override {
-        return std::nullopt;
+    std::optional<std::string> GetOpenFileName(const nrf::form::TFileDialogSettings& settings) override {
+        if (nrf_js_open_dialog(settings.Title.data(), Size(settings.Title)) < 0) return std::nullopt;
+        std::string name = Chosen(0);
+        if (nrf_js_chosen_readable() == 0)
+            files_.OfferUnreadable(name, std::make_error_code(std::errc::is_a_directory));
+        else
+            files_.Offer(name, static_cast<std::size_t>(nrf_js_chosen_size()), Chosen(1));
+        return name;
     }
     void OpenUrl(const std::string& url) override { nrf_js_open_url(url.data(), Size(url)); }
     void Quit() override { nrf_js_quit(); }
@@ -69,6 +101,7 @@ public:
     void EscapeBoxTexts(bool escaping) { escaping_ = escaping; }
 
 private:
+    nrf::web::TWebFiles& files_;
     bool escaping_ = false;
 };
 
@@ -82,8 +115,8 @@ enum class TOrigin : std::uint8_t { Design, File, Link };
 
 struct TPage {
     nrf::web::TWebView View;
-    TWebPlatform Platform;
     nrf::web::TWebFiles Files{Download};
+    TWebPlatform Platform{Files};
     nrf::form::TFormPresenter Presenter{View, Platform, Files, NRF_VERSION_STRING, NRF_WEBSITE_URL};
     TOrigin Origin = TOrigin::Design;
 };
@@ -136,7 +169,9 @@ EMSCRIPTEN_KEEPALIVE void nrf_field_exited(const char* id, int size) {
 EMSCRIPTEN_KEEPALIVE void nrf_run(int command) {
     TPage& page = Page();
     const auto which = static_cast<nrf::form::TCommand>(command);
+    const std::size_t opened = page.Files.Opened();
     page.Presenter.Run(which);
+    if (page.Files.Opened() != opened) page.Origin = TOrigin::File;
     if (which == nrf::form::TCommand::New) {
         page.Files.Forget();
         page.Origin = TOrigin::Design;
@@ -151,8 +186,9 @@ EMSCRIPTEN_KEEPALIVE void nrf_open_file(const char* name, int nameSize, double s
     TPage& page = Page();
     const std::string fileName = Text(name, nameSize);
     page.Files.Offer(fileName, static_cast<std::size_t>(size), Text(bytes, length));
+    const std::size_t opened = page.Files.Opened();
     page.Presenter.OpenFile(fileName);
-    if (page.Files.OpenedName() == fileName) page.Origin = TOrigin::File;
+    if (page.Files.Opened() != opened) page.Origin = TOrigin::File;
 }
 
 // A picked or dropped item that the page could not read: a folder

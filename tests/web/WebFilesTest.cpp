@@ -48,7 +48,7 @@ TEST_F(WebFiles, OpenOverlaysAndSaveMergesIntoTheOpenedText) {
     EXPECT_EQ(files.OpenedName(), "radio.nrf");
 
     settings.SetText(nrf::TSettingId::RFChannel, "2");
-    files.SaveConfiguration(settings, "nRF2401.nrf");
+    files.SaveConfiguration(settings, "radio.nrf");
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0].Name, "radio.nrf");
     EXPECT_EQ(downloads[0].Bytes, nrf::ConfigurationText(settings, opened));
@@ -113,6 +113,19 @@ TEST_F(WebFiles, AnUnreadableItemIsRefusedWithTheDesktopsMessage) {
     files.Offer("radio", good.size(), good);
     files.LoadConfiguration("radio", settings);
     EXPECT_EQ(files.OpenedName(), "radio");
+}
+
+// The save dialog's name is the download's; another name than the opened
+// file's is another file, a new one.
+TEST_F(WebFiles, SaveUnderAnotherNameIsANewFile) {
+    const std::string opened = "[Keep me]\r\nx=y\r\n" + nrf::ConfigurationText(TRadioSettings{});
+    files.Offer("radio.nrf", opened.size(), opened);
+    TRadioSettings settings;
+    files.LoadConfiguration("radio.nrf", settings);
+    files.SaveConfiguration(settings, "other.nrf");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].Name, "other.nrf");
+    EXPECT_EQ(downloads[0].Bytes, nrf::ConfigurationText(settings));
 }
 
 TEST_F(WebFiles, SaveWithoutAnOpenedFileIsANewFile) {

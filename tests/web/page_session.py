@@ -53,6 +53,9 @@ def start_browser(download_dir, profile_dir):
     driver.set_page_load_timeout(WAIT * 3)
     driver.set_script_timeout(WAIT)
     driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": download_dir})
+    # The file chooser is the tests': held open until a file is set on the input
+    # (or a cancel is dispatched), as a user would answer it.
+    driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
     return driver
 
 
@@ -70,11 +73,26 @@ class Session:
     def idle(self):
         """Waits until the page has handled every event so far (a box open holds it)."""
         self.driver.execute_async_script(
-            "const done = arguments[0]; const box = document.getElementById('box');"
-            "if (box.open) { done(); return; }"
+            "const done = arguments[0];"
+            "if (nrfPage.waiting()) { done(); return; }"
             "let settled = false; nrfPage.idle().then(() => { settled = true; done(); });"
             "const poll = setInterval(() => { if (settled) clearInterval(poll);"
-            "  else if (box.open) { clearInterval(poll); done(); } }, 10);")
+            "  else if (nrfPage.waiting()) { clearInterval(poll); done(); } }, 10);")
+
+    def waiting(self):
+        """What holds the page: 'box', 'save', 'open' or None."""
+        return self.driver.execute_script("return nrfPage.waiting()")
+
+    def answer_save(self, name=None):
+        """Answers the page's save dialog with name (None: what it proposes)."""
+        WebDriverWait(self.driver, WAIT).until(lambda d: self.waiting() == "save")
+        field = self.driver.find_element(By.ID, "save-name")
+        proposed = field.get_attribute("value")
+        if name is not None:
+            self.driver.execute_script("arguments[0].value = arguments[1]", field, name)
+        self.driver.find_element(By.ID, "save-ok").click()
+        self.idle()
+        return proposed
 
     def keys(self, *keys):
         """Keys to whatever has the focus, as a user types them."""
@@ -122,14 +140,26 @@ class Session:
         self.idle()
 
     def open_file(self, path):
+        """File > Open configuration ..., the file picked in the chooser."""
+        self.menu("File1", "File_Open")
+        self.pick(path)
+
+    def pick(self, path):
+        WebDriverWait(self.driver, WAIT).until(lambda d: self.waiting() == "open")
         self.driver.execute_script("document.getElementById('file-input').hidden = false")
         self.driver.find_element(By.ID, "file-input").send_keys(path)
         self.driver.execute_script("document.getElementById('file-input').hidden = true")
+        self.idle()
 
-    def download(self, click, name):
+    def download(self, click, name, answer=None):
+        """The file downloaded by click, answering the save dialog with answer
+        (None: its proposal) when it asks."""
         for old in os.listdir(self.downloads):
             os.remove(os.path.join(self.downloads, old))
         click()
+        self.idle()
+        if self.waiting() == "save":
+            self.answer_save(answer)
         path = os.path.join(self.downloads, name)
         end = time.time() + WAIT
         while time.time() < end:
@@ -143,6 +173,7 @@ class Session:
         self.driver.find_element(By.ID, entry).click()
         if item:
             self.driver.find_element(By.ID, item).click()
+        self.idle()
 
 
 def typing_tab_enter(s):
@@ -306,7 +337,7 @@ def text_paths(s):
     check(s.value("RFChannel") == "1\x002" and s.value("RXChannel1Address1") == "\x00\x00",
           "the fields hold the file's values whole")
     s.typed("RFChannel", "3")
-    saved = s.download(lambda: s.menu("File1", "File_Save"), "nul.nrf")
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "nul.nrf", "nul.nrf")
     check(b"Address Width=E7\x00\x00C2B1A0\r\n" in saved, "Save writes the address back unshifted")
 
     escaped = [
@@ -335,7 +366,7 @@ def save_and_folder(s):
         f.write(text + b"[Notes]\r\nboard=rev B\r\n")
     s.open_file(quoted)
     WebDriverWait(s.driver, WAIT).until(lambda d: s.value("RFChannel") == "7")
-    saved = s.download(lambda: s.menu("File1", "File_Save"), "quoted.nrf")
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "quoted.nrf", "quoted.nrf")
     check(b"RF Channel=7\r\n" in saved and b'"' not in saved and saved.endswith(b"[Notes]\r\nboard=rev B\r\n"),
           "Save writes every key as the window's Save does, the file's other sections kept")
 
@@ -366,7 +397,7 @@ def files_round_trip(s):
     check(s.value("RXChannel2Address0") == "C2", "the file's address is shown")
     s.typed("RFChannel", "9")
 
-    saved = s.download(lambda: s.menu("File1", "File_Save"), "radio.nrf")
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "radio.nrf", "radio.nrf")
     expected_dir = os.path.join(s.work, "expected")
     os.makedirs(expected_dir, exist_ok=True)
     expected = os.path.join(expected_dir, "radio.nrf")
