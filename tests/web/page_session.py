@@ -245,6 +245,15 @@ def box_semantics(s):
         check(s.value("RXChannel1PayloadLength") == "7", "closed by %s: typing goes on in the field: %s"
               % (how, s.value("RXChannel1PayloadLength")))
 
+    # A conversion error's box leaves the text as it was: closed by the
+    # mouse, the next key goes on after it, where the caret was.
+    s.load()
+    s.typed("RFChannel", "$")
+    check(s.box() == ["nRF2401 Varnwick", "'$' is not a valid integer value."], "a lone $ is reported")
+    s.close_box("mouse")
+    s.keys("7", "C")
+    check(s.value("RFChannel") == "$7C", "closed by mouse: typing goes on after the caret: %s" % s.value("RFChannel"))
+
     # A file with two bad numbers: the second field's check comes only after
     # the first box is closed.
     s.load()
