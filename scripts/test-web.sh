@@ -4,7 +4,8 @@
 # Emscripten), the suites under node, the page's size, then one headless
 # Chromium session that drives the page and compares its downloads with
 # nrf2401's files (tests/web/page_session.py), and the behaviour suite's
-# scenarios played on the page (tests/web/behaviour_suite.py).
+# scenarios played on the page and on the page with run-time checks
+# (tests/web/behaviour_suite.py).
 #
 # Usage: scripts/test-web.sh [DEV_BUILD_DIR]   (default build/dev, for nrf2401)
 set -euo pipefail
@@ -37,3 +38,9 @@ timeout --kill-after=30 "${NRF_WEB_TIMEOUT:-600}" /usr/bin/python3 tests/web/pag
     --screenshot-narrow build/web/screenshot-web-500.png
 echo "== the behaviour suite on the page, at most ${NRF_WEB_TIMEOUT:-600} s"
 timeout --kill-after=30 "${NRF_WEB_TIMEOUT:-600}" /usr/bin/python3 tests/web/behaviour_suite.py "$page"
+# Once more on the page with Emscripten's run-time checks: every box and
+# dialog the scenarios reach is reached through instrumented functions only
+# (src/web/asyncify.txt).
+echo "== the behaviour suite on the checked page, at most ${NRF_WEB_TIMEOUT:-600} s"
+timeout --kill-after=30 "${NRF_WEB_TIMEOUT:-600}" /usr/bin/python3 tests/web/behaviour_suite.py \
+    build/web/src/web/nrf2401-config-checked.html
