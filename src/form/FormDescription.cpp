@@ -267,6 +267,32 @@ bool DesignChecked(const TControlRow& control) {
     return false;
 }
 
+char AccessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        const char key = caption[i + 1];
+        return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+    }
+    return 0;
+}
+
+TCommand AccessKeyCommand(const TFormDescription& form, char key) {
+    if (key == 0) return TCommand::None;
+    for (const TControlRow& row : form.Controls)
+        if (row.Command != TCommand::None && AccessKey(row.Caption) == key) return row.Command;
+    return TCommand::None;
+}
+
+TCommand ShortcutCommand(const TFormDescription& form, std::string_view shortcut) {
+    for (const TMenuRow& row : form.Menu)
+        if (!row.Shortcut.empty() && row.Shortcut == shortcut) return row.Command;
+    return TCommand::None;
+}
+
 bool HasFieldChecks(const TControlRow& control) {
     return control.Kind == TControlKind::Edit && control.Binding.Kind == TBindingKind::Text &&
            Setting(control.Binding.Setting).Kind == TSettingKind::Number;

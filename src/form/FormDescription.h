@@ -137,6 +137,15 @@ const TDialogRow* FindDialog(TCommand command);
 std::string DesignText(const TControlRow& control);
 bool DesignChecked(const TControlRow& control);
 
+// The letter after a single "&" in a caption, in upper case ("&Generate
+// code": 'G'); 0 when the caption marks none ("&&" shows one "&").
+char AccessKey(std::string_view caption);
+
+// The command that a control's access key or a menu item's shortcut runs
+// from anywhere in the window; None when nothing has it.
+TCommand AccessKeyCommand(const TFormDescription& form, char key);
+TCommand ShortcutCommand(const TFormDescription& form, std::string_view shortcut);
+
 // Whether the control is an edit field with change and exit checks: one
 // showing a number setting.
 bool HasFieldChecks(const TControlRow& control);
