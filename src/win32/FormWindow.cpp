@@ -274,8 +274,42 @@ void TFormWindow::Show(int showCommand) {
 
 bool TFormWindow::PreTranslate(MSG& msg) {
     if (window_ == nullptr || (msg.hwnd != window_ && !::IsChild(window_, msg.hwnd))) return false;
-    if (accelerators_ != nullptr && ::TranslateAcceleratorW(window_, accelerators_, &msg)) return true;
+    // Windows enters the menu bar when Alt is let go with no other key
+    // pressed since it went down. A key taken by the accelerator table never
+    // reaches the default window procedure, which would then take the
+    // release of Alt for Alt alone (Wine does): Alt's release after an
+    // accelerator is not handed on.
+    if ((msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) && msg.wParam == VK_MENU && altTookKey_) {
+        altTookKey_ = false;
+        return true;
+    }
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_MENU) altTookKey_ = false;
+    if (accelerators_ != nullptr && ::TranslateAcceleratorW(window_, accelerators_, &msg)) {
+        if (msg.message == WM_SYSKEYDOWN) altTookKey_ = true;
+        return true;
+    }
+    if (msg.message == WM_CHAR && RunAccessKey(static_cast<wchar_t>(msg.wParam))) return true;
     return ::IsDialogMessageW(window_, &msg) != FALSE;
+}
+
+bool TFormWindow::RunAccessKey(wchar_t key) {
+    // A letter alone on a button, radio button or check box is the access
+    // key of a button of the window. The dialog manager would click that
+    // button, which takes the focus; the command runs where the focus is.
+    if (presenter_ == nullptr || key > 0x7F) return false;
+    HWND focus = ::GetFocus();
+    const TControl* focused = nullptr;
+    for (const TControl& control : controls_)
+        if (control.Window == focus) focused = &control;
+    if (focused == nullptr) return false;
+    const TControlKind kind = focused->Row->Kind;
+    if (kind != TControlKind::Button && kind != TControlKind::RadioButton && kind != TControlKind::CheckBox)
+        return false;
+    const char letter = static_cast<char>(key >= L'a' && key <= L'z' ? key - L'a' + L'A' : key);
+    const nrf::form::TCommand command = nrf::form::AccessKeyCommand(MainForm(), letter);
+    if (command == nrf::form::TCommand::None) return false;
+    presenter_->Run(command);
+    return true;
 }
 
 HWND TFormWindow::Control(std::string_view id) const {

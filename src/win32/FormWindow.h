@@ -89,6 +89,9 @@ private:
     // shown with the default frame.
     HWND DefaultButton() const;
     void ShowDefaultButton();
+    // A letter typed on a button-like control: the command of the button
+    // whose access key it is, run without moving the focus.
+    bool RunAccessKey(wchar_t key);
     const TControl& At(std::string_view id) const;
     const TControl* ById(WORD id) const;
 
@@ -102,6 +105,7 @@ private:
     nrf::form::TFormPresenter* presenter_ = nullptr;
     bool settingText_ = false;  // our own WM_SETTEXT: its EN_CHANGE is not the user's
     HWND lastFocus_ = nullptr;  // given back when the window is active again
+    bool altTookKey_ = false;   // an accelerator with Alt ran since Alt went down
 };
 
 }  // namespace nrf::win32

@@ -68,6 +68,12 @@ void TModals::End() {
     step_ = nullptr;
 }
 
+void TModals::Fail(const std::string& what) {
+    Failures.push_back((scenario_ != nullptr && step_ != nullptr ? Where(*scenario_, step_->Line)
+                                                                 : std::string("(outside a step)")) +
+                       ": " + what);
+}
+
 const TModal* TModals::Next(const std::string& what) {
     if (step_ == nullptr || next_ >= step_->Modals.size()) {
         Failures.push_back((scenario_ != nullptr && step_ != nullptr ? Where(*scenario_, step_->Line)

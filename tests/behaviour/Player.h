@@ -49,6 +49,9 @@ public:
     // nothing to cancel.
     std::optional<std::string> Dialog(bool save, const std::string& proposedPath);
 
+    // A failure of the window's own during the step, "file.scn:line: what".
+    void Fail(const std::string& what);
+
     std::vector<std::string> Failures;
 
 private:
