@@ -57,6 +57,8 @@ public:
     // A control's window; nullptr for an unknown id.
     HWND Control(std::string_view id) const;
     UINT Dpi() const noexcept { return dpi_; }
+    // The tooltip window that shows the controls' tips; nullptr without one.
+    HWND ToolTips() const noexcept { return toolTips_; }
     // A design length in pixels at the window's dots per inch.
     int Scale(int designPixels) const;
 
@@ -79,11 +81,13 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void CreateToolTips(HINSTANCE instance);
+    void WrapToolTips();
     void Layout(UINT dpi);
     void OnCommand(WORD id, WORD code, HWND from);
     void OnDropFiles(HDROP drop);
     void FitClientArea();
-    void SizeLabel(const TControl& control);
+    void FitCaption(const TControl& control);
     void UpdateTabStops(const std::string& group);
     // The button Enter clicks: the focused one, else the design's default;
     // shown with the default frame.
@@ -97,9 +101,11 @@ private:
 
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
+    HWND toolTips_ = nullptr;
     HACCEL accelerators_ = nullptr;
-    HFONT font_ = nullptr;       // Tahoma 8 pt
-    HFONT arialFont_ = nullptr;  // the Arial labels
+    HFONT font_ = nullptr;             // Tahoma 8 pt
+    HFONT arialFont_ = nullptr;        // the Arial labels
+    std::vector<HFONT> captionFonts_;  // smaller ones for captions the design font makes too wide
     UINT dpi_ = 96;
     std::vector<TControl> controls_;
     nrf::form::TFormPresenter* presenter_ = nullptr;
