@@ -150,6 +150,12 @@ TCommand ShortcutCommand(const TFormDescription& form, std::string_view shortcut
 // showing a number setting.
 bool HasFieldChecks(const TControlRow& control);
 
+// Every control in the order a renderer that walks Tab by creation order
+// (Win32's dialog manager) makes them: a parent's controls by their tab
+// order, each group box followed by its own controls, the controls that
+// never take the focus after the others of their parent.
+std::vector<const TControlRow*> CreationOrder(const TFormDescription& form);
+
 // The focusable controls in the order Tab visits them: the parent's controls
 // by their tab order, a group box's own controls when its turn comes.
 std::vector<const TControlRow*> TabWalk(const TFormDescription& form);

@@ -35,24 +35,6 @@ bool IsEdit(const TControlRow& row) {
     return row.Kind == TControlKind::Edit || row.Kind == TControlKind::Memo;
 }
 
-// The rows in the order their windows are made: a parent's controls by
-// their tab order, each group box followed by its own controls, the
-// controls that never take the focus last. The dialog manager walks the
-// tab stops in this order.
-void AddInCreationOrder(const std::string& parent, std::vector<const TControlRow*>& order) {
-    std::vector<const TControlRow*> children;
-    for (const TControlRow& row : MainForm().Controls)
-        if (row.Parent == parent) children.push_back(&row);
-    std::stable_sort(children.begin(), children.end(), [](const TControlRow* a, const TControlRow* b) {
-        const auto key = [](const TControlRow* row) { return row->TabOrder < 0 ? 1 << 20 : row->TabOrder; };
-        return key(a) < key(b);
-    });
-    for (const TControlRow* row : children) {
-        order.push_back(row);
-        if (row->Kind == TControlKind::Group) AddInCreationOrder(row->Id, order);
-    }
-}
-
 const wchar_t* WindowClassOf(TControlKind kind) {
     switch (kind) {
         case TControlKind::Label:
@@ -158,8 +140,8 @@ TFormWindow::~TFormWindow() {
 }
 
 void TFormWindow::CreateControls() {
-    std::vector<const TControlRow*> order;
-    AddInCreationOrder(kClientArea, order);
+    // The dialog manager walks the tab stops in this order.
+    const std::vector<const TControlRow*> order = nrf::form::CreationOrder(MainForm());
     const std::vector<TControlRow>& rows = MainForm().Controls;
     const TControlRow* previous = nullptr;
     for (const TControlRow* row : order) {
