@@ -82,7 +82,9 @@ public:
         } else if (key == "Enter") {
             if (focused.Kind == TControlKind::Button)
                 presenter_.Run(focused.Command);
-            else if (focused.Kind != TControlKind::Memo)
+            else if (focused.Kind == TControlKind::Memo)
+                Put(view_.Text(focused.Id) + "\r\n");  // a new line at the caret, at the end after a click
+            else
                 presenter_.Run(Row(MainForm().DefaultButton).Command);
         } else if (key == "Space") {
             Press(focused);
