@@ -112,7 +112,7 @@ TFormWindow::TFormWindow(HINSTANCE instance, UINT dpi) {
     // the window's background must show through it.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const RECT outer = WindowRectForClient(Scale(MainForm().ClientWidth), Scale(MainForm().ClientHeight),
-                                           style, 0, true, dpi_);
+                                           style, 0, !MainForm().Menu.empty(), dpi_);
     window_ = ::CreateWindowExW(0, kClassName, Widen(MainForm().Caption).c_str(), style, CW_USEDEFAULT,
                                 CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                                 menu_, instance, this);
