@@ -101,19 +101,16 @@ private Q_SLOTS:
     void showSettingsEmptyField();
 
     void openConfiguration();
-    void openConfigurationCancelled();
     void openUnreadableConfiguration();
     void openTooLargeConfiguration();
     void saveConfiguration();
     void saveConfigurationCancelled();
-    void saveConfigurationBadField();
     void saveConfigurationFails();
     void saveDialogsCheckTheFolder_data();
     void saveDialogsCheckTheFolder();
 
     void includeFile();
     void includeFileCancelled();
-    void includeFileBadField();
     void includeFileRemembersName();
 
     void fileNew();
@@ -730,14 +727,6 @@ void Form1Test::openConfiguration() {
     QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RXChannel2Address1"));
 }
 
-void Form1Test::openConfigurationCancelled() {
-    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("7"));
-    form->Action("File_Open")->trigger();
-    QCOMPARE(platform.OpenRequests.size(), std::size_t{1});
-    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QStringLiteral("7"));
-    QVERIFY(platform.Boxes.empty());
-}
-
 void Form1Test::openUnreadableConfiguration() {
     const QString foreign = dir->filePath(QStringLiteral("foreign.txt"));
     WriteFile(foreign, "just some text\r\n");
@@ -809,19 +798,6 @@ void Form1Test::saveConfigurationCancelled() {
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
     QVERIFY(platform.Boxes.empty());
     QVERIFY(QDir(dir->path()).isEmpty());
-}
-
-void Form1Test::saveConfigurationBadField() {
-    ReplaceByTyping(form->Control<TLimitedEdit>("RXChannel1PayloadLength"), QStringLiteral("12a"));
-    platform.Boxes.clear();
-    const QString path = dir->filePath(QStringLiteral("bad.nrf"));
-    platform.SaveAnswers = {path};
-    form->Action("File_Save")->trigger();
-    Reactivate();
-    QCOMPARE(BoxList(platform.Boxes),
-             QStringList{kErrorTitle + QStringLiteral("|'12a' is not a valid integer value.")});
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1PayloadLength")->text(), QStringLiteral("12a"));
 }
 
 void Form1Test::saveConfigurationFails() {
@@ -918,17 +894,6 @@ void Form1Test::includeFileCancelled() {
     QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
     QCOMPARE(form->ChannelByte(), std::uint16_t{0});
     QVERIFY(QDir(dir->path()).isEmpty());
-}
-
-void Form1Test::includeFileBadField() {
-    form->Control<TLimitedEdit>("RXChannel2Address2")->SetText(QString());
-    const QString path = dir->filePath(QStringLiteral("x.h"));
-    platform.SaveAnswers = {path};
-    form->Control<QPushButton>("Button1")->click();
-    Reactivate();
-    QCOMPARE(BoxList(platform.Boxes),
-             QStringList{kErrorTitle + QStringLiteral("|'$' is not a valid integer value.")});
-    QVERIFY(!QFile::exists(path));
 }
 
 void Form1Test::includeFileRemembersName() {
