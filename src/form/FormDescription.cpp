@@ -282,17 +282,24 @@ bool DesignChecked(const TControlRow& control) {
     return false;
 }
 
-char AccessKey(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] == '&') {
+TCaptionText CaptionText(std::string_view caption) {
+    // Byte by byte: "&" never occurs inside a UTF-8 character.
+    TCaptionText text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
             ++i;
-            continue;
+            if (caption[i] != '&' && text.KeyAt == std::string::npos) text.KeyAt = text.Shown.size();
         }
-        const char key = caption[i + 1];
-        return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+        text.Shown += caption[i];
     }
-    return 0;
+    return text;
+}
+
+char AccessKey(std::string_view caption) {
+    const TCaptionText text = CaptionText(caption);
+    if (text.KeyAt == std::string::npos) return 0;
+    const char key = text.Shown[text.KeyAt];
+    return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
 }
 
 TCommand AccessKeyCommand(const TFormDescription& form, char key) {

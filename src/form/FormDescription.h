@@ -137,6 +137,16 @@ const TDialogRow* FindDialog(TCommand command);
 std::string DesignText(const TControlRow& control);
 bool DesignChecked(const TControlRow& control);
 
+// A caption as it is drawn: the text shown, with each "&&" as one "&" and
+// each marking "&" left out, and the byte where the access key's character
+// (the first marked one) starts in that text; npos when none is marked. A
+// lone "&" at the end marks nothing and is shown.
+struct TCaptionText {
+    std::string Shown;
+    std::size_t KeyAt = std::string::npos;
+};
+TCaptionText CaptionText(std::string_view caption);
+
 // The letter after a single "&" in a caption, in upper case ("&Generate
 // code": 'G'); 0 when the caption marks none ("&&" shows one "&").
 char AccessKey(std::string_view caption);

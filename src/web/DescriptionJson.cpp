@@ -82,57 +82,37 @@ const char* CommandName(form::TCommand command) {
     return nullptr;  // a number that names no command
 }
 
-// A caption as the page draws it: the text shown ("&&" as one "&", the
-// marking "&" left out), the access key (the character after the "&", as
-// UTF-8; empty for none) and where it stands in the shown text, in the
-// script's UTF-16 units (-1 for none).
-struct TCaption {
-    std::string Shown;
-    std::string Key;
-    int KeyAt = -1;
-};
-
 bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-TCaption CaptionOf(std::string_view caption) {
-    TCaption out;
-    int units = 0;  // UTF-16 units of out.Shown
-    const auto append = [&](std::string_view character) {
-        out.Shown += character;
-        units += static_cast<unsigned char>(character[0]) >= 0xF0 ? 2 : 1;
-    };
-    for (std::size_t i = 0; i < caption.size();) {
-        std::size_t end = i + 1;
-        while (end < caption.size() && IsContinuation(caption[end])) ++end;
-        const std::string_view character = caption.substr(i, end - i);
-        if (character == "&" && end < caption.size()) {
-            if (caption[end] == '&') {
-                append("&");
-                i = end + 1;
-                continue;
-            }
-            std::size_t keyEnd = end + 1;
-            while (keyEnd < caption.size() && IsContinuation(caption[keyEnd])) ++keyEnd;
-            if (out.KeyAt < 0) {
-                out.Key = std::string(caption.substr(end, keyEnd - end));
-                out.KeyAt = units;
-            }
-            append(caption.substr(end, keyEnd - end));
-            i = keyEnd;
-            continue;
-        }
-        append(character);
-        i = end;
+// The script's UTF-16 units in UTF-8 text: one per character, two for one
+// beyond the 16-bit range (a four-byte character).
+int Utf16Units(std::string_view text) {
+    int units = 0;
+    for (const char c : text) {
+        if (IsContinuation(c)) continue;
+        units += static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
     }
-    return out;
+    return units;
 }
 
+// A caption as the page draws it (form::CaptionText): the text shown, the
+// access key as the caption writes it (one UTF-8 character; empty for
+// none) and where it stands in the shown text, in the script's UTF-16
+// units (-1 for none).
 std::string CaptionJson(std::string_view caption) {
-    const TCaption c = CaptionOf(caption);
-    return ",\"caption\":" + Quoted(caption) + ",\"shown\":" + Quoted(c.Shown) +
-           ",\"accessKey\":" + Quoted(c.Key) + ",\"accessAt\":" + std::to_string(c.KeyAt);
+    const form::TCaptionText text = form::CaptionText(caption);
+    std::string key;
+    int keyAt = -1;
+    if (text.KeyAt != std::string::npos) {
+        std::size_t end = text.KeyAt + 1;
+        while (end < text.Shown.size() && IsContinuation(text.Shown[end])) ++end;
+        key = text.Shown.substr(text.KeyAt, end - text.KeyAt);
+        keyAt = Utf16Units(std::string_view(text.Shown).substr(0, text.KeyAt));
+    }
+    return ",\"caption\":" + Quoted(caption) + ",\"shown\":" + Quoted(text.Shown) +
+           ",\"accessKey\":" + Quoted(key) + ",\"accessAt\":" + std::to_string(keyAt);
 }
 
 std::string Number(int value) {

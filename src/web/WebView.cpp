@@ -33,22 +33,23 @@ bool IsMemo(std::string_view id) {
     return row != nullptr && row->Kind == nrf::form::TControlKind::Memo;
 }
 
-// A memo's lines each end in CR LF; the text area holds them joined by LF.
+// A memo's lines each end in CR LF; the text area holds the same text with
+// LF alone, the last line's end included, so that what the memo holds
+// after a line was added (or Enter typed in it) is what the user sees: the
+// caret's empty line after the last one is a line end, not an added line.
 std::string MemoText(const std::string& shown) {
-    if (shown.empty()) return {};
     std::string text;
     for (const char c : shown) {
         if (c == '\n') text += '\r';
         text += c;
     }
-    return text + "\r\n";
+    return text;
 }
 
 std::string Shown(const std::string& memoText) {
     std::string shown;
     for (const char c : memoText)
         if (c != '\r') shown += c;
-    if (!shown.empty() && shown.back() == '\n') shown.pop_back();
     return shown;
 }
 

@@ -253,6 +253,27 @@ TEST(AccessKey, IsTheLetterAfterASingleAmpersand) {
     EXPECT_EQ(AccessKey("&&Both &and"), 'A');
 }
 
+// What a caption shows and which character it marks: "&x" marks x and is
+// drawn as x, "&&" is drawn as one "&", only the first "&x" marks a key, and
+// a lone "&" at the end is drawn as it is.
+TEST(CaptionText, ShownTextAndTheMarkedCharacter) {
+    struct TCase {
+        const char* Caption;
+        const char* Shown;
+        std::size_t KeyAt;
+    };
+    const std::size_t none = std::string::npos;
+    for (const TCase& c : {TCase{"&Generate code", "Generate code", 0}, TCase{"O&pen", "Open", 1},
+                           TCase{"Payload length:", "Payload length:", none},
+                           TCase{"Address Width && &Channel", "Address Width & Channel", 16},
+                           TCase{"&A&B", "AB", 0}, TCase{"&&&x", "&x", 1}, TCase{"a&", "a&", none},
+                           TCase{"&&", "&", none}, TCase{"\xC3\xA9&\xC3\xA9t", "\xC3\xA9\xC3\xA9t", 2}}) {
+        const TCaptionText text = CaptionText(c.Caption);
+        EXPECT_EQ(text.Shown, c.Shown) << c.Caption;
+        EXPECT_EQ(text.KeyAt, c.KeyAt) << c.Caption;
+    }
+}
+
 TEST(AccessKey, AndShortcutsRunTheirCommands) {
     EXPECT_EQ(AccessKeyCommand(MainForm(), 'G'), TCommand::GenerateCode);
     EXPECT_EQ(AccessKeyCommand(MainForm(), 'Q'), TCommand::None);

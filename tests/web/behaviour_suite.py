@@ -188,7 +188,7 @@ class Page:
         return self.driver.execute_script(
             "const box = document.getElementById(arguments[0]);"
             "const e = document.getElementById(arguments[0] + '-input') || box;"
-            "if (e.tagName === 'TEXTAREA') return e.value ? e.value.replace(/\\n/g, '\\r\\n') + '\\r\\n' : '';"
+            "if (e.tagName === 'TEXTAREA') return e.value.replace(/\\n/g, '\\r\\n');"
             "return e.tagName === 'INPUT' ? e.value : e.textContent;", control)
 
     def checked(self, control):
