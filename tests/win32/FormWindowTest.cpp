@@ -9,6 +9,7 @@
 #undef GetOpenFileName
 #undef GetSaveFileName
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
