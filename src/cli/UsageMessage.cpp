@@ -52,7 +52,8 @@ bool TakesOperand(const CLI::App& command) {
 std::string UnknownOption(const CLI::App& command, const std::string& name) {
     const std::vector<std::string> options = OptionNames(command);
     if (const std::optional<std::string> meant = KnownAs(name, options)) {
-        return "unknown option " + Quoted(name) + (meant->empty() ? "" : "; did you mean " + Quoted(*meant) + "?");
+        return "unknown option " + Quoted(name) +
+               (meant->empty() ? "" : "; did you mean " + Quoted(*meant) + "?");
     }
     return "unknown option " + Quoted(name) + DidYouMean(name, options);
 }

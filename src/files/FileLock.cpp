@@ -63,7 +63,7 @@ TFileLock::TFileLock(const std::string& path) {
     for (int tries = 0; tries < 8; ++tries) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return;
-        struct stat info {};
+        struct stat info = {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || HeldHere({info.st_dev, info.st_ino})) {
             ::close(fd);
             return;
@@ -72,7 +72,7 @@ TFileLock::TFileLock(const std::string& path) {
         // A writer that replaced the file by rename while this one waited
         // leaves the lock on a file that no longer has the name: lock the
         // new one.
-        struct stat now {};
+        struct stat now = {};
         if (err == 0 && ::stat(path.c_str(), &now) == 0 &&
             (now.st_dev != info.st_dev || now.st_ino != info.st_ino)) {
             ::close(fd);

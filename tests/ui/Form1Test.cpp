@@ -33,6 +33,11 @@ using nrf::TRadioSettings;
 using nrf::ui::test::TFakePlatform;
 using nrf::ui::test::TShownBox;
 
+// Each QTRY_VERIFY and QTRY_COMPARE stands between a pair of pragmas: since
+// Qt 6.8 the macros narrow their std::chrono timeout to int in their own
+// expansion, which -Wconversion reports at the call; the rest of the file
+// keeps the warning.
+
 namespace {
 
 const QString kErrorTitle = QStringLiteral("nRF2401 Varnwick");
@@ -486,7 +491,10 @@ void Form1Test::toolTipsWrap() {
         if (w->toolTip().isEmpty()) continue;
         ++tips;
         QToolTip::showText(w->mapToGlobal(w->rect().center()), w->toolTip(), w);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
         QTRY_VERIFY(QToolTip::isVisible());
+#pragma GCC diagnostic pop
         QWidget* label = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) label = top;
@@ -711,7 +719,10 @@ void Form1Test::noExitCheckForEnterOrAltG() {
         Key(Qt::Key_G, Qt::AltModifier);
     else
         Key(Qt::Key_Enter);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(platform.Boxes.size(), std::size_t{1});
+#pragma GCC diagnostic pop
     Reactivate();
     QCOMPARE(platform.Boxes[0].Title, kErrorTitle);
     QCOMPARE(platform.Boxes[0].Text, QStringLiteral("'' is not a valid integer value."));
@@ -787,7 +798,10 @@ void Form1Test::enterKey() {
     // G alone on a button-like control is the access key of Generate code.
     FocusOn(form->Control<QRadioButton>("TX"));
     Key(Qt::Key_G);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
+#pragma GCC diagnostic pop
     QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("TX"));
     QVERIFY(platform.Boxes.empty());
 }
