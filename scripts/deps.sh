@@ -39,6 +39,9 @@ nrf_install_missing() {
 NRF_APP_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev fonts-dejavu-core
                   fonts-paratype "$NRF_LIBERATION")
 
+# The command-line tool alone (scripts/run.sh --cli): no Qt, no fonts.
+NRF_CLI_PACKAGES=(cmake ninja-build g++ pkg-config libcli11-dev)
+
 # What every build with its tests needs: the above, GoogleTest, and make for
 # the firmware examples' "Unix Makefiles" builds.
 NRF_BUILD_PACKAGES=("${NRF_APP_PACKAGES[@]}" libgtest-dev libgmock-dev make)
