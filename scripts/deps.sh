@@ -32,6 +32,27 @@ nrf_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Upgrades the packages named that are older than the archive's version,
+# after an apt-get update: for a browser, whose older builds lack what the
+# page's session relies on, "installed" is not enough.
+nrf_upgrade_older() {
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null ||
+        echo "apt-get update failed: comparing with the package lists at hand" >&2
+    local older=() pkg installed candidate
+    for pkg in "$@"; do
+        installed=$(dpkg-query -W -f='${Version}' "$pkg" 2>/dev/null) || continue
+        candidate=$(apt-cache policy "$pkg" | sed -n 's/^ *Candidate: //p')
+        [[ -n $candidate && $candidate != "(none)" ]] || continue
+        dpkg --compare-versions "$installed" lt "$candidate" && older+=("$pkg")
+    done
+    [ ${#older[@]} -eq 0 ] && return 0
+    echo "Upgrading older packages: ${older[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --only-upgrade \
+        "${older[@]}"
+}
+
 # What a build of the programs needs, without their tests (scripts/run.sh,
 # scripts/package.sh). fonts-paratype brings PT Sans, the window's font where
 # Tahoma is missing, and fonts-liberation2 Liberation Sans, which stands in
