@@ -58,10 +58,10 @@ release_leg() {
     nrf_install_missing "${NRF_BENCH_PACKAGES[@]}"
     cmake --preset release >/dev/null
     cmake --build --preset release
-    local bench
+    local bench log=build/release/bench/last-run.txt
     for bench in build/release/bench/*_bench; do
         echo "-- $bench"
-        "$bench" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
+        "$bench" --benchmark_min_time=0.01 --benchmark_repetitions=1 >"$log" 2>&1 || { cat "$log"; return 1; }
     done
 }
 if leg release; then
