@@ -108,7 +108,7 @@ if [ ${#font_packages[@]} -gt 0 ]; then
         fi
         while read -r real; do
             [[ $real == fonts-* && " ${font_packages[*]} " != *" $real "* ]] && font_packages+=("$real")
-        done < <(dpkg-query -W -f='${Depends}' "$package" | tr ',' '\n' | sed 's/|.*//; s/(.*//; s/ //g')
+        done < <(dpkg-query -W -f='${Depends}\n' "$package" | tr ',' '\n' | sed 's/|.*//; s/(.*//; s/ //g')
         echo "$package holds no fonts: following its dependencies (${font_packages[*]:i+1})"
     done
     mapfile -t font_dirs < <(printf '%s\n' "${font_files[@]}" | xargs -r -n1 dirname | sort -u)
