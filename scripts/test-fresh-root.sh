@@ -53,14 +53,33 @@ clone_tar() {
 }
 
 mounted=()
+roots=()
+# The programs still running inside a root (this script's own, started by
+# its chroot), by the root they see: a root is unmounted only once they end.
+inside_pids() {  # root
+    local p
+    for p in /proc/[0-9]*; do
+        [[ $(readlink "$p/root" 2>/dev/null) == "$1" ]] && echo "${p#/proc/}"
+    done
+    return 0
+}
 cleanup() {
-    local m
+    local m r i
+    for r in "${roots[@]}"; do
+        mapfile -t left < <(inside_pids "$r")
+        [ ${#left[@]} -gt 0 ] || continue
+        kill -TERM "${left[@]}" 2>/dev/null || true
+        sleep 2
+        mapfile -t left < <(inside_pids "$r")
+        [ ${#left[@]} -eq 0 ] || kill -KILL "${left[@]}" 2>/dev/null || true
+    done
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         m=${mounted[i]}
         umount -R "$m" 2>/dev/null || umount -R -l "$m" 2>/dev/null || true
     done
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 # Makes the root of one release, ready for chroot; its mounts go on
 # the list that cleanup undoes.
@@ -82,6 +101,7 @@ prepare() {  # release
     rm -rf "$root"
     mkdir -p "$root"
     tar -C "$root" -xzf "$tarball"
+    roots+=("$root")
     {
         echo "deb $mirror $release main"
         echo "deb $mirror $release-updates main"
