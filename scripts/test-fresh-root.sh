@@ -13,14 +13,19 @@
 # sources go in as the clone has them (tracked and untracked files, without
 # build/ and what .gitignore names). Each root is bounded by
 # NRF_FRESH_ROOT_TIMEOUT seconds (default 2400) and builds with
-# NRF_FRESH_ROOT_JOBS jobs (default: half the cores each).
+# NRF_FRESH_ROOT_JOBS jobs (default: half the cores each). NRF_FRESH_ROOT_LEGS
+# names the test command's legs run inside (default: format dev). Needs root
+# (through sudo when not run as root) and the network.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
 source scripts/deps.sh
 nrf_install_missing debootstrap git
 
-[ "$(id -u)" -eq 0 ] || { echo "test-fresh-root.sh: chroot needs root" >&2; exit 1; }
+# debootstrap, mount and chroot need root; as the install step does, the
+# leg asks sudo for it.
+[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=NRF_FRESH_ROOT_TIMEOUT,NRF_FRESH_ROOT_JOBS,NRF_FRESH_ROOT_LEGS \
+    bash "$src/scripts/test-fresh-root.sh" "$@"
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=(bookworm trixie)
 cache=$src/build/fresh-root
