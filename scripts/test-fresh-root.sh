@@ -24,7 +24,7 @@ nrf_install_missing debootstrap git
 
 # debootstrap, mount and chroot need root; as the install step does, the
 # leg asks sudo for it.
-[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=NRF_FRESH_ROOT_TIMEOUT,NRF_FRESH_ROOT_JOBS,NRF_FRESH_ROOT_LEGS \
+[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=NRF_FRESH_ROOT_TIMEOUT,NRF_FRESH_ROOT_JOBS,NRF_FRESH_ROOT_LEGS,NRF_FUZZ_SECONDS \
     bash "$src/scripts/test-fresh-root.sh" "$@"
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=(bookworm trixie)
@@ -126,6 +126,7 @@ inside() {  # release
     timeout --kill-after=30 "$limit" chroot "$cache/$1/root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
         CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs" NRF_TEST_LEGS="${NRF_FRESH_ROOT_LEGS:-format dev}" \
+        ${NRF_FUZZ_SECONDS:+NRF_FUZZ_SECONDS="$NRF_FUZZ_SECONDS"} \
         bash -c 'cd /src && bash scripts/test.sh'
 }
 
