@@ -47,3 +47,5 @@ void BM_OtherArraysRepeated(benchmark::State& state) {
 BENCHMARK(BM_OtherArraysRepeated)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -95,7 +95,23 @@ echo "font packages: ${font_packages[*]}"
 font_dirs=()
 if [ ${#font_packages[@]} -gt 0 ]; then
     nrf_install_missing "${font_packages[@]}"
-    mapfile -t font_dirs < <(dpkg -L "${font_packages[@]}" | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u)
+    # A transitional package holds no fonts: it brings in the one that
+    # does (Debian 13's fonts-liberation2 brings fonts-liberation), and so
+    # do the fonts-* packages it depends on here.
+    font_files=()
+    for ((i = 0; i < ${#font_packages[@]}; i++)); do
+        package=${font_packages[i]}
+        mapfile -t files < <(dpkg -L "$package" | grep -E '\.(ttf|otf)$' || true)
+        if [ ${#files[@]} -gt 0 ]; then
+            font_files+=("${files[@]}")
+            continue
+        fi
+        while read -r real; do
+            [[ $real == fonts-* && " ${font_packages[*]} " != *" $real "* ]] && font_packages+=("$real")
+        done < <(dpkg-query -W -f='${Depends}\n' "$package" | tr ',' '\n' | sed 's/|.*//; s/(.*//; s/ //g')
+        echo "$package holds no fonts: following its dependencies (${font_packages[*]:i+1})"
+    done
+    mapfile -t font_dirs < <(printf '%s\n' "${font_files[@]}" | xargs -r -n1 dirname | sort -u)
 fi
 with_depends=$(fontconfig_with "${font_dirs[@]}")
 for family in "PT Sans" "Liberation Sans"; do

@@ -9,6 +9,10 @@ source scripts/deps.sh
 # Debian generator needs file to tell the programs from other files.
 nrf_install_missing "${NRF_APP_PACKAGES[@]}" dpkg-dev file
 
+# The packages are for the release they are built on: dpkg-shlibdeps takes
+# its libraries' versions (Debian 13's need libc 2.38 and libqt6core6t64, so
+# they do not install on 12; 12's install on 13).
+echo "Debian packages for Debian $NRF_DEBIAN ($(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}"))"
 cmake --preset package >/dev/null
 cmake --build --preset package
 rm -f build/package/packages/*.deb

@@ -3,12 +3,26 @@
 # command-line tool nrf2401 (release, without tests) and starts the window;
 # its arguments go to the window: `bash scripts/run.sh radio.nrf`.
 #
+# `bash scripts/run.sh --cli` builds the command-line tool alone, without Qt
+# and without a display, into build/cli/src/cli, and says where it is.
+#
 # It stays in the caller's folder, so that a file named relative to it opens
 # from any folder; every path of the clone is spelled from $root.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
 build=$root/build/app
+
+if [ "${1:-}" = "--cli" ]; then
+    nrf_install_missing "${NRF_CLI_PACKAGES[@]}"
+    cli_build=$root/build/cli
+    cmake -S "$root" -B "$cli_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNRF_BUILD_GUI=OFF -DNRF_BUILD_TESTS=OFF \
+        >/dev/null
+    cmake --build "$cli_build" --parallel "$(nproc)" --target nrf2401
+    echo "nrf2401 is $cli_build/src/cli/nrf2401; to run it by name:"
+    echo "  export PATH=\"$cli_build/src/cli:\$PATH\""
+    exit 0
+fi
 
 # The display first: without one the window cannot start, and finding that out
 # after the build would waste it.

@@ -12,6 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" "${NRF_WEB_PACKAGES[@]}"
+# The page's session needs a current Chromium: an older one (a Debian 12
+# machine without its security updates) gets a selection wrong.
+nrf_upgrade_older chromium chromium-common chromium-driver
 export NODE_PATH=/usr/share/nodejs
 dev="${1:-build/dev}"
 nrf2401="$dev/src/cli/nrf2401"

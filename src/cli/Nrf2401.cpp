@@ -470,6 +470,11 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
         return UsageError(io.Err, "nrf2401", "a command is required (" + CommandList(app) + ")");
     if (args.front()[0] != '-' && FindCommand(app, args.front()) == nullptr)
         return UsageError(io.Err, "nrf2401", NotACommand(app, args.front()));
+    if (const CLI::App* command = FindCommand(app, args.front())) {
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (const std::optional<std::string> unknown = UnknownLongOption(*command, rest))
+            return UsageError(io.Err, "nrf2401 " + args.front(), *unknown);
+    }
 
     std::vector<const char*> argv{"nrf2401"};
     for (const std::string& a : args) argv.push_back(a.c_str());

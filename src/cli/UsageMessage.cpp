@@ -48,20 +48,22 @@ bool TakesOperand(const CLI::App& command) {
     return false;
 }
 
+// "unknown option '--rf-chanel'; did you mean '--rf-channel'?"
+std::string UnknownOption(const CLI::App& command, const std::string& name) {
+    const std::vector<std::string> options = OptionNames(command);
+    if (const std::optional<std::string> meant = KnownAs(name, options)) {
+        return "unknown option " + Quoted(name) +
+               (meant->empty() ? "" : "; did you mean " + Quoted(*meant) + "?");
+    }
+    return "unknown option " + Quoted(name) + DidYouMean(name, options);
+}
+
 // The first word of the command line that nothing took.
 std::string Unexpected(const CLI::App& command) {
     const std::vector<std::string> left = command.remaining();
     if (left.empty()) return "unexpected argument";
     const std::string& first = left.front();
-    if (first.size() > 1 && first[0] == '-') {
-        const std::string name = first.substr(0, first.find('='));
-        const std::vector<std::string> options = OptionNames(command);
-        if (const std::optional<std::string> meant = KnownAs(name, options)) {
-            return "unknown option " + Quoted(name) +
-                   (meant->empty() ? "" : "; did you mean " + Quoted(*meant) + "?");
-        }
-        return "unknown option " + Quoted(name) + DidYouMean(name, options);
-    }
+    if (first.size() > 1 && first[0] == '-') return UnknownOption(command, first.substr(0, first.find('=')));
     // "nrf2401 new radio.nrf": the file a command writes, given as set takes it.
     const CLI::Option* output = FindOption(command, "--output");
     if (!TakesOperand(command) && output != nullptr && output->count() == 0)
@@ -105,6 +107,16 @@ std::string CommandList(const CLI::App& app) {
 std::string NotACommand(const CLI::App& app, const std::string& typed) {
     const std::string hint = DidYouMean(typed, CommandNames(app));
     return Quoted(typed) + " is not a command" + (hint.empty() ? " (" + CommandList(app) + ")" : hint);
+}
+
+std::optional<std::string> UnknownLongOption(const CLI::App& command, const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") break;  // the operands follow
+        if (arg.size() <= 2 || arg.compare(0, 2, "--") != 0) continue;
+        const std::string name = arg.substr(0, arg.find('='));
+        if (FindOption(command, name) == nullptr) return UnknownOption(command, name);
+    }
+    return std::nullopt;
 }
 
 std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {

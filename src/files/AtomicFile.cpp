@@ -118,7 +118,7 @@ int CreateTemporary(const TFileSystem& fs, const std::string& target, std::strin
 // of replacing the link. path is left alone when it is no link. 0 or errno.
 int FollowDanglingLink(const TFileSystem& fs, std::string& path) {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
+        struct stat info = {};
         if (fs.Lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
         if (!S_ISLNK(info.st_mode)) return 0;
         char buffer[4096];
@@ -141,7 +141,7 @@ int WriteInPlace(const TFileSystem& fs, const std::string& target, std::string_v
     const int fd = fs.Open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0);
     if (fd < 0) return errno;
     int err = 0;
-    struct stat info {};
+    struct stat info = {};
     if (fs.Fstat(fd, &info) != 0) {
         err = errno;
     } else {
@@ -171,7 +171,7 @@ int WriteAtomically(const std::string& path, std::string_view contents) {
     if (path.empty()) return ENOENT;
 
     std::string target = path;
-    struct stat old {};
+    struct stat old = {};
     bool exists = false;
     if (fs.Stat(path.c_str(), &old) == 0) {
         exists = true;
@@ -233,7 +233,7 @@ int ReadWhole(const std::string& path, std::string& contents, std::size_t maxSiz
     if (fd < 0) return errno;
 
     int err = 0;
-    struct stat info {};
+    struct stat info = {};
     if (fs.Fstat(fd, &info) != 0) {
         err = errno;
     } else {

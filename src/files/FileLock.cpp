@@ -68,7 +68,7 @@ TFileLock::TFileLock(const std::string& path) {
     for (;;) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return;
-        struct stat info {};
+        struct stat info = {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || HeldHere({info.st_dev, info.st_ino})) {
             ::close(fd);
             return;

@@ -23,7 +23,7 @@ struct TIdentity {
 
 std::optional<TIdentity> IdentityOf(const std::string& path) {
     const TFileSystem& fs = CurrentFileSystem();
-    struct stat info {};
+    struct stat info = {};
     if (fs.Stat(path.c_str(), &info) == 0) return TIdentity{info.st_dev, info.st_ino, {}};
     if (errno != ENOENT || path.empty() || path.back() == '/') return std::nullopt;
     const auto slash = path.rfind('/');

@@ -48,4 +48,9 @@ struct TRadioSettings {
     bool operator==(const TRadioSettings&) const = default;
 };
 
+// Where TRadioSettings keeps a value, by its type: pointers to its members.
+using TTextMember = std::string TRadioSettings::*;
+using TAddressMember = TAddressTexts TRadioSettings::*;
+using TFlagMember = bool TRadioSettings::*;
+
 }  // namespace nrf

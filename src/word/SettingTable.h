@@ -130,8 +130,8 @@ struct TChoice {
 // and written through Get and Set. Make one with NumberIn, AddressIn,
 // FlagIn, EnumIn or ChoiceIn.
 struct TStorage {
-    std::string TRadioSettings::*Number = nullptr;
-    TAddressTexts TRadioSettings::*Address = nullptr;
+    TTextMember Number = nullptr;
+    TAddressMember Address = nullptr;
     int (*Get)(const TRadioSettings&) = nullptr;
     void (*Set)(TRadioSettings&, int) = nullptr;
     // Set by the choice helpers below. The build checks this flag and not
@@ -140,14 +140,14 @@ struct TStorage {
     bool Choice = false;
 };
 
-constexpr TStorage NumberIn(std::string TRadioSettings::*text) noexcept {
+constexpr TStorage NumberIn(TTextMember text) noexcept {
     return {.Number = text};
 }
-constexpr TStorage AddressIn(TAddressTexts TRadioSettings::*texts) noexcept {
+constexpr TStorage AddressIn(TAddressMember texts) noexcept {
     return {.Address = texts};
 }
 // A choice of two kept as a flag: the value IfSet sets it, any other clears it.
-template <bool TRadioSettings::*Flag, int IfSet = 1, int IfClear = 0>
+template <TFlagMember Flag, int IfSet = 1, int IfClear = 0>
 constexpr TStorage FlagIn() noexcept {
     return {.Get = [](const TRadioSettings& s) { return s.*Flag ? IfSet : IfClear; },
             .Set = [](TRadioSettings& s, int value) { s.*Flag = value == IfSet; },
@@ -176,7 +176,7 @@ struct TSwitch {
     std::string_view OnShown;  // the bit in the decode table
     std::string_view OffShown;
     std::string_view KeptName;    // JSON name of the choice kept while off: "crc-length"
-    bool TRadioSettings::*On;     // where TRadioSettings keeps it
+    TFlagMember On;               // where TRadioSettings keeps it
     std::string_view OnPictured;  // the bit in the pictures of the word
     std::string_view OffPictured;
 };

@@ -31,7 +31,7 @@ using Names = std::set<std::string>;
 constexpr std::size_t kLimit = 1 << 20;
 
 struct stat StatOf(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info;
 }
@@ -197,7 +197,7 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     nrf::test::WriteBytes(dir / "real/config.nrf", "old");
     ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
     EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat((dir / "link.nrf").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
@@ -210,7 +210,7 @@ TEST(WriteFileAtomically, CreatesTheFileADanglingLinkNames) {
     ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
     ASSERT_EQ(::symlink("link.nrf", (dir / "chain.nrf").c_str()), 0);
     EXPECT_EQ(WriteFileAtomically(dir / "chain.nrf", "new"), std::error_code());
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat((dir / "chain.nrf").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     ASSERT_EQ(::lstat((dir / "link.nrf").c_str(), &info), 0);

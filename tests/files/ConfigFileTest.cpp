@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressTexts.h"
 #include "Examples.h"
 #include "TestSupport.h"
 #include "files/ConfigFile.h"
@@ -106,7 +107,7 @@ TEST(SaveConfiguration, ExampleAndItsReload) {
 
 // Numbers are written as their value in plain decimal and come back so.
 struct NumberCase {
-    std::string TRadioSettings::*field;
+    nrf::TTextMember field;
     const char* typed;
     std::size_t line;
     const char* written;
@@ -533,29 +534,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"MissingPayloadLength", [](Lines& l) { Drop(l, kPayload2); },
                  [](S& s) { s.RXChannel2PayloadLength = ""; }},
         TextCase{"LongAddressCutAfterTen", [](Lines& l) { l[kAddress1] = "Address Width=00112233445566"; },
-                 [](S& s) {
-                     s.RXChannel1Address = {"00", "11", "22", "33", "44"};
-                 }},
+                 [](S& s) { s.RXChannel1Address = nrf::test::AddressTexts("00", "11", "22", "33", "44"); }},
         TextCase{"NineCharacters", [](Lines& l) { l[kAddress2] = "Address Width=122334455"; },
-                 [](S& s) {
-                     s.RXChannel2Address = {"12", "23", "34", "45", "5"};
-                 }},
+                 [](S& s) { s.RXChannel2Address = nrf::test::AddressTexts("12", "23", "34", "45", "5"); }},
         TextCase{"ShortAddressCutByPosition", [](Lines& l) { l[kAddress1] = "Address Width=abcDE"; },
-                 [](S& s) {
-                     s.RXChannel1Address = {"ab", "cD", "E", "", ""};
-                 }},
+                 [](S& s) { s.RXChannel1Address = nrf::test::AddressTexts("ab", "cD", "E", "", ""); }},
         TextCase{"EmptyAddress", [](Lines& l) { l[kAddress2] = "Address Width="; },
-                 [](S& s) {
-                     s.RXChannel2Address = {"", "", "", "", ""};
-                 }},
+                 [](S& s) { s.RXChannel2Address = nrf::test::AddressTexts("", "", "", "", ""); }},
         TextCase{"MissingAddressEmptiesAllFive", [](Lines& l) { Drop(l, kAddress1); },
-                 [](S& s) {
-                     s.RXChannel1Address = {"", "", "", "", ""};
-                 }},
+                 [](S& s) { s.RXChannel1Address = nrf::test::AddressTexts("", "", "", "", ""); }},
         TextCase{"AddressCaseKept", [](Lines& l) { l[kAddress1] = "Address Width=aBcDeFaBcD"; },
-                 [](S& s) {
-                     s.RXChannel1Address = {"aB", "cD", "eF", "aB", "cD"};
-                 }},
+                 [](S& s) { s.RXChannel1Address = nrf::test::AddressTexts("aB", "cD", "eF", "aB", "cD"); }},
         TextCase{"WidthKeyOfTheChannelSectionsIsTheAddress", [](Lines& l) { Drop(l, kWidth); },
                  [](S& s) { s.AddressWidth = ""; }},
         // Hostile values: taken as bytes, whatever they hold.
@@ -602,7 +591,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveConfiguration, BadNumberWritesNothing) {
     const struct {
-        std::string TRadioSettings::*field;
+        nrf::TTextMember field;
         const char* text;
     } cases[] = {{&TRadioSettings::RXChannel1PayloadLength, "12a"},
                  {&TRadioSettings::RXChannel2PayloadLength, "$"},

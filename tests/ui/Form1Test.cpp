@@ -38,6 +38,11 @@ using nrf::TRadioSettings;
 using nrf::ui::test::TFakePlatform;
 using nrf::ui::test::TShownBox;
 
+// Each QTRY_VERIFY and QTRY_COMPARE stands between a pair of pragmas: since
+// Qt 6.8 the macros narrow their std::chrono timeout to int in their own
+// expansion, which -Wconversion reports at the call; the rest of the file
+// keeps the warning.
+
 namespace {
 
 const QString kErrorTitle = QStringLiteral("nRF2401 Varnwick");
@@ -476,7 +481,10 @@ void Form1Test::toolTipsWrap() {
         if (w->toolTip().isEmpty()) continue;
         ++tips;
         QToolTip::showText(w->mapToGlobal(w->rect().center()), w->toolTip(), w);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
         QTRY_VERIFY(QToolTip::isVisible());
+#pragma GCC diagnostic pop
         QWidget* label = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) label = top;
@@ -603,7 +611,10 @@ void Form1Test::noExitCheckForEnterOrAltG() {
         Key(Qt::Key_G, Qt::AltModifier);
     else
         Key(Qt::Key_Enter);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(platform.Boxes.size(), std::size_t{1});
+#pragma GCC diagnostic pop
     Reactivate();
     QCOMPARE(platform.Boxes[0].Title, kErrorTitle);
     QCOMPARE(platform.Boxes[0].Text, QStringLiteral("'' is not a valid integer value."));

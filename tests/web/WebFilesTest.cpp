@@ -26,9 +26,8 @@ struct TDownloaded {
 class WebFiles : public testing::Test {
 protected:
     std::vector<TDownloaded> downloads;
-    TWebFiles files{[this](const std::string& name, const std::string& bytes) {
-        downloads.push_back({name, bytes});
-    }};
+    TWebFiles files{[this](const std::string& name, const std::string& bytes) { Keep(name, bytes); }};
+    void Keep(const std::string& name, const std::string& bytes) { downloads.push_back({name, bytes}); }
 };
 
 // A file with more than the window's keys, and an RF channel of 7.

@@ -11,6 +11,7 @@
 #undef GetOpenFileName
 #undef GetSaveFileName
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressTexts.h"
 #include "word/ChipChecks.h"
 
 namespace {
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{W, TSettingId::Ch2Payload, "leaves the ShockBurst payload empty"}}},
         RuleCase{"EqualAddressBytes",
                  [](TRadioSettings& s) {
-                     s.RXChannel1Address = {"c2", "C2", "C2", "C2", "C2"};
+                     s.RXChannel1Address = nrf::test::AddressTexts("c2", "C2", "C2", "C2", "C2");
                  },
                  {{W, TSettingId::Ch1Address, "has all 5 address bytes equal (C2)"}}},
         // Only the low `width` bytes are the address.
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         RuleCase{"AddressContinuesPreamble55",
                  [](TRadioSettings& s) {
-                     s.RXChannel1Address = {"55", "12", "34", "56", "78"};
+                     s.RXChannel1Address = nrf::test::AddressTexts("55", "12", "34", "56", "78");
                  },
                  {{W, TSettingId::Ch1Address, "continues the preamble's alternating bits (55)"}}},
         RuleCase{"AddressContinuesPreambleAA",
@@ -217,18 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{W, TSettingId::Ch1Address, "continues the preamble's alternating bits (AA)"}}},
         RuleCase{"AllFiftyFivesIsBoth",
                  [](TRadioSettings& s) {
-                     s.RXChannel1Address = {"55", "55", "55", "55", "55"};
+                     s.RXChannel1Address = nrf::test::AddressTexts("55", "55", "55", "55", "55");
                  },
                  {{W, TSettingId::Ch1Address, "has all 5 address bytes equal (55)"},
                   {W, TSettingId::Ch1Address, "continues the preamble's alternating bits (55)"}}},
         RuleCase{"OneLevelChange",
                  [](TRadioSettings& s) {
-                     s.RXChannel1Address = {"00", "0F", "FF", "FF", "FF"};
+                     s.RXChannel1Address = nrf::test::AddressTexts("00", "0F", "FF", "FF", "FF");
                  },
                  {{W, TSettingId::Ch1Address, "changes level only once in its address bits"}}},
         RuleCase{"TwoLevelChanges",
                  [](TRadioSettings& s) {
-                     s.RXChannel1Address = {"00", "0F", "FF", "FF", "FE"};
+                     s.RXChannel1Address = nrf::test::AddressTexts("00", "0F", "FF", "FF", "FE");
                  },
                  {}},
         RuleCase{"OneByteAddressWithoutChange",
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{W, TSettingId::Ch1Address, "never changes level in its address bits"}}},
         RuleCase{"Address2OnlyWithTwoChannels",
                  [](TRadioSettings& s) {
-                     s.RXChannel2Address = {"00", "00", "00", "00", "00"};
+                     s.RXChannel2Address = nrf::test::AddressTexts("00", "00", "00", "00", "00");
                  },
                  {}},
         RuleCase{"Address2WithTwoChannels",
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{W, TSettingId::Ch2Address, "has all 5 address bytes equal (00)"}}},
         RuleCase{"AddressRulesSkipBadBytes",
                  [](TRadioSettings& s) {
-                     s.RXChannel1Address = {"55", "55", "55", "55", "zz"};
+                     s.RXChannel1Address = nrf::test::AddressTexts("55", "55", "55", "55", "zz");
                  },
                  {}}),
     [](const auto& p) { return std::string(p.param.name); });

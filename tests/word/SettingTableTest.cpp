@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressTexts.h"
 #include "word/ConfigWord.h"
 #include "word/Errors.h"
 #include "word/SettingTable.h"
@@ -170,18 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NumberNotANumber", TSettingId::RFChannel, "abc", [](auto& s) { s.RFChannel = "abc"; }},
         TextCase{"Width", TSettingId::AddressWidth, "-7", [](auto& s) { s.AddressWidth = "-7"; }},
         TextCase{"Payload2", TSettingId::Ch2Payload, "", [](auto& s) { s.RXChannel2PayloadLength = ""; }},
-        TextCase{"AddressKeepsCase", TSettingId::Ch2Address, "a1B2c3D4e5",
-                 [](auto& s) {
-                     s.RXChannel2Address = {"a1", "B2", "c3", "D4", "e5"};
-                 }},
+        TextCase{
+            "AddressKeepsCase", TSettingId::Ch2Address, "a1B2c3D4e5",
+            [](auto& s) { s.RXChannel2Address = nrf::test::AddressTexts("a1", "B2", "c3", "D4", "e5"); }},
         TextCase{"ShortAddressCutByPosition", TSettingId::Ch1Address, "122334455",
-                 [](auto& s) {
-                     s.RXChannel1Address = {"12", "23", "34", "45", "5"};
-                 }},
+                 [](auto& s) { s.RXChannel1Address = nrf::test::AddressTexts("12", "23", "34", "45", "5"); }},
         TextCase{"EmptyAddress", TSettingId::Ch1Address, "",
-                 [](auto& s) {
-                     s.RXChannel1Address = {"", "", "", "", ""};
-                 }},
+                 [](auto& s) { s.RXChannel1Address = nrf::test::AddressTexts("", "", "", "", ""); }},
         TextCase{"Direct", TSettingId::Mode, "direct", [](auto& s) { s.Shockburst = false; }},
         TextCase{"TwoChannel", TSettingId::TwoChannel, "on", [](auto& s) { s.TwoChannelReceiver = true; }},
         TextCase{"Crc8", TSettingId::Crc, "8", [](auto& s) { s.CRCOnOff = true; }},
