@@ -82,7 +82,7 @@ TFileLock::TFileLock(const std::string& path) {
         // A writer that replaced the file by rename while this one waited
         // leaves the lock on a file that no longer has the name: lock the
         // new one, unless the deadline has passed.
-        struct stat now {};
+        struct stat now = {};
         if (::stat(path.c_str(), &now) == 0 && (now.st_dev != info.st_dev || now.st_ino != info.st_ino)) {
             ::close(fd);
             if (std::chrono::steady_clock::now() >= deadline) {
