@@ -184,7 +184,8 @@ TEST_F(ClockingRoutine, ChipHoldsTheWordForRandomSettings) {
 
         const unsigned channel = std::uniform_int_distribution<unsigned>(0, 124)(random);
         const bool rx = (random() & 1u) != 0;
-        chip_send_last_byte(CHIP_LAST_BYTE(channel, rx ? CHIP_RECEIVE : CHIP_TRANSMIT));
+        chip_send_last_byte(
+            static_cast<std::uint8_t>(CHIP_LAST_BYTE(channel, rx ? CHIP_RECEIVE : CHIP_TRANSMIT)));
         ASSERT_EQ(chip.LastClocked(), 8u);
         s.RFChannel = std::to_string(channel);
         s.RX = rx;
