@@ -306,7 +306,7 @@ TEST(SettingTable, UnitsFitTheirBits) {
                 << row.Name;
             // A limit the bits can pass names what lies beyond it, for the decoder's finding.
             const bool passable = ((1LL << row.Bits.Width()) - 1) / row.BitsPerUnit > row.Limit.Max;
-            EXPECT_EQ(passable, !row.Limit.Beyond.empty()) << row.Name;
+            EXPECT_EQ(passable, !row.Words.Beyond.empty()) << row.Name;
         }
         if (row.Kind == TSettingKind::Address) {
             EXPECT_EQ(row.Bits.Width(), 40) << row.Name;
@@ -314,7 +314,7 @@ TEST(SettingTable, UnitsFitTheirBits) {
         // A choice whose codes leave some of its bits' values unnamed names what it is.
         if (row.Kind == TSettingKind::Choice && !row.OtherReading) {
             const bool gaps = row.Choices.size() < (std::size_t{1} << row.Bits.Width());
-            EXPECT_EQ(gaps, !row.Noun.empty()) << row.Name;
+            EXPECT_EQ(gaps, !row.Words.Noun.empty()) << row.Name;
         }
     }
     EXPECT_EQ(nrf::UnitName(nrf::Setting(TSettingId::RFChannel).Unit), "MHz above 2400");
