@@ -1,14 +1,14 @@
 // A failed save leaves the old file whole and a failed load changes
 // nothing, on the system calls of the build: one body for each test, the
-// faults from the platform's table (tests/support/ConfigFaults*.cpp).
+// faults from the platform's table (tests/support/FileFaults*.cpp).
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
 #include <string>
 
-#include "ConfigFaults.h"
 #include "Examples.h"
+#include "FileFaults.h"
 #include "TestSupport.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
@@ -17,8 +17,8 @@ namespace {
 
 using nrf::TRadioSettings;
 using nrf::test::ReadBytes;
+using nrf::test::TCallFault;
 using nrf::test::TFaultInjector;
-using nrf::test::TSaveFault;
 using nrf::test::TStep;
 using nrf::test::TTempDir;
 using nrf::test::WriteBytes;
@@ -37,7 +37,7 @@ std::string InFolder(std::string text, const TTempDir& dir) {
     return text;
 }
 
-class SaveConfigurationFault : public ::testing::TestWithParam<TSaveFault> {};
+class SaveConfigurationFault : public ::testing::TestWithParam<TCallFault> {};
 
 // The old file a failed save must leave: a whole configuration file with a
 // section of its own, and a short one (what a save keeps of it differs).

@@ -1,7 +1,7 @@
 // The configuration file on the Win32 back end, where Windows differs: a
 // hidden file. The faults of a save and a load are in
 // ConfigFileFaultsTest.cpp, with the Win32 table of
-// tests/support/ConfigFaultsWin32.cpp.
+// tests/support/FileFaultsWin32.cpp.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,20 +1,45 @@
-// The configuration file's faults on Windows: the Win32 calls of a save and
-// a load failing with a code they can really give.
-#include "ConfigFaults.h"
+// The file layer's faults on Windows: its Win32 calls failing with a code
+// they can really give.
+#include "FileFaults.h"
+#include "WriteFaults.h"
 #include "files/ErrorCodes.h"
 
 namespace nrf::test {
 
 namespace {
 
-TSaveFault Fault(TStep step, DWORD err) {
+TCallFault Fault(TStep step, DWORD err) {
     return {step, static_cast<int>(err)};
 }
 
 }  // namespace
 
-const std::vector<TSaveFault>& SaveFaults() {
-    static const std::vector<TSaveFault> faults{
+// The replacement's faults are the write faults every write path is tried
+// with (WriteFaultsWin32.cpp).
+const std::vector<TStepFault>& AtomicWriteFaults() {
+    static const std::vector<TStepFault> faults = [] {
+        std::vector<TStepFault> steps;
+        for (const TWriteFault& f : WriteFaults()) steps.push_back({f.step, f.err, f.onlyForExistingFile});
+        return steps;
+    }();
+    return faults;
+}
+
+// Every name taken: the folder does not let us make a file.
+TNameTaken NameTaken() {
+    return {TStep::CreateNew, static_cast<int>(ERROR_FILE_EXISTS), WindowsError(ERROR_ACCESS_DENIED)};
+}
+
+const std::vector<TCallFault>& ReadFaults() {
+    static const std::vector<TCallFault> faults{
+        Fault(TStep::OpenRead, ERROR_ACCESS_DENIED), Fault(TStep::OpenRead, ERROR_SHARING_VIOLATION),
+        Fault(TStep::FileType, ERROR_INVALID_HANDLE), Fault(TStep::FileSize, ERROR_IO_DEVICE),
+        Fault(TStep::Read, ERROR_IO_DEVICE)};
+    return faults;
+}
+
+const std::vector<TCallFault>& SaveFaults() {
+    static const std::vector<TCallFault> faults{
         Fault(TStep::OpenRead, ERROR_ACCESS_DENIED),  // cannot be read
         Fault(TStep::OpenRead, ERROR_SHARING_VIOLATION),
         Fault(TStep::Read, ERROR_IO_DEVICE),
@@ -63,7 +88,11 @@ std::error_code SystemErrorOf(int err) {
     return WindowsError(static_cast<unsigned long>(err));
 }
 
-void PrintTo(const TSaveFault& fault, std::ostream* os) {
+void PrintTo(const TCallFault& fault, std::ostream* os) {
+    *os << StepName(fault.step) << " fails with " << fault.err;
+}
+
+void PrintTo(const TStepFault& fault, std::ostream* os) {
     *os << StepName(fault.step) << " fails with " << fault.err;
 }
 

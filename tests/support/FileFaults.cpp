@@ -1,6 +1,6 @@
-// The configuration file's faults on POSIX: the system calls of a save and
-// a load failing with an errno they can really give.
-#include "ConfigFaults.h"
+// The file layer's faults on POSIX: its system calls failing with an errno
+// they can really give.
+#include "FileFaults.h"
 
 #include <cerrno>
 
@@ -8,8 +8,32 @@
 
 namespace nrf::test {
 
-const std::vector<TSaveFault>& SaveFaults() {
-    static const std::vector<TSaveFault> faults{
+const std::vector<TStepFault>& AtomicWriteFaults() {
+    static const std::vector<TStepFault> faults{
+        {TStep::Stat, EIO, false},          {TStep::Access, EACCES, true},
+        {TStep::Access, EROFS, true},       {TStep::RealPath, ENOMEM, true},
+        {TStep::OpenCreate, EACCES, false}, {TStep::OpenCreate, EMFILE, false},
+        {TStep::Fchmod, EPERM, true},       {TStep::Write, ENOSPC, false},
+        {TStep::Write, EDQUOT, false},      {TStep::Fsync, EIO, false},
+        {TStep::Close, EIO, false},         {TStep::Rename, EXDEV, false},
+        {TStep::Rename, EBUSY, false},      {TStep::GetRandom, ENOSYS, false},
+        {TStep::Fchown, EIO, true},         {TStep::Fchown, EROFS, true},
+    };
+    return faults;
+}
+
+TNameTaken NameTaken() {
+    return {TStep::OpenCreate, EEXIST, ErrnoError(EEXIST)};
+}
+
+const std::vector<TCallFault>& ReadFaults() {
+    static const std::vector<TCallFault> faults{
+        {TStep::OpenRead, EACCES}, {TStep::Fstat, EIO}, {TStep::Read, EIO}};
+    return faults;
+}
+
+const std::vector<TCallFault>& SaveFaults() {
+    static const std::vector<TCallFault> faults{
         {TStep::OpenRead, EACCES},  // exists, cannot be read
         {TStep::Read, EIO},          {TStep::Stat, EIO},
         {TStep::Access, EACCES},  // a read-only file
@@ -49,7 +73,11 @@ std::error_code SystemErrorOf(int err) {
     return ErrnoError(err);
 }
 
-void PrintTo(const TSaveFault& fault, std::ostream* os) {
+void PrintTo(const TCallFault& fault, std::ostream* os) {
+    *os << StepName(fault.step) << " fails with " << fault.err;
+}
+
+void PrintTo(const TStepFault& fault, std::ostream* os) {
     *os << StepName(fault.step) << " fails with " << fault.err;
 }
 
