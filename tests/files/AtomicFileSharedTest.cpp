@@ -4,6 +4,7 @@
 // is in AtomicFileTest.cpp and AtomicFileWin32Test.cpp.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -80,6 +81,17 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     std::string got = "previous";
     EXPECT_EQ(ReadWholeFile(dir / "big", got, kCap), std::error_code());
     EXPECT_EQ(got, big);
+}
+
+TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
+    TTempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    nrf::test::WriteBytes(dir / "plain", "x");
+    for (const nrf::test::TReadRefusal& row : nrf::test::ReadRefusals(dir.Path())) {
+        std::string got = "previous";
+        EXPECT_EQ(ReadWholeFile(row.path, got, kCap), row.err) << row.path;
+        EXPECT_EQ(got, "previous");
+    }
 }
 
 TEST(ReadWholeFile, InjectedFailures) {

@@ -389,25 +389,4 @@ TEST(ReadWholeFile, ReadsNoFurtherThanOneBytePastTheLimit) {
     }
 }
 
-TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
-    TTempDir dir;
-    ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);  // must not block
-    nrf::test::WriteBytes(dir / "plain", "x");
-    const struct {
-        std::string path;
-        std::error_code err;
-    } table[] = {{dir / "missing", nrf::ErrnoError(ENOENT)},
-                 {dir / "folder", nrf::ErrnoError(EISDIR)},
-                 {dir / "pipe", nrf::FileKindError(nrf::TFileKind::NamedPipe)},
-                 {"/dev/zero", nrf::FileKindError(nrf::TFileKind::Device)},
-                 {dir / "plain/x", nrf::ErrnoError(ENOTDIR)},
-                 {"", nrf::ErrnoError(ENOENT)}};
-    for (const auto& row : table) {
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), row.err) << row.path;
-        EXPECT_EQ(got, "previous");
-    }
-}
-
 }  // namespace

@@ -354,26 +354,6 @@ TEST(ReadWholeFile, AboveTheCapIsTooLarge) {
     EXPECT_EQ(got, std::string(101, 'x'));
 }
 
-TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
-    TTempDir dir;
-    std::filesystem::create_directory(dir / "folder");
-    nrf::test::WriteBytes(dir / "plain", "x");
-    const struct {
-        std::string path;
-        DWORD err;
-    } table[] = {{dir / "missing", ERROR_FILE_NOT_FOUND},
-                 {dir / "none/missing", ERROR_PATH_NOT_FOUND},
-                 {dir / "folder", kInvalidFilename},
-                 {dir / "plain/x", ERROR_PATH_NOT_FOUND},
-                 {"CON", kInvalidFilename},  // must not wait for the keyboard
-                 {"", ERROR_PATH_NOT_FOUND}};
-    for (const auto& row : table) {
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kCap), nrf::WindowsError(row.err)) << row.path;
-        EXPECT_EQ(got, "previous");
-    }
-}
-
 TEST(ReadWholeFile, AFileLockedAgainstReadersGives32) {
     TTempDir dir;
     nrf::test::WriteBytes(dir / "f", "content");

@@ -2,6 +2,8 @@
 // they can really give.
 #include "FileFaults.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "files/ErrorCodes.h"
@@ -24,6 +26,16 @@ const std::vector<TStepFault>& AtomicWriteFaults() {
 
 TNameTaken NameTaken() {
     return {TStep::OpenCreate, EEXIST, ErrnoError(EEXIST)};
+}
+
+std::vector<TReadRefusal> ReadRefusals(const std::string& folder) {
+    (void)::mkfifo((folder + "/pipe").c_str(), 0644);  // must not block
+    return {{folder + "/missing", ErrnoError(ENOENT)},
+            {folder + "/folder", ErrnoError(EISDIR)},
+            {folder + "/pipe", FileKindError(TFileKind::NamedPipe)},
+            {"/dev/zero", FileKindError(TFileKind::Device)},
+            {folder + "/plain/x", ErrnoError(ENOTDIR)},
+            {"", ErrnoError(ENOENT)}};
 }
 
 const std::vector<TCallFault>& ReadFaults() {

@@ -38,6 +38,15 @@ struct TNameTaken {
 };
 TNameTaken NameTaken();
 
+// A path ReadWholeFile refuses, and the error it gives. ReadRefusals makes
+// in the folder what its paths need beyond "folder" (a folder) and "plain"
+// (a file), which the test makes.
+struct TReadRefusal {
+    std::string path;
+    std::error_code err;
+};
+std::vector<TReadRefusal> ReadRefusals(const std::string& folder);
+
 // A read of an existing file failing at one call.
 const std::vector<TCallFault>& ReadFaults();
 

@@ -30,6 +30,16 @@ TNameTaken NameTaken() {
     return {TStep::CreateNew, static_cast<int>(ERROR_FILE_EXISTS), WindowsError(ERROR_ACCESS_DENIED)};
 }
 
+std::vector<TReadRefusal> ReadRefusals(const std::string& folder) {
+    const std::error_code invalidFilename = WindowsError(ERROR_PATH_NOT_FOUND);
+    return {{folder + "/missing", WindowsError(ERROR_FILE_NOT_FOUND)},
+            {folder + "/none/missing", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {folder + "/folder", invalidFilename},
+            {folder + "/plain/x", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {"CON", invalidFilename},  // must not wait for the keyboard
+            {"", WindowsError(ERROR_PATH_NOT_FOUND)}};
+}
+
 const std::vector<TCallFault>& ReadFaults() {
     static const std::vector<TCallFault> faults{
         Fault(TStep::OpenRead, ERROR_ACCESS_DENIED), Fault(TStep::OpenRead, ERROR_SHARING_VIOLATION),
