@@ -583,11 +583,12 @@ consteval bool EveryRowStored() {
 static_assert(EveryRowStored(), "kSettingTable: each row says where TRadioSettings keeps it (.Stored)");
 
 // Each setting the window shows explains itself in its tool tip; the chip's
-// reading of the rate bit is the command-line tool's alone.
+// reading of the rate bit is the command-line tool's alone. (A switch's tip
+// is checked by a test: the sanitizers' builds cannot compare its address
+// here.)
 consteval bool EveryShownRowExplained() {
     for (const TSettingRow& row : kSettingTable) {
         if (!row.OtherReading && row.Tip.empty()) return false;
-        if (row.Switch != nullptr && row.Switch->Tip.empty()) return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "FileFaults.h"
+#include "SymbolicLinks.h"
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 
@@ -40,6 +41,19 @@ TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
     }
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");
     EXPECT_EQ(dir.Entries(), Names{"f"});
+}
+
+TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
+    TTempDir dir;
+    ASSERT_TRUE(std::filesystem::create_directory(dir / "real"));
+    nrf::test::WriteBytes(dir / "real/config.nrf", "old");
+    const nrf::test::TLinkMade link = nrf::test::MakeSymbolicLink("real/config.nrf", dir / "link.nrf");
+    if (!link.Made && link.Refusable) GTEST_SKIP() << link.Why;
+    ASSERT_TRUE(link.Made) << link.Why;
+    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
+    EXPECT_TRUE(nrf::test::IsSymbolicLink(dir / "link.nrf"));
+    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
+    EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
 }
 
 // Every call of a replacement failing in turn: its error comes back, the

@@ -191,19 +191,6 @@ TEST(WriteFileAtomically, WritesEmptyContent) {
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "");
 }
 
-TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
-    TTempDir dir;
-    ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);
-    nrf::test::WriteBytes(dir / "real/config.nrf", "old");
-    ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
-    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
-    struct stat info {};
-    ASSERT_EQ(::lstat((dir / "link.nrf").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
-    EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
-}
-
 TEST(WriteFileAtomically, CreatesTheFileADanglingLinkNames) {
     TTempDir dir;
     ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);

@@ -280,23 +280,6 @@ TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
 }
 
-TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
-    TTempDir dir;
-    std::filesystem::create_directory(dir / "real");
-    nrf::test::WriteBytes(dir / "real/config.nrf", "old");
-    if (!::CreateSymbolicLinkW(Wide(dir / "link.nrf").c_str(), L"real\\config.nrf",
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
-        GTEST_SKIP() << "no symbolic links here: " << ::GetLastError();
-    // Wine 8 says yes and makes nothing.
-    const DWORD link = AttributesOf(dir / "link.nrf");
-    if (link == INVALID_FILE_ATTRIBUTES || (link & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        GTEST_SKIP() << "no symbolic link was made";
-    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
-    EXPECT_NE(AttributesOf(dir / "link.nrf") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
-    EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
-}
-
 // Random names: nobody can create them first to block a save.
 TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
     static std::vector<std::wstring> created;

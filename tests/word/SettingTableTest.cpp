@@ -297,6 +297,17 @@ TEST(SettingTable, EachRowsStorageReadsBackWhatItSets) {
 
 // The units the texts show come from the rows: a number's unit fits its
 // bits per unit, and the one number counted in channels gives the frequency.
+// The window's tool tips are the rows' words: every setting it shows, and
+// every switch it shows as a check box, has one.
+TEST(SettingTable, EveryShownSettingAndSwitchHasItsToolTip) {
+    for (const TSettingRow& row : kSettingTable) {
+        EXPECT_EQ(row.Tip.empty(), row.OtherReading) << row.Name;
+        if (row.Switch != nullptr) {
+            EXPECT_FALSE(row.Switch->Tip.empty()) << row.Name;
+        }
+    }
+}
+
 TEST(SettingTable, UnitsFitTheirBits) {
     for (const TSettingRow& row : kSettingTable) {
         EXPECT_EQ(row.Unit == nrf::TUnit::Bytes, row.BitsPerUnit == 8) << row.Name;
