@@ -15,39 +15,74 @@ std::string BitsText(int high, int low) {
     return "bits " + std::to_string(high) + join + std::to_string(low);
 }
 
+std::string BitsText(const TWordBits& bits) {
+    return BitsText(bits.High, bits.Low);
+}
+
 // "Byte 14 of the word, bits 12 to 10 (XO_F)"
 std::string Where(const TWordBits& bits) {
-    return "Byte " + std::to_string(ByteOf(bits.High)) + " of the word, " + BitsText(bits.High, bits.Low) +
-           " (" + std::string(bits.Name) + ")";
+    return "Byte " + std::to_string(ByteOf(bits.High)) + " of the word, " + BitsText(bits) + " (" +
+           std::string(bits.Name) + ")";
 }
 
-const TWordBits& BitsOf(TSettingId id) {
-    return Setting(id).Bits;
+// A code as many binary digits as its field is wide: "010".
+std::string CodeText(unsigned code, int width) {
+    std::string text;
+    for (int bit = width - 1; bit >= 0; --bit) text += (code >> bit & 1U) != 0 ? '1' : '0';
+    return text;
 }
 
-std::string PayloadTip(TSettingId id, int channel) {
-    return Where(BitsOf(id)) + ": payload length of receive channel " + std::to_string(channel) +
-           " in bits, that is this number of bytes \u00D7 8.\n"
-           "The field holds 8 bits, so at most 31 bytes (248 bits) can be stated. A ShockBurst packet holds "
-           "at most 256 bits of address, payload and CRC together\n"
-           "(25 bytes of payload with a 5-byte address and a 16-bit CRC). Decimal; $ or 0x for hexadecimal.";
+// "000 = 4 MHz, 001 = 8 MHz": each choice's code as the chip reads it.
+std::string CodesText(const TSettingRow& row) {
+    std::string text;
+    for (const TChoice& choice : row.Choices) {
+        if (!text.empty()) text += ", ";
+        text += CodeText(choice.Code, row.Bits.Width()) + " = " + std::string(choice.Shown);
+    }
+    return text;
 }
 
-const char* const kDirectModeNote =
-    "In Direct Mode the chip reads only the last two bytes of the word (bits 15 to 0) and ignores the "
-    "address, "
-    "width and payload fields.";
+// A row's tip with its {names} filled in (TSettingRow::Tip says which);
+// chosen is the choice the control makes, if any.
+std::string Filled(std::string_view tip, const TSettingRow& row, const TChoice* chosen) {
+    std::string text;
+    while (!tip.empty()) {
+        const std::size_t open = tip.find('{');
+        const std::size_t close = tip.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            text += tip;
+            break;
+        }
+        text += tip.substr(0, open);
+        const std::string_view name = tip.substr(open + 1, close - open - 1);
+        if (name == "bits") {
+            text += BitsText(row.Bits);
+        } else if (name == "switch" && row.Switch != nullptr) {
+            text += BitsText(row.Switch->Bit);
+        } else if (name == "codes") {
+            text += CodesText(row);
+        } else if (name == "code" && chosen != nullptr) {
+            text += CodeText(chosen->Code, row.Bits.Width());
+        } else if (name == "choice" && chosen != nullptr) {
+            text += chosen->Tip;
+        } else {
+            text += tip.substr(open, close - open + 1);
+        }
+        tip.remove_prefix(close + 1);
+    }
+    return text;
+}
 
 }  // namespace
 
 std::string AddressToolTip(TSettingId address, int index) {
-    const TWordBits& bits = BitsOf(address);
-    const int channel = address == TSettingId::Ch1Address ? 1 : 2;
+    const TSettingRow& row = Setting(address);
+    const TWordBits& bits = row.Bits;
     const int high = bits.High - 8 * index;
-    return "Receive address of channel " + std::to_string(channel) + ", byte " + std::to_string(index) +
+    return Filled(row.Tip, row, nullptr) + ", byte " + std::to_string(index) +
            " of 5 (hexadecimal, 0 is the most significant): byte " + std::to_string(ByteOf(high)) +
            " of the word, " + BitsText(high, high - 7) + " (" + std::string(bits.Name) + ", " +
-           BitsText(bits.High, bits.Low) +
+           BitsText(bits) +
            ").\n"
            "A shorter address than 5 bytes sits in the low bytes (the right-hand fields).\n"
            "Avoid addresses of equal bytes, addresses whose bits change level only once (such as 000FFFFFFF) "
@@ -55,65 +90,15 @@ std::string AddressToolTip(TSettingId address, int index) {
 }
 
 std::string SwitchToolTip(TSettingId setting) {
-    const TSwitch& on = *Setting(setting).Switch;
-    const TWordBits& length = BitsOf(setting);
-    return Where(on.Bit) + ": 1 = the chip computes and checks the CRC; its length is " +
-           BitsText(length.High, length.Low) + ".";
+    const TSettingRow& row = Setting(setting);
+    return Where(row.Switch->Bit) + Filled(row.Switch->Tip, row, nullptr);
 }
 
 std::string SettingToolTip(TSettingId setting, int value) {
-    const std::string where = Where(BitsOf(setting));
-    switch (setting) {
-        case TSettingId::Ch1Payload:
-            return PayloadTip(setting, 1);
-        case TSettingId::Ch2Payload:
-            return PayloadTip(setting, 2);
-        case TSettingId::AddressWidth:
-            return where +
-                   ": address width in bits, that is this number of bytes \u00D7 8.\n"
-                   "At most 5 bytes (40 bits). Decimal; $ or 0x for hexadecimal.";
-        case TSettingId::RFChannel:
-            return where +
-                   ": RF channel; frequency = 2400 MHz + channel \u00D7 1 MHz.\n"
-                   "The chip has 125 channels, 0 to 124. Some countries restrict the upper channels "
-                   "(above 83 lies outside 2400 to 2483.5 MHz).\n"
-                   "With two-channel receive, channel 2 listens 8 MHz above this one.";
-        case TSettingId::Mode:
-            return value != 0 ? where + " = 1: ShockBurst mode; the chip adds the preamble itself.\n" +
-                                    kDirectModeNote
-                              : where + " = 0: Direct Mode.\n" + kDirectModeNote;
-        case TSettingId::TwoChannel:
-            return where + ": 1 = two-channel receive; channel 2 listens 8 MHz above channel 1 (RF channel).";
-        case TSettingId::Crc: {
-            const TWordBits& on = Setting(setting).Switch->Bit;
-            return where + ": 0 = 8-bit CRC, 1 = 16-bit CRC. Used only while CRC is on (" +
-                   BitsText(on.High, on.Low) + ").";
-        }
-        case TSettingId::Direction:
-            return where +
-                   ": 1 = receive, 0 = transmit.\n"
-                   "The include file's TX_MODE and RX_MODE are byte 15 with this bit cleared and set.";
-        case TSettingId::Crystal:
-            return where +
-                   ": the crystal on the board.\n"
-                   "000 = 4 MHz, 001 = 8 MHz, 010 = 12 MHz, 011 = 16 MHz, 100 = 20 MHz. 1 Mbps needs a 16 "
-                   "MHz "
-                   "crystal.";
-        case TSettingId::Power:
-            return where +
-                   ": RF output power.\n"
-                   "00 = -20 dBm, 01 = -10 dBm, 10 = -5 dBm, 11 = 0 dBm.";
-        case TSettingId::Rate:
-            return where +
-                   ": on-air data rate.\n"
-                   "Note: this tool sets the bit for \"250 kbps\" and clears it for \"1 Mbps\", and keeps "
-                   "doing "
-                   "so on purpose so that its words stay as they always were.\n"
-                   "The chip itself reads 0 as 250 kbps and 1 as 1 Mbps, so the chip runs at the other rate "
-                   "than the one chosen here. 1 Mbps needs a 16 MHz crystal.";
-        default:
-            return {};
-    }
+    const TSettingRow& row = Setting(setting);
+    if (row.Tip.empty()) return {};  // a setting the window does not show
+    const TChoice* chosen = row.Kind == TSettingKind::Choice ? ChoiceByValue(setting, value) : nullptr;
+    return Where(row.Bits) + Filled(row.Tip, row, chosen);
 }
 
 }  // namespace nrf::form

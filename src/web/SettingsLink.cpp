@@ -68,11 +68,9 @@ std::string Decoded(std::string_view text) {
 }
 
 // What a link may say for a setting the window shows: a number as its
-// field takes it, at most as long as the field's typed limit (3
-// characters; the RF channel's field has none, the link takes 10).
+// field takes it, at most as long as the row allows (TFieldLimit::Longest).
 void ReadNumber(const TSettingRow& row, const std::string& value, TRadioSettings& settings) {
-    const std::size_t longest = row.Id == TSettingId::RFChannel ? 10 : 3;
-    if (value.size() > longest)
+    if (value.size() > row.Limit.Longest)
         throw ELinkError(std::string(row.Name) + ": " + Quoted(value) + " is too long");
     if (CheckNumberField(row.Id, value) == TFieldCheck::OutOfRange)
         throw ELinkOutOfRange(FieldLimit(row.Id).Message);

@@ -311,11 +311,11 @@ std::string DecodeNumber(const TSettingRow& row, unsigned raw, std::vector<TDeco
         if (raw % perUnit != 0) {
             message = std::to_string(raw) + " bits is not a whole number of bytes; decoded as " + value;
         } else if (above) {
-            message = std::to_string(raw) + " bits is more than " + std::string(row.Limit.Beyond) +
+            message = std::to_string(raw) + " bits is more than " + std::string(row.Words.Beyond) +
                       "; decoded as " + value;
         }
     } else if (above) {
-        message = std::to_string(raw) + " is above " + std::string(row.Limit.Beyond);
+        message = std::to_string(raw) + " is above " + std::string(row.Words.Beyond);
     }
     if (!message.empty()) findings.push_back({row.Id, raw, std::move(message)});
     return value;
@@ -332,7 +332,7 @@ void DecodeChoice(const TSettingRow& row, unsigned code, TRadioSettings& s,
     const TChoice* kept = ChoiceByValue(row.Id, row.Stored.Get(s));
     findings.push_back({row.Id, code,
                         "code " + BinaryDigits(code, row.Bits.Width()) + " names no " +
-                            std::string(row.Noun) + "; decoded as " +
+                            std::string(row.Words.Noun) + "; decoded as " +
                             std::string(kept != nullptr ? kept->Shown : "")});
 }
 

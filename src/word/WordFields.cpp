@@ -18,13 +18,14 @@ std::string NumberWords(const TSettingRow& row, unsigned raw) {
     switch (row.Unit) {
         case TUnit::Bytes:
             if (raw % perUnit != 0)
-                return std::string(row.PicturedOdd) + std::to_string(raw) + " bits (not whole bytes)";
+                return std::string(row.Words.PicturedOdd) + std::to_string(raw) + " bits (not whole bytes)";
             if (above)
-                return std::string(row.PicturedOdd) + std::to_string(raw) + " bits (more than " +
+                return std::string(row.Words.PicturedOdd) + std::to_string(raw) + " bits (more than " +
                        std::to_string(row.Limit.Max * row.BitsPerUnit) + ")";
-            return std::string(row.Pictured) + std::to_string(value) + (value == 1 ? " byte" : " bytes");
+            return std::string(row.Words.Pictured) + std::to_string(value) +
+                   (value == 1 ? " byte" : " bytes");
         case TUnit::ChannelMhz:
-            return std::string(row.Pictured) + std::to_string(value) + " (" +
+            return std::string(row.Words.Pictured) + std::to_string(value) + " (" +
                    std::to_string(ChannelMhz(static_cast<int>(value))) + " MHz)" +
                    (above ? ", above " + std::to_string(row.Limit.Max) : "");
         case TUnit::None:
@@ -32,7 +33,7 @@ std::string NumberWords(const TSettingRow& row, unsigned raw) {
         case TUnit::Dbm:
             break;
     }
-    return std::string(row.Pictured) + std::to_string(value);
+    return std::string(row.Words.Pictured) + std::to_string(value);
 }
 
 // A choice's text by its code in the word; a code no choice has (the crystal's
@@ -48,7 +49,7 @@ std::string FieldWords(const TSettingRow& row, unsigned raw) {
         case TSettingKind::Number:
             return NumberWords(row, raw);
         case TSettingKind::Address:
-            return std::string(row.Pictured);
+            return std::string(row.Words.Pictured);
         case TSettingKind::Choice:
             break;
     }

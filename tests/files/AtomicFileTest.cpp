@@ -191,19 +191,6 @@ TEST(WriteFileAtomically, WritesEmptyContent) {
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "");
 }
 
-TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
-    TTempDir dir;
-    ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);
-    nrf::test::WriteBytes(dir / "real/config.nrf", "old");
-    ASSERT_EQ(::symlink("real/config.nrf", (dir / "link.nrf").c_str()), 0);
-    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
-    struct stat info = {};
-    ASSERT_EQ(::lstat((dir / "link.nrf").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
-    EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
-}
-
 TEST(WriteFileAtomically, CreatesTheFileADanglingLinkNames) {
     TTempDir dir;
     ASSERT_EQ(::mkdir((dir / "real").c_str(), 0755), 0);
@@ -254,14 +241,8 @@ TEST(WriteFileAtomically, RefusesPathsThatAreNoFileToWrite) {
     EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
 }
 
-TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
-    TTempDir dir;
-    TFaultInjector taken(TStep::OpenCreate, EEXIST, 3);
-    EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), std::error_code());
-    EXPECT_EQ(taken.Hits(), 3);
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");
-    EXPECT_EQ(dir.Entries(), Names{"f"});
-}
+// A temporary name taken, every call failing in turn, reading every byte
+// and injected read failures: AtomicFileSharedTest.cpp.
 
 TEST(WriteFileAtomically, CarriesOnAfterShortAndInterruptedWrites) {
     TTempDir dir;
@@ -280,53 +261,6 @@ TEST(WriteFileAtomically, CarriesOnAfterShortAndInterruptedWrites) {
     EXPECT_EQ(WriteFileAtomically(dir / "f", text), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
 }
-
-// Every step that can fail: the errno comes back, the old file (if any) is
-// byte for byte what it was and the folder holds nothing new.
-struct Fault {
-    TStep step;
-    int err;
-    bool onlyForExistingFile;
-};
-
-void PrintTo(const Fault& f, std::ostream* os) {
-    *os << nrf::test::StepName(f.step) << " fails with " << f.err;
-}
-
-class WriteFileAtomicallyFault : public ::testing::TestWithParam<std::tuple<Fault, bool>> {};
-
-TEST_P(WriteFileAtomicallyFault, LeavesTheFolderAsItWas) {
-    const auto [fault, existing] = GetParam();
-    TTempDir dir;
-    const std::string path = dir / "target";
-    const std::string old = "old content\r\nkept\r\n";
-    if (existing) nrf::test::WriteBytes(path, old);
-    const Names before = dir.Entries();
-
-    TFaultInjector injector(fault.step, fault.err);
-    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"), nrf::ErrnoError(fault.err));
-    EXPECT_GT(injector.Hits(), 0) << "fault never reached";
-    EXPECT_EQ(dir.Entries(), before);
-    if (existing) {
-        EXPECT_EQ(nrf::test::ReadBytes(path), old);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EachStep, WriteFileAtomicallyFault,
-    ::testing::ValuesIn(nrf::test::ForNewAndExistingFile<Fault>(
-        {Fault{TStep::Stat, EIO, false}, Fault{TStep::Access, EACCES, true},
-         Fault{TStep::Access, EROFS, true}, Fault{TStep::RealPath, ENOMEM, true},
-         Fault{TStep::OpenCreate, EACCES, false}, Fault{TStep::OpenCreate, EMFILE, false},
-         Fault{TStep::Fchmod, EPERM, true}, Fault{TStep::Write, ENOSPC, false},
-         Fault{TStep::Write, EDQUOT, false}, Fault{TStep::Fsync, EIO, false}, Fault{TStep::Close, EIO, false},
-         Fault{TStep::Rename, EXDEV, false}, Fault{TStep::Rename, EBUSY, false},
-         Fault{TStep::GetRandom, ENOSYS, false}, Fault{TStep::Fchown, EIO, true},
-         Fault{TStep::Fchown, EROFS, true}})),
-    [](const auto& row) {
-        const Fault f = std::get<0>(row.param);
-        return nrf::test::FaultName(f.step, f.err, std::get<1>(row.param) ? "existing" : "new");
-    });
 
 // The in-place write of a hard-linked file: a fault before the first byte
 // is written leaves the file as it was (a full disk shows at the
@@ -374,16 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "linked"); });
 
 // ---- Reading ---------------------------------------------------------------
-
-TEST(ReadWholeFile, ReadsEveryByte) {
-    TTempDir dir;
-    std::string big;
-    for (int i = 0; i < 40000; ++i) big += static_cast<char>(i % 251);
-    nrf::test::WriteBytes(dir / "big", big);
-    std::string got = "previous";
-    EXPECT_EQ(ReadWholeFile(dir / "big", got, kLimit), std::error_code());
-    EXPECT_EQ(got, big);
-}
 
 // Up to the limit a file is read; one byte more is EFBIG. A huge file is
 // refused from its size alone: not one read.
@@ -449,40 +373,6 @@ TEST(ReadWholeFile, ReadsNoFurtherThanOneBytePastTheLimit) {
         if (c.err == 0) {
             EXPECT_EQ(got.size(), c.real) << c.name;
         }
-    }
-}
-
-TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
-    TTempDir dir;
-    ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);  // must not block
-    nrf::test::WriteBytes(dir / "plain", "x");
-    const struct {
-        std::string path;
-        std::error_code err;
-    } table[] = {{dir / "missing", nrf::ErrnoError(ENOENT)},
-                 {dir / "folder", nrf::ErrnoError(EISDIR)},
-                 {dir / "pipe", nrf::FileKindError(nrf::TFileKind::NamedPipe)},
-                 {"/dev/zero", nrf::FileKindError(nrf::TFileKind::Device)},
-                 {dir / "plain/x", nrf::ErrnoError(ENOTDIR)},
-                 {"", nrf::ErrnoError(ENOENT)}};
-    for (const auto& row : table) {
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), row.err) << row.path;
-        EXPECT_EQ(got, "previous");
-    }
-}
-
-TEST(ReadWholeFile, InjectedFailures) {
-    TTempDir dir;
-    nrf::test::WriteBytes(dir / "f", "content");
-    for (const auto& [step, err] :
-         {std::pair{TStep::OpenRead, EACCES}, std::pair{TStep::Fstat, EIO}, std::pair{TStep::Read, EIO}}) {
-        TFaultInjector injector(step, err);
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, kLimit), nrf::ErrnoError(err)) << nrf::test::StepName(step);
-        EXPECT_EQ(got, "previous");
-        EXPECT_GT(injector.Hits(), 0);
     }
 }
 

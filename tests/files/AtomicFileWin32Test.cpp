@@ -1,6 +1,7 @@
 // WriteFileAtomically and ReadWholeFile on the Win32 back end: Windows error
 // codes, names Windows cannot hold, files that are read-only, in use or
-// hard-linked, UTF-8 names, long paths, and every Win32 call failing in turn.
+// hard-linked, UTF-8 names and long paths. Every Win32 call failing in turn
+// is in AtomicFileSharedTest.cpp, with the Win32 table of faults.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "WriteFaults.h"
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/FileSystem.h"
@@ -280,23 +280,6 @@ TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
 }
 
-TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
-    TTempDir dir;
-    std::filesystem::create_directory(dir / "real");
-    nrf::test::WriteBytes(dir / "real/config.nrf", "old");
-    if (!::CreateSymbolicLinkW(Wide(dir / "link.nrf").c_str(), L"real\\config.nrf",
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
-        GTEST_SKIP() << "no symbolic links here: " << ::GetLastError();
-    // Wine 8 says yes and makes nothing.
-    const DWORD link = AttributesOf(dir / "link.nrf");
-    if (link == INVALID_FILE_ATTRIBUTES || (link & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        GTEST_SKIP() << "no symbolic link was made";
-    EXPECT_EQ(WriteFileAtomically(dir / "link.nrf", "new"), std::error_code());
-    EXPECT_NE(AttributesOf(dir / "link.nrf") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "real/config.nrf"), "new");
-    EXPECT_EQ(dir.Entries(), (Names{"link.nrf", "real"}));
-}
-
 // Random names: nobody can create them first to block a save.
 TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
     static std::vector<std::wstring> created;
@@ -324,23 +307,6 @@ TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
     }
 }
 
-TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
-    TTempDir dir;
-    {
-        TFaultInjector taken(TStep::CreateNew, ERROR_FILE_EXISTS, 3);
-        EXPECT_EQ(WriteFileAtomically(dir / "f", "data"), std::error_code());
-        EXPECT_EQ(taken.Hits(), 3);
-    }
-    {
-        // Every name taken: the folder does not let us make a file.
-        TFaultInjector alwaysTaken(TStep::CreateNew, ERROR_FILE_EXISTS);
-        EXPECT_EQ(WriteFileAtomically(dir / "f", "other"), nrf::WindowsError(ERROR_ACCESS_DENIED));
-        EXPECT_EQ(alwaysTaken.Hits(), 16);
-    }
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "data");
-    EXPECT_EQ(dir.Entries(), Names{"f"});
-}
-
 TEST(WriteFileAtomically, CarriesOnAfterShortWrites) {
     TTempDir dir;
     nrf::TFileSystem stuttering = nrf::CurrentFileSystem();
@@ -353,46 +319,7 @@ TEST(WriteFileAtomically, CarriesOnAfterShortWrites) {
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
 }
 
-// Every Win32 call of a replacement failing in turn: its code comes back,
-// the old file (if any) is byte for byte what it was and the folder holds
-// nothing new.
-class WriteFileAtomicallyFault : public ::testing::TestWithParam<std::tuple<nrf::test::TWriteFault, bool>> {};
-
-TEST_P(WriteFileAtomicallyFault, LeavesTheFolderAsItWas) {
-    const auto [fault, existing] = GetParam();
-    TTempDir dir;
-    const std::string path = dir / "target";
-    const std::string old = "old content\r\nkept\r\n";
-    if (existing) nrf::test::WriteBytes(path, old);
-    const Names before = dir.Entries();
-
-    TFaultInjector injector(fault.step, fault.err);
-    EXPECT_EQ(WriteFileAtomically(path, "new content that must not land"),
-              nrf::WindowsError(static_cast<DWORD>(fault.err)));
-    EXPECT_GT(injector.Hits(), 0) << "fault never reached";
-    EXPECT_EQ(dir.Entries(), before);
-    if (existing) {
-        EXPECT_EQ(nrf::test::ReadBytes(path), old);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachStep, WriteFileAtomicallyFault,
-                         ::testing::ValuesIn(nrf::test::ForNewAndExistingFile(nrf::test::WriteFaults())),
-                         [](const auto& row) {
-                             return nrf::test::WriteFaultName(std::get<0>(row.param), std::get<1>(row.param));
-                         });
-
 // ---- Reading ---------------------------------------------------------------
-
-TEST(ReadWholeFile, ReadsEveryByte) {
-    TTempDir dir;
-    std::string big;
-    for (int i = 0; i < 40000; ++i) big += static_cast<char>(i % 251);
-    nrf::test::WriteBytes(dir / "big", big);
-    std::string got = "previous";
-    EXPECT_EQ(ReadWholeFile(dir / "big", got, kCap), std::error_code());
-    EXPECT_EQ(got, big);
-}
 
 // A file above the cap is refused with Windows' own code for it, from its
 // size, before a byte is read.
@@ -410,26 +337,6 @@ TEST(ReadWholeFile, AboveTheCapIsTooLarge) {
     EXPECT_EQ(got, std::string(101, 'x'));
 }
 
-TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
-    TTempDir dir;
-    std::filesystem::create_directory(dir / "folder");
-    nrf::test::WriteBytes(dir / "plain", "x");
-    const struct {
-        std::string path;
-        DWORD err;
-    } table[] = {{dir / "missing", ERROR_FILE_NOT_FOUND},
-                 {dir / "none/missing", ERROR_PATH_NOT_FOUND},
-                 {dir / "folder", kInvalidFilename},
-                 {dir / "plain/x", ERROR_PATH_NOT_FOUND},
-                 {"CON", kInvalidFilename},  // must not wait for the keyboard
-                 {"", ERROR_PATH_NOT_FOUND}};
-    for (const auto& row : table) {
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kCap), nrf::WindowsError(row.err)) << row.path;
-        EXPECT_EQ(got, "previous");
-    }
-}
-
 TEST(ReadWholeFile, AFileLockedAgainstReadersGives32) {
     TTempDir dir;
     nrf::test::WriteBytes(dir / "f", "content");
@@ -437,22 +344,6 @@ TEST(ReadWholeFile, AFileLockedAgainstReadersGives32) {
     std::string got = "previous";
     EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), nrf::WindowsError(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(got, "previous");
-}
-
-TEST(ReadWholeFile, InjectedFailures) {
-    TTempDir dir;
-    nrf::test::WriteBytes(dir / "f", "content");
-    for (const auto& [step, err] : {std::pair{TStep::OpenRead, DWORD{ERROR_ACCESS_DENIED}},
-                                    std::pair{TStep::OpenRead, DWORD{ERROR_SHARING_VIOLATION}},
-                                    std::pair{TStep::FileType, DWORD{ERROR_INVALID_HANDLE}},
-                                    std::pair{TStep::FileSize, DWORD{ERROR_IO_DEVICE}},
-                                    std::pair{TStep::Read, DWORD{ERROR_IO_DEVICE}}}) {
-        TFaultInjector injector(step, static_cast<int>(err));
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, kCap), nrf::WindowsError(err)) << nrf::test::StepName(step);
-        EXPECT_EQ(got, "previous");
-        EXPECT_GT(injector.Hits(), 0);
-    }
 }
 
 }  // namespace

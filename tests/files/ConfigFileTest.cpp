@@ -639,63 +639,7 @@ TEST(SaveConfiguration, FirstBadNumberInKeyOrderIsNamed) {
 
 // ---- Mend: a failed write leaves the old file whole ------------------------
 
-// The POSIX calls and their errno values; the Win32 ones are in
-// ConfigFileWin32Test.cpp.
-#ifndef _WIN32
-struct WriteFault {
-    TStep step;
-    int err;
-};
-
-void PrintTo(const WriteFault& f, std::ostream* os) {
-    *os << nrf::test::StepName(f.step) << " fails with " << f.err;
-}
-
-class SaveConfigurationFault : public ::testing::TestWithParam<WriteFault> {};
-
-TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
-    TTempDir dir;
-    const std::string path = dir / "radio.nrf";
-    const std::string old = Joined(kDefaultLines) + "[Mine]\r\nx=1\r\n";
-    WriteBytes(path, old);
-
-    TFaultInjector injector(GetParam().step, GetParam().err);
-    try {
-        nrf::SaveConfiguration(Example(), path);
-        ADD_FAILURE() << "no error";
-    } catch (const nrf::EIniWriteError& e) {
-        EXPECT_EQ(e.what(), "Unable to write to " + path);
-        EXPECT_EQ(e.SystemError(), nrf::ErrnoError(GetParam().err));
-    }
-    EXPECT_GT(injector.Hits(), 0) << "fault never reached";
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EachStep, SaveConfigurationFault,
-    ::testing::Values(WriteFault{TStep::OpenRead, EACCES},  // exists, cannot be read
-                      WriteFault{TStep::Read, EIO}, WriteFault{TStep::Stat, EIO},
-                      WriteFault{TStep::Access, EACCES},  // a read-only file
-                      WriteFault{TStep::Access, EROFS}, WriteFault{TStep::OpenCreate, EACCES},
-                      WriteFault{TStep::Fchmod, EPERM}, WriteFault{TStep::Write, ENOSPC},
-                      WriteFault{TStep::Fsync, EIO}, WriteFault{TStep::Close, EIO},
-                      WriteFault{TStep::Rename, EXDEV}, WriteFault{TStep::GetRandom, ENOSYS},
-                      WriteFault{TStep::OpenCreate, EEXIST},  // every name taken
-                      WriteFault{TStep::Fchown, EIO}),
-    [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "existing"); });
-
-TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
-    for (const TStep step : {TStep::OpenCreate, TStep::Write, TStep::Fsync, TStep::Close, TStep::Rename}) {
-        TTempDir dir;
-        TFaultInjector injector(step, ENOSPC);
-        EXPECT_THROW(nrf::SaveConfiguration(TRadioSettings{}, dir / "new.nrf"), nrf::EIniWriteError)
-            << nrf::test::StepName(step);
-        EXPECT_GT(injector.Hits(), 0);
-        EXPECT_EQ(dir.Entries(), Names{}) << nrf::test::StepName(step);
-    }
-}
-#endif  // _WIN32
+// The faults of each step: ConfigFileFaultsTest.cpp.
 
 TEST(SaveConfiguration, PathsThatCannotBeWritten) {
     TTempDir dir;
@@ -764,37 +708,7 @@ TEST(LoadConfigurationText, OverlaysOrRefusesAWholeText) {
 
 // ---- Mend: a file that cannot be loaded changes nothing --------------------
 
-#ifndef _WIN32
-TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
-    TTempDir dir;
-    WriteBytes(dir / "locked.nrf", kExampleFile);
-    const struct {
-        std::string path;
-        TStep step;  // injected when err is not 0
-        int err;
-        std::string message;
-    } cases[] = {
-        {dir / "missing.nrf", TStep::OpenRead, 0, dir / "missing.nrf: File not found"},
-        {dir / "no/such/folder.nrf", TStep::OpenRead, 0, dir / "no/such/folder.nrf: File not found"},
-        {dir.Path(), TStep::OpenRead, 0, dir.Path() + ": Invalid filename"},
-        {dir / "locked.nrf", TStep::OpenRead, EACCES, dir / "locked.nrf: File access denied"},
-        {dir / "locked.nrf", TStep::OpenRead, EMFILE, dir / "locked.nrf: Too many open files"},
-        {dir / "locked.nrf", TStep::Read, EIO, dir / "locked.nrf: I/O error " + std::to_string(EIO)},
-    };
-    for (const auto& c : cases) {
-        std::optional<TFaultInjector> injector;
-        if (c.err != 0) injector.emplace(c.step, c.err);
-        TRadioSettings s = Example();
-        try {
-            nrf::LoadConfiguration(c.path, s);
-            ADD_FAILURE() << c.path;
-        } catch (const nrf::ELoadError& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-        EXPECT_EQ(s, Example()) << c.path;
-    }
-}
-#endif  // _WIN32
+// A file that cannot be read: ConfigFileFaultsTest.cpp.
 
 TEST(LoadConfiguration, FileWithNoneOfTheNineSectionsChangesNothing) {
     TTempDir dir;

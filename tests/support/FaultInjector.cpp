@@ -1,50 +1,11 @@
+// The fault injector: the plan a fault follows and the calls that strike
+// it. The steps' names and the table of calls that go through Strike are the
+// platform's (FaultSteps.cpp: POSIX; FaultStepsWin32.cpp: Win32).
 #include "FaultInjector.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
+#include "FaultSteps.h"
 
 namespace nrf::test {
-
-const char* StepName(TStep step) {
-    switch (step) {
-        case TStep::Stat:
-            return "stat";
-        case TStep::Access:
-            return "access";
-        case TStep::RealPath:
-            return "realpath";
-        case TStep::OpenRead:
-            return "open-read";
-        case TStep::Fstat:
-            return "fstat";
-        case TStep::Read:
-            return "read";
-        case TStep::OpenCreate:
-            return "open-create";
-        case TStep::Fchmod:
-            return "fchmod";
-        case TStep::Write:
-            return "write";
-        case TStep::Fsync:
-            return "fsync";
-        case TStep::Close:
-            return "close";
-        case TStep::Rename:
-            return "rename";
-        case TStep::OpenWrite:
-            return "open-write";
-        case TStep::Fchown:
-            return "fchown";
-        case TStep::Ftruncate:
-            return "ftruncate";
-        case TStep::Reserve:
-            return "reserve";
-        case TStep::GetRandom:
-            return "getrandom";
-    }
-    return "?";
-}
 
 std::string FaultName(TStep step, int err, const char* what) {
     std::string name = std::string(StepName(step)) + "_" + std::to_string(err) + "_" + what;
@@ -58,67 +19,27 @@ namespace {
 
 // The table entries are plain function pointers, so the plan lives here.
 struct TPlan {
-    TStep step = TStep::Stat;
+    TStep step{};
     int err = 0;
     int left = 0;  // failures still to cause; negative: no end
     int hits = 0;
 };
 TPlan plan;
 
+TFileSystem Faulty(TStep step, int err, int times) {
+    plan = TPlan{step, err, times, 0};
+    return FaultyFileSystem();
+}
+
+}  // namespace
+
 bool Strike(TStep step) {
     if (step != plan.step || plan.left == 0) return false;
     if (plan.left > 0) --plan.left;
     ++plan.hits;
-    errno = plan.err;
+    SetFaultError(plan.err);
     return true;
 }
-
-const TFileSystem& Real() {
-    return RealFileSystem();
-}
-
-TFileSystem Faulty(TStep step, int err, int times) {
-    plan = TPlan{step, err, times, 0};
-    TFileSystem fs = Real();
-    fs.Stat = [](const char* p, struct stat* s) { return Strike(TStep::Stat) ? -1 : Real().Stat(p, s); };
-    fs.Fstat = [](int fd, struct stat* s) { return Strike(TStep::Fstat) ? -1 : Real().Fstat(fd, s); };
-    fs.Access = [](const char* p, int m) { return Strike(TStep::Access) ? -1 : Real().Access(p, m); };
-    fs.RealPath = [](const char* p, char* r) {
-        return Strike(TStep::RealPath) ? nullptr : Real().RealPath(p, r);
-    };
-    fs.Open = [](const char* p, int flags, mode_t m) {
-        const TStep kind = (flags & O_CREAT) != 0            ? TStep::OpenCreate
-                           : (flags & O_ACCMODE) != O_RDONLY ? TStep::OpenWrite
-                                                             : TStep::OpenRead;
-        return Strike(kind) ? -1 : Real().Open(p, flags, m);
-    };
-    fs.Read = [](int fd, void* b, std::size_t n) {
-        return Strike(TStep::Read) ? ssize_t{-1} : Real().Read(fd, b, n);
-    };
-    fs.Write = [](int fd, const void* b, std::size_t n) {
-        return Strike(TStep::Write) ? ssize_t{-1} : Real().Write(fd, b, n);
-    };
-    fs.Fchmod = [](int fd, mode_t m) { return Strike(TStep::Fchmod) ? -1 : Real().Fchmod(fd, m); };
-    fs.Fsync = [](int fd) { return Strike(TStep::Fsync) ? -1 : Real().Fsync(fd); };
-    // A failed close still releases the descriptor, as on Linux.
-    fs.Close = [](int fd) {
-        if (!Strike(TStep::Close)) return Real().Close(fd);
-        const int saved = errno;
-        (void)Real().Close(fd);
-        errno = saved;
-        return -1;
-    };
-    fs.Rename = [](const char* a, const char* b) { return Strike(TStep::Rename) ? -1 : Real().Rename(a, b); };
-    fs.Fchown = [](int fd, uid_t u, gid_t g) { return Strike(TStep::Fchown) ? -1 : Real().Fchown(fd, u, g); };
-    fs.Ftruncate = [](int fd, off_t n) { return Strike(TStep::Ftruncate) ? -1 : Real().Ftruncate(fd, n); };
-    fs.Reserve = [](int fd, off_t n) { return Strike(TStep::Reserve) ? -1 : Real().Reserve(fd, n); };
-    fs.GetRandom = [](void* b, std::size_t n) {
-        return Strike(TStep::GetRandom) ? ssize_t{-1} : Real().GetRandom(b, n);
-    };
-    return fs;
-}
-
-}  // namespace
 
 TFaultInjector::TFaultInjector(TStep step, int err, int times) : guard_(Faulty(step, err, times)) {}
 

@@ -12,6 +12,10 @@ struct Accepted {
     const char* text;
     std::int32_t value;
 };
+// The text, not bytes, in the test lists.
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << '"' << c.text << "\" gives " << c.value;
+}
 
 class IntConvAccepts : public ::testing::TestWithParam<Accepted> {};
 

@@ -293,6 +293,17 @@ TEST(SettingTable, EachRowsStorageReadsBackWhatItSets) {
 
 // The units the texts show come from the rows: a number's unit fits its
 // bits per unit, and the one number counted in channels gives the frequency.
+// The window's tool tips are the rows' words: every setting it shows, and
+// every switch it shows as a check box, has one.
+TEST(SettingTable, EveryShownSettingAndSwitchHasItsToolTip) {
+    for (const TSettingRow& row : kSettingTable) {
+        EXPECT_EQ(row.Tip.empty(), row.OtherReading) << row.Name;
+        if (row.Switch != nullptr) {
+            EXPECT_FALSE(row.Switch->Tip.empty()) << row.Name;
+        }
+    }
+}
+
 TEST(SettingTable, UnitsFitTheirBits) {
     for (const TSettingRow& row : kSettingTable) {
         EXPECT_EQ(row.Unit == nrf::TUnit::Bytes, row.BitsPerUnit == 8) << row.Name;
@@ -302,7 +313,7 @@ TEST(SettingTable, UnitsFitTheirBits) {
                 << row.Name;
             // A limit the bits can pass names what lies beyond it, for the decoder's finding.
             const bool passable = ((1LL << row.Bits.Width()) - 1) / row.BitsPerUnit > row.Limit.Max;
-            EXPECT_EQ(passable, !row.Limit.Beyond.empty()) << row.Name;
+            EXPECT_EQ(passable, !row.Words.Beyond.empty()) << row.Name;
         }
         if (row.Kind == TSettingKind::Address) {
             EXPECT_EQ(row.Bits.Width(), 40) << row.Name;
@@ -310,7 +321,7 @@ TEST(SettingTable, UnitsFitTheirBits) {
         // A choice whose codes leave some of its bits' values unnamed names what it is.
         if (row.Kind == TSettingKind::Choice && !row.OtherReading) {
             const bool gaps = row.Choices.size() < (std::size_t{1} << row.Bits.Width());
-            EXPECT_EQ(gaps, !row.Noun.empty()) << row.Name;
+            EXPECT_EQ(gaps, !row.Words.Noun.empty()) << row.Name;
         }
     }
     EXPECT_EQ(nrf::UnitName(nrf::Setting(TSettingId::RFChannel).Unit), "MHz above 2400");

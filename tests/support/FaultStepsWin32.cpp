@@ -1,5 +1,6 @@
-// The fault injector over the Win32 table (files/FileSystemWin32.h).
-#include "FaultInjector.h"
+// The Win32 calls a fault can hit (files/FileSystemWin32.h): their names
+// and the table whose calls strike (FaultInjector.cpp holds the plan).
+#include "FaultSteps.h"
 
 namespace nrf::test {
 
@@ -41,39 +42,19 @@ const char* StepName(TStep step) {
     return "?";
 }
 
-std::string FaultName(TStep step, int err, const char* what) {
-    std::string name = std::string(StepName(step)) + "_" + std::to_string(err) + "_" + what;
-    for (char& c : name) {
-        if (c == '-') c = '_';
-    }
-    return name;
+void SetFaultError(int err) {
+    ::SetLastError(static_cast<DWORD>(err));
 }
 
 namespace {
-
-// The table entries are plain function pointers, so the plan lives here.
-struct TPlan {
-    TStep step = TStep::GetAttributes;
-    int err = 0;
-    int left = 0;  // failures still to cause; negative: no end
-    int hits = 0;
-};
-TPlan plan;
-
-bool Strike(TStep step) {
-    if (step != plan.step || plan.left == 0) return false;
-    if (plan.left > 0) --plan.left;
-    ++plan.hits;
-    ::SetLastError(static_cast<DWORD>(plan.err));
-    return true;
-}
 
 const TFileSystem& Real() {
     return RealFileSystem();
 }
 
-TFileSystem Faulty(TStep step, int err, int times) {
-    plan = TPlan{step, err, times, 0};
+}  // namespace
+
+TFileSystem FaultyFileSystem() {
     TFileSystem fs = Real();
     fs.GetFileAttributesW = [](LPCWSTR path) -> DWORD {
         return Strike(TStep::GetAttributes) ? INVALID_FILE_ATTRIBUTES : Real().GetFileAttributesW(path);
@@ -130,14 +111,6 @@ TFileSystem Faulty(TStep step, int err, int times) {
         return Strike(TStep::Move) ? FALSE : Real().MoveFileExW(from, to, flags);
     };
     return fs;
-}
-
-}  // namespace
-
-TFaultInjector::TFaultInjector(TStep step, int err, int times) : guard_(Faulty(step, err, times)) {}
-
-int TFaultInjector::Hits() const {
-    return plan.hits;
 }
 
 }  // namespace nrf::test

@@ -1,0 +1,96 @@
+// The file layer's faults on POSIX: its system calls failing with an errno
+// they can really give.
+#include "FileFaults.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "files/ErrorCodes.h"
+
+namespace nrf::test {
+
+const std::vector<TStepFault>& AtomicWriteFaults() {
+    static const std::vector<TStepFault> faults{
+        {TStep::Stat, EIO, false},          {TStep::Access, EACCES, true},
+        {TStep::Access, EROFS, true},       {TStep::RealPath, ENOMEM, true},
+        {TStep::OpenCreate, EACCES, false}, {TStep::OpenCreate, EMFILE, false},
+        {TStep::Fchmod, EPERM, true},       {TStep::Write, ENOSPC, false},
+        {TStep::Write, EDQUOT, false},      {TStep::Fsync, EIO, false},
+        {TStep::Close, EIO, false},         {TStep::Rename, EXDEV, false},
+        {TStep::Rename, EBUSY, false},      {TStep::GetRandom, ENOSYS, false},
+        {TStep::Fchown, EIO, true},         {TStep::Fchown, EROFS, true},
+    };
+    return faults;
+}
+
+TNameTaken NameTaken() {
+    return {TStep::OpenCreate, EEXIST, ErrnoError(EEXIST)};
+}
+
+std::vector<TReadRefusal> ReadRefusals(const std::string& folder) {
+    (void)::mkfifo((folder + "/pipe").c_str(), 0644);  // must not block
+    return {{folder + "/missing", ErrnoError(ENOENT)},
+            {folder + "/folder", ErrnoError(EISDIR)},
+            {folder + "/pipe", FileKindError(TFileKind::NamedPipe)},
+            {"/dev/zero", FileKindError(TFileKind::Device)},
+            {folder + "/plain/x", ErrnoError(ENOTDIR)},
+            {"", ErrnoError(ENOENT)}};
+}
+
+const std::vector<TCallFault>& ReadFaults() {
+    static const std::vector<TCallFault> faults{
+        {TStep::OpenRead, EACCES}, {TStep::Fstat, EIO}, {TStep::Read, EIO}};
+    return faults;
+}
+
+const std::vector<TCallFault>& SaveFaults() {
+    static const std::vector<TCallFault> faults{
+        {TStep::OpenRead, EACCES},  // exists, cannot be read
+        {TStep::Read, EIO},          {TStep::Stat, EIO},
+        {TStep::Access, EACCES},  // a read-only file
+        {TStep::Access, EROFS},      {TStep::OpenCreate, EACCES},
+        {TStep::Fchmod, EPERM},      {TStep::Write, ENOSPC},
+        {TStep::Fsync, EIO},         {TStep::Close, EIO},
+        {TStep::Rename, EXDEV},      {TStep::GetRandom, ENOSYS},
+        {TStep::OpenCreate, EEXIST},  // every name taken
+        {TStep::Fchown, EIO},
+    };
+    return faults;
+}
+
+const std::vector<TStep>& NewFileSaveSteps() {
+    static const std::vector<TStep> steps{TStep::OpenCreate, TStep::Write, TStep::Fsync, TStep::Close,
+                                          TStep::Rename};
+    return steps;
+}
+
+int NewFileSaveError() {
+    return ENOSPC;
+}
+
+const std::vector<TLoadFault>& LoadFaults() {
+    static const std::vector<TLoadFault> faults{
+        {"{dir}/missing.nrf", TStep::OpenRead, 0, "{dir}/missing.nrf: File not found"},
+        {"{dir}/no/such/folder.nrf", TStep::OpenRead, 0, "{dir}/no/such/folder.nrf: File not found"},
+        {"{dir}", TStep::OpenRead, 0, "{dir}: Invalid filename"},
+        {"{dir}/locked.nrf", TStep::OpenRead, EACCES, "{dir}/locked.nrf: File access denied"},
+        {"{dir}/locked.nrf", TStep::OpenRead, EMFILE, "{dir}/locked.nrf: Too many open files"},
+        {"{dir}/locked.nrf", TStep::Read, EIO, "{dir}/locked.nrf: I/O error " + std::to_string(EIO)},
+    };
+    return faults;
+}
+
+std::error_code SystemErrorOf(int err) {
+    return ErrnoError(err);
+}
+
+void PrintTo(const TCallFault& fault, std::ostream* os) {
+    *os << StepName(fault.step) << " fails with " << fault.err;
+}
+
+void PrintTo(const TStepFault& fault, std::ostream* os) {
+    *os << StepName(fault.step) << " fails with " << fault.err;
+}
+
+}  // namespace nrf::test
