@@ -14,7 +14,7 @@ TLinkMade MakeSymbolicLink(const std::string& target, const std::string& link) {
 }
 
 bool IsSymbolicLink(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
