@@ -22,7 +22,7 @@ nrf_install_missing() {
 # Tahoma is missing, and fonts-liberation2 Liberation Sans, which stands in
 # for Arial in three labels (src/ui/DesignFonts.h).
 NRF_APP_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev fonts-dejavu-core
-                  fonts-paratype fonts-liberation2)
+                  fonts-paratype fonts-liberation2 zlib1g-dev)
 
 # What every build with its tests needs: the above and GoogleTest.
 NRF_BUILD_PACKAGES=("${NRF_APP_PACKAGES[@]}" libgtest-dev libgmock-dev)
@@ -31,6 +31,12 @@ NRF_BUILD_PACKAGES=("${NRF_APP_PACKAGES[@]}" libgtest-dev libgmock-dev)
 # header with: sdcc (8051), avr-gcc with avr-libc (ATmega328P, avr-size and
 # avr-nm for the RAM test), arm-none-eabi-gcc with newlib (Cortex-M0).
 NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libnewlib-arm-none-eabi)
+
+# The capture test (tests/capture): simavr runs the generated clocking
+# routine on an ATmega328P (libsimavr-dev for its avr_mcu_section.h) and
+# traces the pins to VCD, sigrok-cli converts that to a session and CSV, GNU
+# time measures the memory of a gigabyte streamed.
+NRF_CAPTURE_PACKAGES=(simavr libsimavr-dev sigrok-cli gcc-avr avr-libc time)
 
 # The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for

@@ -11,8 +11,9 @@ source scripts/deps.sh
 # stands in for the design font in the font test; gcc, libxml2-utils and
 # librsvg2-bin for the portable header's compile matrix and the word
 # picture's validation and rendering; the JSON Schema test's validator and
-# the shells the completion test runs; the microcontroller compilers.
-nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" "${NRF_FIRMWARE_PACKAGES[@]}" clang libclang-rt-14-dev clang-format fonts-wine \
+# the shells the completion test runs; the microcontroller compilers; the
+# simulator and converter of the capture test.
+nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" "${NRF_FIRMWARE_PACKAGES[@]}" "${NRF_CAPTURE_PACKAGES[@]}" clang libclang-rt-14-dev clang-format fonts-wine \
     gcc libxml2-utils librsvg2-bin python3-jsonschema bash-completion zsh fish
 export QT_QPA_PLATFORM=offscreen
 

@@ -1,8 +1,8 @@
 #pragma once
-// JSON Schemas (draft-07) of the three JSON outputs, made from the settings
+// JSON Schemas (draft-07) of the four JSON outputs, made from the settings
 // table and the JSON type rules of cli/JsonTypes.h, so that a new setting
 // has its member in the schema as soon as it has its row. docs/schemas/
-// holds them as printed by "nrf2401 schema word|decode|check"; a test keeps
+// holds them as printed by "nrf2401 schema word|decode|check|capture"; a test keeps
 // the two the same and validates real outputs against them.
 
 #include <string>
@@ -11,10 +11,11 @@
 namespace nrf::cli {
 
 // The names JsonSchema knows, in order.
-inline constexpr std::string_view kSchemaNames[] = {"word", "decode", "check"};
+inline constexpr std::string_view kSchemaNames[] = {"word", "decode", "check", "capture"};
 
-// The schema of "word --format json", "decode --format json" or "check
-// --format json", with its line end; empty for another name.
+// The schema of "word --format json", "decode --format json", "check
+// --format json" or "capture --format json", with its line end; empty for
+// another name.
 std::string JsonSchema(std::string_view output);
 
 }  // namespace nrf::cli

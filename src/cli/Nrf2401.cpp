@@ -307,6 +307,39 @@ void AddCheckCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->type_name("text|json");
 }
 
+void AddCaptureCommand(CLI::App& app, TCommandRun& run, bool full) {
+    auto args = std::make_shared<TCaptureArgs>();
+    CLI::App* capture =
+        app.add_subcommand("capture", "Decode a logic-analyser capture of the chip's pins into the word");
+    if (!full) return;
+    capture
+        ->add_option("FILE", args->File,
+                     "The capture: VCD, CSV (Saleae Logic 2, sigrok-cli) or a sigrok session (.sr), told by "
+                     "content; - reads a VCD or CSV from standard input")
+        ->type_name("FILE")
+        ->required();
+    capture->add_option("--format", args->Format, "Form of the word at the end (default table)")
+        ->transform(OneOf({"table", "hex", "json"}))
+        ->type_name("table|hex|json");
+    capture->add_option("--at", args->At, "The word at this moment of the capture: 12.5us, 3ms, 1s")
+        ->type_name("TIME");
+    capture
+        ->add_option("--assume", args->Assume,
+                     "What the chip held before the capture: a .nrf file or a word (default: the defaults)")
+        ->type_name("FILE.nrf|WORD");
+    const char* pins[][2] = {
+        {"--cs", "CS"}, {"--ce", "CE"}, {"--clk", "CLK1 (or CLK)"}, {"--data", "DATA (or DATA1)"}};
+    for (std::size_t p = 0; p < 4; ++p) {
+        capture
+            ->add_option(
+                pins[p][0], args->Pins[p],
+                std::string("The channel of ") + pins[p][1] +
+                    ": its name in the capture or its index from 0 (default: the channel of that name)")
+            ->type_name("NAME|INDEX");
+    }
+    capture->callback([args, &run] { run.ExitCode = RunCapture(*args, run.Io); });
+}
+
 void AddNewCommand(CLI::App& app, TCommandRun& run, bool full) {
     const auto create = AddSettingsCommand<TNewArgs>(
         app, run, full, "new", "Write a configuration file from the defaults and options", TFileArg::None,
@@ -408,6 +441,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     AddHeaderCommand(app, run, full("header"));
     AddDecodeCommand(app, run, full("decode"));
     AddCheckCommand(app, run, full("check"));
+    AddCaptureCommand(app, run, full("capture"));
     AddSetCommand(app, run, full("set"));
     AddNewCommand(app, run, full("new"));
     AddCompletionCommand(app, run, full("completion"));
