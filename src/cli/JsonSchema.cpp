@@ -196,6 +196,27 @@ TJson DecodeObject() {
     TJson findings = Typed("array");
     findings.Set("items", std::move(finding));
     members.emplace_back("findings", std::move(findings));
+    TJson test = TJson::Object();
+    test.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
+    test.Set("pattern", TJson::Str("^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}$"));
+    test.Set("description", TJson::Str("The 144-bit register's test field given before the word, or null"));
+    members.emplace_back("test_field", std::move(test));
+    TJson note = TJson::Object();
+    note.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
+    note.Set("description", TJson::Str("What the form of the word given means (14 bytes, a length byte, 18 "
+                                       "bytes), or null for the 15 bytes"));
+    members.emplace_back("form_note", std::move(note));
+    for (const char* channel : {"1", "2"}) {
+        TJson air = TJson::Object();
+        air.Set("type", TJson::Array().Add(TJson::Str("integer")).Add(TJson::Str("null")));
+        air.Set("minimum", TJson::Raw("8"));
+        air.Set("description",
+                TJson::Str(std::string("The ShockBurst packet of channel ") + channel +
+                           " on the air, in microseconds at the rate the chip runs at (preamble, address, "
+                           "payload, CRC); null in Direct Mode" +
+                           (channel[0] == '2' ? " or without two-channel receive" : "")));
+        members.emplace_back(std::string("ch") + channel + "_time_on_air_us", std::move(air));
+    }
     return Closed("The settings that give the word, one member per setting", std::move(members));
 }
 

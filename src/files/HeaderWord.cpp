@@ -1,6 +1,8 @@
 #include "files/HeaderWord.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -153,7 +155,11 @@ bool IsCFileName(std::string_view name) noexcept {
     return false;
 }
 
-TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fileName) {
+namespace {
+
+// The items of the one configuration array, each a byte; any count of them.
+std::vector<std::uint8_t> ConfigurationArrayItems(std::string_view text, const std::string& fileName,
+                                                  bool anyForm) {
     const std::vector<TToken> tokens = Tokenize(text);
     std::vector<TFound> found;
     std::string declared;  // a name declared without an initializer
@@ -204,21 +210,44 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
                                "); decode one at a time");
     }
     const TFound& f = found.front();
-    if (f.Items.size() != 15) {
+    // The word's forms in drivers' code (ReadWordForm) have 14 to 19 items.
+    const std::size_t n = f.Items.size();
+    if (anyForm ? (n != 14 && n != 15 && n != 16 && n != 18 && n != 19) : n != 15) {
         throw EHeaderWordError(fileName + ": " + f.Name + " has " + std::to_string(f.Items.size()) +
                                (f.Items.size() == 1 ? " item" : " items") +
                                ", not the 15 bytes of a configuration word");
     }
-    TWordBytes bytes{};
+    std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < f.Items.size(); ++i) {
         const auto value = IntegerConstant(f.Items[i]);
         if (!value || *value > 0xFF) {
             throw EHeaderWordError(fileName + ": " + f.Name + ": item " + std::to_string(i + 1) + " " +
                                    QuotedStart(f.Items[i]) + " is not a byte (0 to 255)");
         }
-        bytes[i] = static_cast<std::uint8_t>(*value);
+        bytes.push_back(static_cast<std::uint8_t>(*value));
     }
     return bytes;
+}
+
+}  // namespace
+
+TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fileName) {
+    const std::vector<std::uint8_t> items = ConfigurationArrayItems(text, fileName, false);
+    TWordBytes bytes{};
+    std::copy(items.begin(), items.end(), bytes.begin());
+    return bytes;
+}
+
+TWordForm ConfigurationArrayForm(std::string_view text, const std::string& fileName, const TWordBytes& base,
+                                 std::string_view baseName) {
+    const std::vector<std::uint8_t> items = ConfigurationArrayItems(text, fileName, true);
+    try {
+        return ReadWordForm(items, base, baseName);
+    } catch (const EWordTextError&) {
+        throw EHeaderWordError(
+            fileName + ": the configuration array has " + std::to_string(items.size()) +
+            " items, and its first is not their count: not a form of the configuration word");
+    }
 }
 
 }  // namespace nrf

@@ -172,32 +172,86 @@ std::string WithoutBraces(std::string out) {
 
 }  // namespace
 
-TWordBytes ParseWordText(std::string_view text) {
+namespace {
+
+// The bytes of a text in any of the forms, however many.
+std::vector<std::uint8_t> ParseWordItems(std::string_view text) {
     std::string plain = WithoutComments(text);
     BlankDeclarationHead(plain);
     const std::string unbraced = WithoutBraces(std::move(plain));
     const std::vector<Group> groups = SplitGroups(unbraced);
-    TWordBytes bytes{};
-    if (ReadAsBits(groups, bytes)) return bytes;
+    TWordBytes bits{};
+    if (ReadAsBits(groups, bits)) return {bits.begin(), bits.end()};
 
-    std::size_t found = 0;
+    std::vector<std::uint8_t> items;
     for (const Group& g : groups) {
         if (g.Digits.size() % 2 != 0) {
             throw EWordTextError("odd number of hex digits in " + QuotedStart(g.Digits) + " at position " +
                                  std::to_string(g.Position + (g.Prefixed ? 2 : 0)));
         }
-        found += g.Digits.size() / 2;
-    }
-    if (found != bytes.size()) {
-        throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(found));
-    }
-    std::size_t b = 0;
-    for (const Group& g : groups) {
         for (std::size_t k = 0; k < g.Digits.size(); k += 2) {
-            bytes[b++] =
-                static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1]));
+            items.push_back(
+                static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1])));
         }
     }
+    return items;
+}
+
+constexpr std::size_t kWordSize = 15;
+constexpr std::size_t kLowEndSize = 14;    // DATA2_W left out
+constexpr std::size_t kRegisterSize = 18;  // the test field, then the word
+
+}  // namespace
+
+TWordForm ReadWordForm(const std::vector<std::uint8_t>& items, const TWordBytes& base,
+                       std::string_view baseName) {
+    TWordForm form;
+    std::size_t first = 0;
+    std::string counted;
+    // A length byte: the count of the bytes after it, one of the forms.
+    const std::size_t after = items.empty() ? 0 : items.size() - 1;
+    if (items.size() != kWordSize && !items.empty() && items[0] == after &&
+        (after == kWordSize || after == kLowEndSize || after == kRegisterSize)) {
+        first = 1;
+        counted = "a length byte (" + std::to_string(after) + ") first; ";
+    }
+    const std::size_t count = items.size() - first;
+    if (count == kWordSize) {
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(), form.Bytes.begin());
+        if (!counted.empty()) form.Note = counted + "then the 15 bytes of the word";
+    } else if (count == kLowEndSize) {
+        // A shorter word updates the low end of the register: DATA2_W keeps
+        // what the chip had.
+        form.Bytes = base;
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(), form.Bytes.begin() + 1);
+        form.Note = counted + "14 bytes: the low end of the word; DATA2_W kept from " +
+                    std::string(baseName) + " (" + HexByte(base[0]) + ")";
+    } else if (count == kRegisterSize) {
+        // The 144-bit register: its 24-bit test field sits above the word.
+        std::array<std::uint8_t, 3> test{};
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first),
+                  items.begin() + static_cast<std::ptrdiff_t>(first + 3), test.begin());
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first + 3), items.end(), form.Bytes.begin());
+        form.TestField = test;
+        form.Note = counted + "18 bytes: the test field " + HexByte(test[0]) + " " + HexByte(test[1]) + " " +
+                    HexByte(test[2]) + ", then the 15 bytes of the word";
+    } else {
+        throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
+    }
+    return form;
+}
+
+TWordForm ParseWordForms(std::string_view text, const TWordBytes& base, std::string_view baseName) {
+    return ReadWordForm(ParseWordItems(text), base, baseName);
+}
+
+TWordBytes ParseWordText(std::string_view text) {
+    const std::vector<std::uint8_t> items = ParseWordItems(text);
+    if (items.size() != kWordSize) {
+        throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
+    }
+    TWordBytes bytes{};
+    std::copy(items.begin(), items.end(), bytes.begin());
     return bytes;
 }
 
