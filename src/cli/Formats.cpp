@@ -131,7 +131,6 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded, con
                     ", \"bits\": " + std::to_string(f.Raw) + ", \"message\": " + JsonString(f.Message) + "}";
     }
     findings += decoded.Findings.empty() ? "]" : "\n  ]";
-    json.Raw("findings", findings);
     const bool test = form != nullptr && form->TestField;
     json.Raw("test_field",
              test ? JsonString(HexByte((*form->TestField)[0]) + " " + HexByte((*form->TestField)[1]) + " " +
@@ -143,6 +142,7 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded, con
         const auto air = ShockBurstAirTime(s, payload);
         json.Raw(key, air ? std::to_string(air->Microseconds()) : "null");
     }
+    json.Raw("findings", findings);
     return json.Close();
 }
 

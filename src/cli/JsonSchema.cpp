@@ -195,7 +195,6 @@ TJson DecodeObject() {
                 {"message", Typed("string", "What is wrong, and what the settings got instead")}});
     TJson findings = Typed("array");
     findings.Set("items", std::move(finding));
-    members.emplace_back("findings", std::move(findings));
     TJson test = TJson::Object();
     test.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
     test.Set("pattern", TJson::Str("^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}$"));
@@ -217,6 +216,7 @@ TJson DecodeObject() {
                            (channel[0] == '2' ? " or without two-channel receive" : "")));
         members.emplace_back(std::string("ch") + channel + "_time_on_air_us", std::move(air));
     }
+    members.emplace_back("findings", std::move(findings));
     return Closed("The settings that give the word, one member per setting", std::move(members));
 }
 

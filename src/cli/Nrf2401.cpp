@@ -313,10 +313,10 @@ void AddCaptureCommand(CLI::App& app, TCommandRun& run, bool full) {
         app.add_subcommand("capture", "Decode a logic-analyser capture of the chip's pins into the word");
     if (!full) return;
     capture
-        ->add_option("FILE", args->File,
+        ->add_option("CAPTURE", args->File,
                      "The capture: VCD, CSV (Saleae Logic 2, sigrok-cli) or a sigrok session (.sr), told by "
                      "content; - reads a VCD or CSV from standard input")
-        ->type_name("FILE")
+        ->type_name("")
         ->required();
     capture->add_option("--format", args->Format, "Form of the word at the end (default table)")
         ->transform(OneOf({"table", "hex", "json"}))
@@ -325,8 +325,9 @@ void AddCaptureCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->type_name("TIME");
     capture
         ->add_option("--assume", args->Assume,
-                     "What the chip held before the capture: a .nrf file or a word (default: the defaults)")
-        ->type_name("FILE.nrf|WORD");
+                     "What the chip held before the capture: a .nrf file, or a word as decode takes it "
+                     "(default: the defaults)")
+        ->type_name("FILE.nrf");
     const char* pins[][2] = {
         {"--cs", "CS"}, {"--ce", "CE"}, {"--clk", "CLK1 (or CLK)"}, {"--data", "DATA (or DATA1)"}};
     for (std::size_t p = 0; p < 4; ++p) {

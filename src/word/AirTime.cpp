@@ -8,6 +8,8 @@ namespace nrf {
 
 namespace {
 
+constexpr int kPacketBits = 256;  // address + payload + CRC of one ShockBurst packet
+
 std::optional<int> Number(TSettingId number, const std::string& text) {
     const auto value = TryStrToInt(text);
     if (!value) return std::nullopt;
@@ -31,12 +33,15 @@ std::optional<TAirTime> ShockBurstAirTime(const TRadioSettings& s, TSettingId pa
     const auto width = Number(TSettingId::AddressWidth, s.AddressWidth);
     const auto bytes = Number(
         payload, payload == TSettingId::Ch1Payload ? s.RXChannel1PayloadLength : s.RXChannel2PayloadLength);
-    if (!width || !bytes) return std::nullopt;
+    // No address or no payload is no packet (check warns), and one of more
+    // than 256 bits does not fit (check's error).
+    if (!width || !bytes || *width == 0 || *bytes == 0) return std::nullopt;
     TAirTime air;
     air.AddressBits = *width * 8;
     air.PayloadBits = *bytes * 8;
     air.CrcBits = s.CRCOnOff ? (s.CRC16Bit ? 16 : 8) : 0;
     air.ChipRate = ChipDataRate(s.DataRate);
+    if (air.Bits() - air.PreambleBits > kPacketBits) return std::nullopt;
     return air;
 }
 

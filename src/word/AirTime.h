@@ -28,8 +28,9 @@ struct TAirTime {
 };
 
 // The packet of channel 1 (payload Ch1Payload) or 2 (Ch2Payload): nothing in
-// Direct Mode, for channel 2 without two-channel receive, or when the width
-// or the payload length does not convert or lies outside its field.
+// Direct Mode, for channel 2 without two-channel receive, when the width or
+// the payload length does not convert, lies outside its field or is 0, and
+// for a packet of more than 256 bits (with the address and CRC).
 std::optional<TAirTime> ShockBurstAirTime(const TRadioSettings& settings, TSettingId payload);
 
 }  // namespace nrf

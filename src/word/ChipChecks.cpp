@@ -104,11 +104,10 @@ public:
         // The packet's time on the air (chip notes: preamble, address,
         // payload and CRC at the rate the chip runs at), which firmware
         // needs for its transmit wait; only for a packet that fits and has
-        // an address and a payload (the warnings above say when not).
+        // an address and a payload (the findings above say when not).
         for (TSettingId payload : {TSettingId::Ch1Payload, TSettingId::Ch2Payload}) {
             const auto air = ShockBurstAirTime(s_, payload);
-            if (!air || air->AddressBits == 0 || air->PayloadBits == 0) continue;
-            if (air->Bits() - air->PreambleBits > kPacketBits) continue;
+            if (!air) continue;
             findings_.push_back(
                 {TChipSeverity::Note, payload, "makes a ShockBurst packet of " + air->Text()});
         }

@@ -391,6 +391,10 @@ TEST(Decode, Json) {
               "  \"power\": -10,\n"
               "  \"rate\": \"1m\",\n"
               "  \"chip_rate\": \"250k\",\n"
+              "  \"test_field\": null,\n"
+              "  \"form_note\": null,\n"
+              "  \"ch1_time_on_air_us\": null,\n"
+              "  \"ch2_time_on_air_us\": null,\n"
               "  \"findings\": []\n"
               "}\n");
 }
@@ -824,13 +828,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"NoCommand",
                  {},
                  2,
-                 "nrf2401: error: a command is required (word, header, decode, check, set, new, completion "
+                 "nrf2401: error: a command is required (word, header, decode, check, capture, set, new, "
+                 "completion "
                  "or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
-                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, set, new, completion "
+                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, capture, set, new, "
+                 "completion "
                  "or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{
