@@ -210,7 +210,7 @@ std::vector<std::uint8_t> ConfigurationArrayItems(std::string_view text, const s
                                "); decode one at a time");
     }
     const TFound& f = found.front();
-    // The word's forms in drivers' code (ReadWordForm) have 14 to 19 items.
+    // The word's forms in drivers' code (ReadWordForm): 14, 15, 16, 18 or 19 items.
     const std::size_t n = f.Items.size();
     if (anyForm ? (n != 14 && n != 15 && n != 16 && n != 18 && n != 19) : n != 15) {
         throw EHeaderWordError(fileName + ": " + f.Name + " has " + std::to_string(f.Items.size()) +

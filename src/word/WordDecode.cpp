@@ -208,10 +208,10 @@ TWordForm ReadWordForm(const std::vector<std::uint8_t>& items, const TWordBytes&
     TWordForm form;
     std::size_t first = 0;
     std::string counted;
-    // A length byte: the count of the bytes after it, one of the forms.
+    // A length byte: the count of the bytes after it, 15 or 18. Fifteen
+    // bytes are always the word, so a length byte before 14 is not told.
     const std::size_t after = items.empty() ? 0 : items.size() - 1;
-    if (items.size() != kWordSize && !items.empty() && items[0] == after &&
-        (after == kWordSize || after == kLowEndSize || after == kRegisterSize)) {
+    if (!items.empty() && items[0] == after && (after == kWordSize || after == kRegisterSize)) {
         first = 1;
         counted = "a length byte (" + std::to_string(after) + ") first; ";
     }

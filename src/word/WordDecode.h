@@ -41,8 +41,8 @@ TWordBytes ParseWordText(std::string_view text);
 // told by the number of bytes: 15, the word; 14, its low end (DATA2_W left
 // out, so the chip keeps what it had); 18, the chip's 24-bit test field and
 // then the word (the 144-bit register); and a length byte equal to the count
-// after it, then one of those ("{ 15, ... }"). Fifteen bytes are always the
-// word, whatever their first byte.
+// after it, then 15 or 18 bytes ("{ 15, ... }"). Fifteen bytes are always
+// the word, whatever their first byte.
 struct TWordForm {
     TWordBytes Bytes{};
     std::optional<std::array<std::uint8_t, 3>> TestField;
