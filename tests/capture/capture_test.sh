@@ -115,6 +115,9 @@ PY
 board radio "$src/examples/firmware/radio.nrf" 5:tx 9:rx 83:rx 0:tx
 board radio1 "$src/examples/two-radios/radio1.nrf" 40:tx 41:rx
 decodes radio "$src/examples/firmware/radio.nrf" 5:tx 9:rx 83:rx 0:tx
+# The README's capture is this run's.
+cmp -s radio/board.vcd "$src/examples/firmware/capture.vcd" ||
+    fail "examples/firmware/capture.vcd is not what the run makes now (copy $work/radio/board.vcd there)"
 decodes radio1 "$src/examples/two-radios/radio1.nrf" 40:tx 41:rx
 
 # ---- faults made by editing the captures
