@@ -109,8 +109,9 @@ void TChipReader::ClockRise(TTime t, std::size_t line) {
     // DATA as the chip reads it; an unknown level is read as 0.
     const int bit = level_[static_cast<std::size_t>(TPin::Data)] == 1 ? 1 : 0;
     for (std::size_t i = 0; i < shift_.size(); ++i) {
-        const unsigned carry = i + 1 < shift_.size() ? (shift_[i + 1] >> 7) & 1u : static_cast<unsigned>(bit);
-        shift_[i] = static_cast<std::uint8_t>((shift_[i] << 1) | carry);
+        const unsigned carry = i + 1 < shift_.size() ? (static_cast<unsigned>(shift_[i + 1]) >> 7) & 1u
+                                                     : static_cast<unsigned>(bit);
+        shift_[i] = static_cast<std::uint8_t>((static_cast<unsigned>(shift_[i]) << 1) | carry);
     }
     ++bits_;
 }
@@ -170,7 +171,7 @@ void TChipReader::CsFall(TTime t, std::size_t line) {
         // The low bits_ bits of the register: bit k counted from the word's bit 0.
         for (std::uint64_t k = 0; k < bits_; ++k) {
             const std::size_t byte = 17 - static_cast<std::size_t>(k / 8);
-            const unsigned bit = (shift_[byte] >> (k % 8)) & 1u;
+            const unsigned bit = (static_cast<unsigned>(shift_[byte]) >> (k % 8)) & 1u;
             std::uint8_t& target = word_[byte - 3];
             const auto mask = static_cast<std::uint8_t>(1u << (k % 8));
             target = static_cast<std::uint8_t>(bit != 0 ? (target | mask) : (target & ~mask));
