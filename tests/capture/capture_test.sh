@@ -143,6 +143,12 @@ expect_in "no CE" "note: no CE channel: configuration mode (CE low, CS high) cou
 [ "$(tail -n 1 no-ce.out)" = "$("$tool" word "$src/examples/firmware/radio.nrf" --rf-channel 0 --direction tx)" ] ||
     fail "no CE: the same word"
 
+# A sample rate too low: sigrok-cli samples the capture at 1/112 of its
+# rate, about one sample per phase of CLK1.
+sigrok-cli -I vcd:downsample=112 -i radio/board.vcd -O srzip -o coarse.sr
+"$tool" capture coarse.sr --format hex >coarse.out 2>coarse.err || fail "coarse.sr: exit status $?"
+expect_in "sample rate too low" "CLK1 stays high for one sample (1.120 µs): the sample rate is too low to resolve the clock" coarse.err
+
 # ---- hostile files: a message naming the file (and line), exit status 1
 hostile() {  # NAME MESSAGE
     local status=0
