@@ -182,13 +182,20 @@ hostile row.csv "row.csv:3: a row of 4 values where the header has 5 columns"
 
 # A gigabyte of changes, generated on the fly and streamed through standard
 # input, ending with a time that goes back: the message names the line, and
-# the memory stays small (in KiB, GNU time's %M).
+# the memory (in KiB, GNU time's %M) stays within 8 MiB of what the same
+# capture without the gigabyte takes (the sanitizer build starts at about
+# 40 MiB, the others at 5).
+status=0
+{ sed -n '1,/enddefinitions/p' radio/board.vcd; printf '#5\n#1\n'; } |
+    /usr/bin/time -f %M -o small.rss "$tool" capture - >/dev/null 2>&1 || status=$?
+[ "$status" = 1 ] || fail "the small capture that goes back: exit status $status"
 status=0
 { sed -n '1,/enddefinitions/p' radio/board.vcd; printf '#5\n'; yes '1" 0"  ' | head -c 1073741824; printf '#1\n'; } |
     /usr/bin/time -f %M -o gigabyte.rss "$tool" capture - >/dev/null 2>gigabyte.err || status=$?
 [ "$status" = 1 ] || fail "a gigabyte of changes: exit status $status $(cat gigabyte.err)"
 expect_in "a gigabyte of changes" "nrf2401: error: <stdin>:$((header_lines + 1 + 1073741824 / 8 + 1)): time '#1' goes back" gigabyte.err
-[ "$(tail -n 1 gigabyte.rss)" -lt 32768 ] || fail "a gigabyte of changes took $(tail -n 1 gigabyte.rss) KiB"
+[ "$(tail -n 1 gigabyte.rss)" -lt $(($(tail -n 1 small.rss) + 8192)) ] ||
+    fail "a gigabyte of changes took $(tail -n 1 gigabyte.rss) KiB, the small capture $(tail -n 1 small.rss) KiB"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2
