@@ -13,6 +13,7 @@
 #include "cli/Formats.h"
 #include "cli/JsonTypes.h"
 #include "cli/TerminalText.h"
+#include "files/AtomicFile.h"
 #include "files/ClockingRoutine.h"
 #include "files/FileErrors.h"
 #include "files/PortableHeader.h"
@@ -219,12 +220,14 @@ int RunCapture(const TCaptureArgs& args, const TStreams& io) {
     if (args.File == "-") {
         ReadCapture(io.In, name, false, choice, chip);
     } else {
+        // The file layer's probe names a missing file, a folder or a
+        // refusal as every command does; a capture of any size is fine.
+        std::string none;
+        const std::error_code err = ReadWholeFile(args.File, none, 0);
+        if (err && err != kFileTooLarge) throw ELoadError::CannotRead(args.File, err);
         std::ifstream file(args.File, std::ios::binary);
-        if (!file) {
-            io.Out.flush();
-            io.Err << ToolMessageLine(TSeverity::Error, TerminalText(args.File) + ": File not found");
-            return kFailed;
-        }
+        if (!file)
+            throw ELoadError::CannotRead(args.File, std::make_error_code(std::errc::permission_denied));
         ReadCapture(file, name, true, choice, chip);
     }
 

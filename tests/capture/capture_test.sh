@@ -156,6 +156,12 @@ hostile() {  # NAME MESSAGE
     [ "$status" = 1 ] || fail "$1: exit status $status, not 1"
     expect_in "$1" "nrf2401: error: $2" "$1.err"
 }
+status=0
+"$tool" capture missing.vcd >/dev/null 2>missing-file.err || status=$?
+[ "$status" = 1 ] || fail "a missing capture: exit status $status"
+expect_in "a missing capture" "nrf2401: error: missing.vcd: File not found" missing-file.err
+mkdir -p folder.vcd
+hostile folder.vcd "folder.vcd: Invalid filename (is a directory)"
 printf '$timescale 1ns $end\n$var wire 1 ! CS\n' >no-end.vcd
 hostile no-end.vcd "no-end.vcd:2: \$var has no \$end before the end of the file"
 printf '$timescale 1ns $end\n$var wire 1 ! $end\n$enddefinitions $end\n' >short-var.vcd
