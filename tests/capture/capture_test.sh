@@ -138,6 +138,17 @@ expect_in "cut-off end" "the capture ends inside a transfer begun at" cut-off.er
 expect_in "cut-off end" "(4 bits clocked, CS still high): the chip has not taken them" cut-off.err
 [ "$(tail -n 1 cut-off.out)" = "$("$tool" word "$src/examples/firmware/radio.nrf" --rf-channel 83 --direction rx)" ] ||
     fail "cut-off end: the word before the last transfer"
+edit hops-only
+# Begun after power-up: the chip held radio.nrf's word, which --assume says,
+# as a file or as a word; without it the hops land on the defaults.
+last_hop=$("$tool" word "$src/examples/firmware/radio.nrf" --rf-channel 0 --direction tx)
+[ "$(tail -n 1 hops-only.out)" = "$("$tool" word --rf-channel 0 --direction tx)" ] ||
+    fail "hops only: $(tail -n 1 hops-only.out), not the defaults with the last hop"
+for assume in "$src/examples/firmware/radio.nrf" "$("$tool" word "$src/examples/firmware/radio.nrf")"; do
+    "$tool" capture hops-only.vcd --assume "$assume" --format hex >assume.out 2>/dev/null || fail "--assume $assume: exit status $?"
+    [ "$(tail -n 1 assume.out)" = "$last_hop" ] || fail "--assume $assume: $(tail -n 1 assume.out), not $last_hop"
+    expect_in "--assume $assume" "8 bits  0A  rf-channel 100 → 5" assume.out
+done
 edit no-ce
 expect_in "no CE" "note: no CE channel: configuration mode (CE low, CS high) could not be confirmed" no-ce.err
 [ "$(tail -n 1 no-ce.out)" = "$("$tool" word "$src/examples/firmware/radio.nrf" --rf-channel 0 --direction tx)" ] ||

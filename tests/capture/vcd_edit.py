@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Faults made by editing a real capture: a clock while CE is high, a glitch
 on DATA while CLK1 is high, a capture cut off inside a transfer, a capture
-without its CE channel; and a Saleae Logic 2 export made from sigrok-cli's
+that begins after the whole word, a capture without its CE channel; and a Saleae Logic 2 export made from sigrok-cli's
 CSV of the same capture.
 
-usage: vcd_edit.py ce-clock|data-glitch|cut-off|no-ce IN.vcd OUT.vcd
+usage: vcd_edit.py ce-clock|data-glitch|cut-off|hops-only|no-ce IN.vcd OUT.vcd
        vcd_edit.py saleae IN.csv OUT.csv
 """
 import sys
@@ -82,6 +82,11 @@ def main():
     elif what == "cut-off":
         # The capture stops after the fourth clock of the last transfer.
         blocks = [b for b in blocks if b[0] <= clocks[3] + 1]
+    elif what == "hops-only":
+        # The first transfer, the whole word, left out: only the hops remain.
+        first_rise = rises(blocks, cs)[0]
+        first_fall = [t for t in falls(blocks, cs) if t > first_rise][0]
+        blocks = [b for b in blocks if not first_rise <= b[0] <= first_fall]
     elif what == "no-ce":
         header = [line for line in header if not (line.split()[:1] == ["$var"] and line.split()[4:5] == ["CE"])]
         blocks = [[t, [c for c in changes if c[1] != ce]] for t, changes in blocks]
