@@ -50,6 +50,11 @@ board() {
         sigrok-cli -I vcd -i board.vcd -O srzip -o board.sr
         sigrok-cli -I vcd -i board.vcd -O csv:label=channel -o board.csv
         python3 "$src/tests/capture/vcd_edit.py" saleae board.csv saleae.csv
+        # The same session with its members stored instead of deflated.
+        python3 -c 'import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z, zipfile.ZipFile(sys.argv[2], "w", zipfile.ZIP_STORED) as out:
+    for name in z.namelist():
+        out.writestr(name, z.read(name))' board.sr stored.sr
     )
 }
 
@@ -65,7 +70,7 @@ decodes() {
     shift 2
     local first last expected capture
     first=$("$tool" word "$nrf")
-    for capture in board.vcd board.sr board.csv saleae.csv stdin.vcd stdin.csv; do
+    for capture in board.vcd board.sr stored.sr board.csv saleae.csv stdin.vcd stdin.csv; do
         local args=("$name/$capture")
         case $capture in
             # Logic 2 names its channels by number: given by index, and one by its name.
