@@ -182,6 +182,27 @@ std::string Indented(const std::string& object) {
     return out;
 }
 
+// Standard output held back until the capture has been read, so that a file
+// found bad half-way gives its error and nothing else; beyond 16 MiB (a
+// capture of many thousand transfers) it streams, to keep memory bounded.
+class THeldOutput {
+public:
+    explicit THeldOutput(std::ostream& out) : out_(out) {}
+    void Write(const std::string& text) {
+        held_ += text;
+        if (held_.size() > kHold) Flush();
+    }
+    void Flush() {
+        cli::Write(out_, held_);
+        held_.clear();
+    }
+
+private:
+    static constexpr std::size_t kHold = 16 << 20;
+    std::ostream& out_;
+    std::string held_;
+};
+
 }  // namespace
 
 int RunCapture(const TCaptureArgs& args, const TStreams& io) {
@@ -207,16 +228,17 @@ int RunCapture(const TCaptureArgs& args, const TStreams& io) {
     const bool json = args.Format == "json";
     const std::string name = args.File == "-" ? std::string(kStdinName) : args.File;
     std::uint64_t shown = 0;
+    THeldOutput out(io.Out);
     TChipReader chip(start, at, [&](const TTransfer& t) {
         if (json) {
-            Write(io.Out, (shown == 0 ? "" : ",\n") + TransferJson(t));
+            out.Write((shown == 0 ? "" : ",\n") + TransferJson(t));
         } else {
-            Write(io.Out, TransferLine(t));
+            out.Write(TransferLine(t));
         }
         ++shown;
     });
 
-    if (json) Write(io.Out, "{\n  \"file\": " + JsonString(name) + ",\n  \"transfers\": [\n");
+    if (json) out.Write("{\n  \"file\": " + JsonString(name) + ",\n  \"transfers\": [\n");
     if (args.File == "-") {
         ReadCapture(io.In, name, false, choice, chip);
     } else {
@@ -257,12 +279,14 @@ int RunCapture(const TCaptureArgs& args, const TStreams& io) {
         for (std::size_t i = 0; i < findings.size(); ++i)
             text += (i == 0 ? "\n" : ",\n") + FindingJson(findings[i]);
         text += findings.empty() ? "]\n}\n" : "\n  ]\n}\n";
-        Write(io.Out, text);
+        out.Write(text);
+        out.Flush();
         return kOk;
     }
-    if (shown == 0) Write(io.Out, "no configuration transfer\n");
-    Write(io.Out, "\n");
-    Write(io.Out, args.Format == "hex" ? HexText(chip.Word()) + "\n" : DecodeTable(chip.Word(), decoded));
+    if (shown == 0) out.Write("no configuration transfer\n");
+    out.Write("\n");
+    out.Write(args.Format == "hex" ? HexText(chip.Word()) + "\n" : DecodeTable(chip.Word(), decoded));
+    out.Flush();
     for (const TOutFinding& f : findings) Write(io.Err, FindingText(name, f));
     return kOk;
 }

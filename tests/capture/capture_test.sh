@@ -166,11 +166,13 @@ sigrok-cli -I vcd:downsample=112 -i radio/board.vcd -O srzip -o coarse.sr
 expect_in "sample rate too low" "CLK1 stays high for one sample (1.120 µs): the sample rate is too low to resolve the clock" coarse.err
 
 # ---- hostile files: a message naming the file (and line), exit status 1
+# Nothing half-written: a file found bad after some transfers prints none.
 hostile() {  # NAME MESSAGE
     local status=0
-    "$tool" capture "$1" >/dev/null 2>"$1.err" || status=$?
+    "$tool" capture "$1" >"$1.out" 2>"$1.err" || status=$?
     [ "$status" = 1 ] || fail "$1: exit status $status, not 1"
     expect_in "$1" "nrf2401: error: $2" "$1.err"
+    [ ! -s "$1.out" ] || fail "$1: printed $(head -c 200 "$1.out")"
 }
 status=0
 "$tool" capture missing.vcd >/dev/null 2>missing-file.err || status=$?
@@ -199,6 +201,8 @@ python3 -c 'import zipfile; z = zipfile.ZipFile("notes.sr", "w"); z.writestr("no
 hostile notes.sr "notes.sr: a zip file, but not a sigrok session (no 'metadata' in it)"
 printf 'PK\003\004 and nothing a zip holds' >broken.sr
 hostile broken.sr "broken.sr: not a zip file (no end of central directory)"
+{ cat radio/board.vcd; printf '#1\n'; } >goes-back.vcd
+hostile goes-back.vcd "goes-back.vcd:$(($(wc -l <radio/board.vcd) + 1)): time '#1' goes back"
 printf 'Time [s],CS,CE,CLK1,DATA\n0,0,0,0,0\n0.5,1,0,0\n' >row.csv
 hostile row.csv "row.csv:3: a row of 4 values where the header has 5 columns"
 
