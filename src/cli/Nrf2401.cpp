@@ -280,8 +280,9 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run, bool full) {
     decode
         ->add_option(
             "WORD", args->Word,
-            "15 hex bytes in any form word prints, in one or more arguments, or a C initializer; - reads "
-            "standard input; a C file name (.h, .c, ...) reads its configuration array")
+            "15 hex bytes in any form word prints, in one or more arguments, or a C initializer (also 14 "
+            "bytes, 18 with the test field, or a length byte first); - reads standard input; a C file name "
+            "(.h, .c, ...) reads its configuration array")
         ->type_name("FILE.h")  // for the completions: C files
         ->required();
     decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
