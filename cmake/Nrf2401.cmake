@@ -4,7 +4,7 @@
 #   find_package(Nrf2401 CONFIG REQUIRED)     # or: include(Nrf2401)
 #   nrf2401_generate_header(<target> <file.nrf> [<header>]
 #                           [STYLE classic|portable] [PREFIX <name>] [SOURCE <file.c>]
-#                           [STORAGE <tokens>] [NO_BUFFERS] [DRIVER])
+#                           [STORAGE <tokens>] [NO_BUFFERS] [DRIVER [PINS_DIR <folder>]])
 #
 # Runs `nrf2401 header <file.nrf> -o <header>` at build time whenever the
 # .nrf file (or the tool) has changed, makes <target> depend on it, and puts
@@ -33,7 +33,12 @@
 #   STORAGE <tokens>  the default of the storage macro that places the
 #                     constant arrays: PROGMEM, __code, ...;
 #   NO_BUFFERS        no payload buffers, only their sizes;
-#   DRIVER            the clocking routine too, with pins from <name>_pins.h.
+#   DRIVER            the clocking routine too, with pins from <name>_pins.h
+#                     (nrf2401_pins.h without PREFIX), which the firmware
+#                     writes: the folder of the .nrf file goes on <target>'s
+#                     include path, so that a pin header beside it is found;
+#   PINS_DIR <folder> (with DRIVER; relative to the current source folder)
+#                     the folder that holds the pin header instead.
 #
 # The tool: the nrf2401 target when the same build makes it, otherwise the
 # cache variable NRF2401_EXECUTABLE when it is set, otherwise the imported
@@ -46,7 +51,7 @@ function(nrf2401_generate_header target nrf_file)
   if(NOT TARGET ${target})
     message(FATAL_ERROR "nrf2401_generate_header: '${target}' is not a target")
   endif()
-  cmake_parse_arguments(PARSE_ARGV 2 NRF "NO_BUFFERS;DRIVER" "STYLE;PREFIX;SOURCE;STORAGE" "")
+  cmake_parse_arguments(PARSE_ARGV 2 NRF "NO_BUFFERS;DRIVER" "STYLE;PREFIX;SOURCE;STORAGE;PINS_DIR" "")
   list(LENGTH NRF_UNPARSED_ARGUMENTS extra)
   if(extra GREATER 1)
     message(FATAL_ERROR "nrf2401_generate_header: too many arguments: ${NRF_UNPARSED_ARGUMENTS}")
@@ -55,7 +60,7 @@ function(nrf2401_generate_header target nrf_file)
   if(extra EQUAL 1)
     set(header "${NRF_UNPARSED_ARGUMENTS}")
   endif()
-  foreach(keyword STYLE PREFIX SOURCE)
+  foreach(keyword STYLE PREFIX SOURCE PINS_DIR)
     if(keyword IN_LIST NRF_KEYWORDS_MISSING_VALUES)
       message(FATAL_ERROR "nrf2401_generate_header: ${keyword} needs a value")
     endif()
@@ -70,6 +75,9 @@ function(nrf2401_generate_header target nrf_file)
   set(style_args)
   if(NRF_STYLE STREQUAL "portable")
     set(style_args --style portable)
+  endif()
+  if(DEFINED NRF_PINS_DIR AND NOT NRF_DRIVER)
+    message(FATAL_ERROR "nrf2401_generate_header: PINS_DIR needs DRIVER")
   endif()
   foreach(keyword PREFIX SOURCE STORAGE NO_BUFFERS DRIVER)
     if((DEFINED NRF_${keyword} AND NOT NRF_${keyword} STREQUAL "FALSE") AND NOT NRF_STYLE STREQUAL "portable")
@@ -148,16 +156,26 @@ function(nrf2401_generate_header target nrf_file)
     endif()
   else()
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${generator_target}.stamp")
-    add_custom_command(
-      OUTPUT "${stamp}"
-      BYPRODUCTS "${header}" ${outputs}
+    set(run_tool
       ${make_dirs}
       COMMAND "${tool}" header "${nrf_name}" -o "${header}" ${style_args}
-      COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
       WORKING_DIRECTORY "${nrf_dir}"
       DEPENDS "${nrf_file}" ${tool_dependency}
       COMMENT "Generating ${header} from ${nrf_name}"
       VERBATIM)
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+      # Ninja remakes a missing byproduct and, with the stamp, keeps a
+      # header the tool left alone from rerunning the rule.
+      add_custom_command(OUTPUT "${stamp}" BYPRODUCTS "${header}" ${outputs}
+        ${run_tool} COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}")
+    else()
+      # Make and the IDE generators remake only a missing output, not a
+      # missing byproduct: the header is the output, so that a deleted one
+      # is made again. A touched .nrf file reruns the tool, which writes
+      # nothing new, so nothing recompiles.
+      set(stamp "${header}")
+      add_custom_command(OUTPUT "${header}" ${outputs} ${run_tool})
+    endif()
     add_custom_target(${generator_target} DEPENDS "${stamp}")
     set_property(TARGET ${generator_target} PROPERTY NRF2401_SIGNATURE "${signature}")
   endif()
@@ -173,4 +191,14 @@ function(nrf2401_generate_header target nrf_file)
     target_sources(${target} PRIVATE ${outputs})
   endif()
   target_include_directories(${target} PRIVATE "${header_dir}")
+  if(NRF_DRIVER)
+    # The routine includes the firmware's pin header: beside the .nrf file,
+    # or in PINS_DIR.
+    if(DEFINED NRF_PINS_DIR)
+      get_filename_component(pins_dir "${NRF_PINS_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    else()
+      get_filename_component(pins_dir "${nrf_file}" DIRECTORY)
+    endif()
+    target_include_directories(${target} PRIVATE "${pins_dir}")
+  endif()
 endfunction()

@@ -32,11 +32,16 @@ NRF_BUILD_PACKAGES=("${NRF_APP_PACKAGES[@]}" libgtest-dev libgmock-dev)
 # avr-nm for the RAM test), arm-none-eabi-gcc with newlib (Cortex-M0).
 NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libnewlib-arm-none-eabi)
 
-# The capture test (tests/capture): simavr runs the generated clocking
-# routine on an ATmega328P (libsimavr-dev for its avr_mcu_section.h) and
-# traces the pins to VCD, sigrok-cli converts that to a session and CSV, GNU
+# The simulated microcontrollers that the clocking routine runs on
+# (tests/firmware/sim): simavr for the ATmega328P, with libsimavr-dev's
+# avr_mcu_section.h that makes the firmware name its traced pins, and QEMU's
+# microbit machine (nRF51, Cortex-M0).
+NRF_SIMULATOR_PACKAGES=(simavr libsimavr-dev qemu-system-arm)
+
+# The capture test (tests/capture): simavr (above) runs the generated
+# clocking routine on an ATmega328P and traces the pins to VCD, sigrok-cli converts that to a session and CSV, GNU
 # time measures the memory of a gigabyte streamed.
-NRF_CAPTURE_PACKAGES=(simavr libsimavr-dev sigrok-cli gcc-avr avr-libc time)
+NRF_CAPTURE_PACKAGES=(sigrok-cli time)
 
 # The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for

@@ -75,6 +75,16 @@ struct TNewArgs {
     std::string Output;  // "-": standard output
 };
 
+struct TPeerArgs {
+    TSettingArgs Settings;               // File stays empty: Source says where the word comes from
+    std::vector<std::string> Source;     // FILE.nrf, "-", a C file, or a WORD in one or more parts
+    std::string Chip;                    // a word of kPeerChips
+    std::optional<std::string> Role;     // "tx" or "rx"; none: the one that talks to the word
+    std::optional<std::string> Channel;  // "1" or "2"
+    std::string Format = "text";         // or "json", "c"
+    std::string Prefix = kDefaultPrefix;
+};
+
 int RunWord(const TWordArgs& args, const TStreams& io);
 int RunHeader(const THeaderArgs& args, const TStreams& io);
 int RunDecode(const TDecodeArgs& args, const TStreams& io);
@@ -82,6 +92,7 @@ int RunCheck(const TCheckArgs& args, const TStreams& io);
 int RunCapture(const TCaptureArgs& args, const TStreams& io);
 int RunSet(const TSetArgs& args, const TStreams& io);
 int RunNew(const TNewArgs& args, const TStreams& io);
+int RunPeer(const TPeerArgs& args, const TStreams& io);
 
 // Shared by the commands.
 

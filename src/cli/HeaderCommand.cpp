@@ -28,8 +28,15 @@ std::string Origin(const TSettingArgs& args) {
     return options ? origin + " and command-line options" : origin;
 }
 
+// The file's name without its folders, as the #include line of the source
+// file names it: Windows separates folders with "\\" as well as "/", and
+// "C:radio.h" is radio.h on drive C.
 std::string BaseName(const std::string& path) {
+#ifdef _WIN32
+    const auto slash = path.find_last_of("/\\:");
+#else
     const auto slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -43,7 +50,7 @@ int RunPortableHeader(const THeaderArgs& args, const TInput& input, const TStrea
     options.HeaderName = BaseName(args.Output);
     options.SourceName = BaseName(args.Source.value_or(""));
     options.Origin = Origin(args.Settings);
-    options.Version = NRF_VERSION_STRING;
+    options.Version = NRF_RELEASE_STRING;  // as nrf2401 --version says it
     const TPortableHeader texts = PortableHeaderText(input.Settings(), options);
     if (args.Output == "-") {
         Write(io.Out, texts.Header);

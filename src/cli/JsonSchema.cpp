@@ -6,6 +6,7 @@
 
 #include "cli/JsonTypes.h"
 #include "word/JsonString.h"
+#include "word/Peer.h"
 #include "word/SettingTable.h"
 
 namespace nrf::cli {
@@ -232,7 +233,8 @@ TJson OrNull(std::string_view type, std::string_view description) {
     return json;
 }
 
-TJson Enum(std::string_view description, std::initializer_list<std::string_view> values) {
+// A string that is one of values.
+TJson StringEnum(std::string_view description, std::initializer_list<std::string_view> values) {
     TJson list = TJson::Array();
     for (std::string_view v : values) list.Add(TJson::Str(v));
     TJson json = Typed("string", description);
@@ -280,7 +282,7 @@ TJson CaptureSchema() {
     TJson line = OrNull("integer", "Its line in the file, or null");
     line.Set("minimum", TJson::Raw("1"));
     TJson finding = Closed("A timing or wiring finding",
-                           {{"severity", Enum("How much it matters", {"warning", "note"})},
+                           {{"severity", StringEnum("How much it matters", {"warning", "note"})},
                             {"time_us", OrNull("number", "When it happened first, or null")},
                             {"line", std::move(line)},
                             {"message", Typed("string", "What the chip makes of it")}});
@@ -289,7 +291,7 @@ TJson CaptureSchema() {
         Closed("A logic-analyser capture of the chip's pins, decoded",
                {{"file", Typed("string", "The capture, as named (<stdin> for standard input)")},
                 {"transfers", ArrayOf("The transfers the chip took, in time order", std::move(transfer))},
-                {"format", Enum("The capture's format", {"vcd", "csv", "sigrok"})},
+                {"format", StringEnum("The capture's format", {"vcd", "csv", "sigrok"})},
                 {"channels", std::move(channels)},
                 {"configuration_mode_confirmed",
                  Typed("boolean", "Whether the capture has CE, so that configuration mode (CE low) is seen")},
@@ -327,9 +329,77 @@ TJson CheckSchema() {
     return Document("nrf2401 check --format json", std::move(list));
 }
 
+TJson Enum(std::string_view type, std::vector<std::string> raw, std::string_view description = {}) {
+    TJson values = TJson::Array();
+    for (std::string& v : raw) values.Add(TJson::Raw(std::move(v)));
+    TJson json = Typed(type, description);
+    json.Set("enum", std::move(values));
+    return json;
+}
+
+TJson Nullable(TJson schema) {
+    // The same schema, or null: draft-07 applies "properties" and "pattern"
+    // only to objects and strings.
+    TJson json = TJson::Object();
+    json.Set("oneOf", TJson::Array().Add(std::move(schema)).Add(Typed("null")));
+    return json;
+}
+
+TJson PeerSchema() {
+    std::vector<std::string> chips;
+    for (const TPeerChipName& chip : kPeerChips) chips.push_back(JsonString(chip.Word));
+    TJson channel = Typed("integer", "The word's receive channel the settings talk to");
+    channel.Set("minimum", TJson::Raw("1")).Set("maximum", TJson::Raw("2"));
+    TJson payload = Typed("integer", "Payload bytes, static");
+    payload.Set("minimum", TJson::Raw("0"));
+    TJson frequency = Typed("integer", "2400 + the RF channel, MHz");
+    frequency.Set("minimum", TJson::Raw("2400"));
+    TJson packet = Closed("The packet of the link, as the nRF2401 sends and expects it",
+                          {{"address", Pattern("^([0-9A-F]{2}){3,5}$", "The address, in on-air order")},
+                           {"payload_bytes", std::move(payload)},
+                           {"crc_bits", Enum("integer", {"0", "8", "16"})},
+                           {"rate_kbps", Enum("integer", {"250", "1000"}, "As the chip reads bit 13")},
+                           {"frequency_mhz", std::move(frequency)}});
+    TJson value =
+        Typed("integer", "The register's value (nRF24L01(+): its data as written, first byte lowest)");
+    value.Set("minimum", TJson::Raw("0"));
+    TJson registerSchema =
+        Closed("A register in the order to write it",
+               {{"name", Typed("string", "The datasheet's name")},
+                {"value", std::move(value)},
+                {"spi", Nullable(Pattern("^[0-9A-F]{2}( [0-9A-F]{2})+$",
+                                         "nRF24L01(+): the SPI bytes, 0x20 | register, then the data"))},
+                {"fields", Typed("string", "The value spelled out, field by field")},
+                {"derived", Typed("boolean", "Worked out from the sources rather than stated by one")}});
+    TJson registers = Typed("array");
+    registers.Set("items", std::move(registerSchema));
+    TJson then = Typed("array", "What the firmware does after the writes");
+    then.Set("items", Typed("string"));
+    TJson notice = Closed(
+        "What the settings do not match exactly; a word they cannot match is refused, "
+        "with nothing written",
+        {{"severity", Enum("string", {"\"warning\""})},
+         {"field", Typed("string", "The word's field: ADDR_W, RF_PWR, ...")},
+         {"reason", Typed("string")},
+         {"fact", Typed("string", "The chip fact behind it")}});
+    TJson unmatched = Typed("array");
+    unmatched.Set("items", std::move(notice));
+    return Document("nrf2401 peer --format json",
+                    Closed("The other chip's settings that talk to the word's radio",
+                           {{"chip", Enum("string", std::move(chips))},
+                            {"role", Enum("string", {"\"tx\"", "\"rx\""})},
+                            {"channel", std::move(channel)},
+                            {"word", Pattern("^[0-9A-F]{2}( [0-9A-F]{2}){14}$", "The word, in hex")},
+                            {"packet", std::move(packet)},
+                            {"registers", std::move(registers)},
+                            {"then", std::move(then)},
+                            {"unmatched", std::move(unmatched)}}));
+}
+
 }  // namespace
 
 std::string JsonSchema(std::string_view output) {
+    if (output == "peer") return PeerSchema().Text() + "\n";
     if (output == "word") return WordSchema().Text() + "\n";
     if (output == "decode") return DecodeSchema().Text() + "\n";
     if (output == "check") return CheckSchema().Text() + "\n";

@@ -21,6 +21,7 @@
 #include "files/PortableHeader.h"
 #include "files/SameFile.h"
 #include "word/Errors.h"
+#include "word/Peer.h"
 #include "word/SettingTable.h"
 
 namespace nrf::cli {
@@ -230,6 +231,12 @@ const char* HeaderMisuse(const THeaderArgs& a, const CLI::App& header) {
     return nullptr;
 }
 
+// The peer's own options used together wrongly, or nullptr.
+const char* PeerMisuse(const TPeerArgs& a, const CLI::App& peer) {
+    if (a.Format != "c" && peer.count("--prefix") > 0) return "--prefix needs --format c";
+    return nullptr;
+}
+
 void AddHeaderCommand(CLI::App& app, TCommandRun& run, bool full) {
     const auto header = AddSettingsCommand<THeaderArgs>(app, run, full, "header", "Write the C include file",
                                                         TFileArg::Optional, RunHeader, HeaderMisuse);
@@ -365,6 +372,49 @@ void AddSetCommand(CLI::App& app, TCommandRun& run, bool full) {
         ->type_name("FILE.nrf");
 }
 
+// "nrf2401 peer": the settings of a modern chip that talks to the word.
+void AddPeerCommand(CLI::App& app, TCommandRun& run, bool full) {
+    const auto peer = AddSettingsCommand<TPeerArgs>(
+        app, run, full, "peer", "Print the nRF24L01(+) or nRF52 settings that talk to a word's radio",
+        TFileArg::None, RunPeer, PeerMisuse);
+    if (!peer.Bind) return;
+    TPeerArgs& args = peer.Bind->Args;
+    peer.Command
+        ->add_option("SOURCE", args.Source,
+                     "A configuration file (.nrf, - for standard input), a C file with the configuration "
+                     "array, or the word's 15 hex bytes in any form decode reads; the defaults when none")
+        ->type_name("FILE.nrf");  // for the completions: .nrf files; a WORD is typed
+    std::vector<std::string> chips;
+    for (const TPeerChipName& chip : kPeerChips) chips.emplace_back(chip.Word);
+    peer.Command->add_option("--chip", args.Chip, "The chip on the other side")
+        ->required()
+        ->transform(OneOf(chips))
+        ->type_name(ChoiceTypeName(chips));
+    peer.Command
+        ->add_option("--role", args.Role,
+                     "tx: it transmits to the word's radio; rx: it receives from it (default: the one that "
+                     "talks to the word's direction)")
+        ->transform(OneOf({"tx", "rx"}))
+        ->type_name("tx|rx");
+    peer.Command
+        ->add_option("--channel", args.Channel,
+                     "The word's receive channel to talk to: its address, payload and frequency (default 1)")
+        ->transform(OneOf({"1", "2"}))
+        ->type_name("1|2");
+    peer.Command
+        ->add_option("--format", args.Format,
+                     "Form of the settings (default text, one line a register; c: a header for the "
+                     "other side's firmware)")
+        ->transform(OneOf({"text", "json", "c"}))
+        ->type_name("text|json|c");
+    peer.Command
+        ->add_option("--prefix", args.Prefix,
+                     "c: the namespace of the header's macros and identifiers, NAME_ (macros in upper "
+                     "case) instead of nrf2401_")
+        ->type_name("NAME")
+        ->check([](const std::string& value) { return PrefixProblem(value); }, "");
+}
+
 // The shell completions, made from the commands and the settings table. The
 // build installs them; a build folder or a ~/.local install sources them
 // from here: source <(nrf2401 completion bash).
@@ -446,6 +496,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     AddCaptureCommand(app, run, full("capture"));
     AddSetCommand(app, run, full("set"));
     AddNewCommand(app, run, full("new"));
+    AddPeerCommand(app, run, full("peer"));
     AddCompletionCommand(app, run, full("completion"));
     AddHelpCommand(app, run, chosen == "help" || chosen == "completion");
     AddSchemaCommand(app, run, chosen == "schema");

@@ -30,6 +30,12 @@ bool CanBeInAWord(char c) noexcept {
            c == ',' || c == '{' || c == '}' || c == ';';
 }
 
+// What a C initializer's items add: the suffixes of C integer constants,
+// and the backslash of a line splice.
+bool CanBeInAnInitializer(char c) noexcept {
+    return c == 'u' || c == 'U' || c == 'l' || c == 'L' || c == '\\';
+}
+
 // What a declaration's head adds before its "{": names, the size in
 // brackets, a macro's parentheses, a star, the "=".
 bool CanBeInADeclarationHead(char c) noexcept {
@@ -49,7 +55,9 @@ public:
     void Take(char c) noexcept {
         switch (comment_) {
             case TComment::Line:
-                if (c == '\n') comment_ = TComment::None;
+                // A backslash at the line's end carries the comment on.
+                if (c == '\n' && !continued_) comment_ = TComment::None;
+                continued_ = c == '\\' || (c == '\r' && continued_);
                 return;
             case TComment::Block:
                 if (star_ && c == '/') comment_ = TComment::None;
@@ -63,6 +71,7 @@ public:
             if (c == '/' || c == '*') {
                 comment_ = c == '/' ? TComment::Line : TComment::Block;
                 star_ = false;
+                continued_ = false;
                 return;
             }
             foreign_ = true;  // a lone "/"
@@ -74,7 +83,7 @@ public:
         }
         if (IsHexDigit(c)) ++digits_;
         if (braced_) {
-            foreign_ = foreign_ || !CanBeInAWord(c);
+            foreign_ = foreign_ || !(CanBeInAWord(c) || CanBeInAnInitializer(c));
             return;
         }
         if (c == '{') {
@@ -96,6 +105,7 @@ private:
     TComment comment_ = TComment::None;
     bool slash_ = false;        // a "/" that may open a comment
     bool star_ = false;         // a "*" in a block comment that may close it
+    bool continued_ = false;    // a line comment's last character was a backslash (and a CR)
     bool braced_ = false;       // past the first "{"
     bool declaration_ = false;  // a character of a declaration's head came
     std::size_t head_ = 0;      // characters of the head, from its first, comments left out

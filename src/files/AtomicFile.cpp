@@ -19,12 +19,35 @@ namespace nrf {
 
 namespace {
 
+// The layer's failures are errnos, and these for a node that is no regular
+// file: no errno says what it is (EINVAL, "invalid argument", is no reason
+// the system gave). Below 0, apart from every errno.
+constexpr int kNamedPipe = -1;
+constexpr int kDevice = -2;
+constexpr int kSocket = -3;
+
 // Non-regular files are refused: renaming over /dev/null or a pipe would
 // replace the node itself, and reading a pipe could block for ever.
 int KindError(mode_t mode) noexcept {
     if (S_ISDIR(mode)) return EISDIR;
+    if (S_ISFIFO(mode)) return kNamedPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return kDevice;
+    if (S_ISSOCK(mode)) return kSocket;
     if (!S_ISREG(mode)) return EINVAL;
     return 0;
+}
+
+std::error_code Failure(int err) noexcept {
+    switch (err) {
+        case kNamedPipe:
+            return FileKindError(TFileKind::NamedPipe);
+        case kDevice:
+            return FileKindError(TFileKind::Device);
+        case kSocket:
+            return FileKindError(TFileKind::Socket);
+        default:
+            return ErrnoError(err);
+    }
 }
 
 // A saved file gets the old file's read, write and execute bits only:
@@ -262,12 +285,12 @@ int ReadWhole(const std::string& path, std::string& contents, std::size_t maxSiz
 
 // The layer works in errno values and says so at its edge.
 std::error_code WriteFileAtomically(const std::string& path, std::string_view contents) {
-    return ErrnoError(WriteAtomically(path, contents));
+    return Failure(WriteAtomically(path, contents));
 }
 
 std::error_code ReadWholeFile(const std::string& path, std::string& contents, std::size_t maxSize,
                               std::size_t spare) {
-    return ErrnoError(ReadWhole(path, contents, maxSize, spare));
+    return Failure(ReadWhole(path, contents, maxSize, spare));
 }
 
 std::error_code RemoveFile(const std::string& path) {

@@ -35,12 +35,14 @@ namespace nrf {
 // A symbolic link is written through (the file it points at is replaced). A
 // target that exists must be writable (a read-only file is refused with
 // EACCES even though its folder would allow the rename), a folder gives
-// EISDIR and any other non-regular file (device, pipe) EINVAL. When no free
+// EISDIR, a named pipe, a device or a socket FileKindError(...) (ErrorCodes.h),
+// which compares equal to EINVAL. When no free
 // temporary name is found after many random tries, EEXIST.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Reads the whole regular file into contents (left as it was on failure).
-// A folder gives EISDIR, any other non-regular file EINVAL, and a file of
+// A folder gives EISDIR, a named pipe, a device or a socket FileKindError(...),
+// and a file of
 // more than maxSize bytes kFileTooLarge (FileErrors.h), at once from its size when the system
 // knows it, so a huge file costs nothing to refuse. Memory beyond the file's
 // own size and `spare` bytes of room for the caller to add is never taken;

@@ -36,11 +36,16 @@ struct TClockingNames {
 // The pin header the routine includes: Ident + "pins.h".
 std::string PinHeaderName(const TClockingNames& names);
 
+// The pin header's #include, for the header before its own defaults, so
+// that the board may define the read macro there too.
+std::string PinHeaderInclude(const TClockingNames& names);
+
 // The routine's prototypes, for the header.
 std::string ClockingDeclarations(const TClockingNames& names);
 
-// Its definitions, after the arrays: the pin header's #include, an #error
-// for each pin macro it lacks, the times, and the functions.
-std::string ClockingDefinitions(const TClockingNames& names);
+// Its definitions, after the arrays: an #error for each pin macro the pin
+// header lacks, the times, and the functions. `lastChannel` is the chip's
+// highest channel, which the hop routine checks.
+std::string ClockingDefinitions(const TClockingNames& names, int lastChannel);
 
 }  // namespace nrf

@@ -54,7 +54,33 @@ public:
     }
 };
 
+class TFileKindCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+
+    std::string message(int code) const override {
+        switch (static_cast<TFileKind>(code)) {
+            case TFileKind::NamedPipe:
+                return "is a named pipe";
+            case TFileKind::Device:
+                return "is a device";
+            case TFileKind::Socket:
+                return "is a socket";
+        }
+        return "is no regular file";
+    }
+
+    std::error_condition default_error_condition(int) const noexcept override {
+        return std::errc::invalid_argument;
+    }
+};
+
 }  // namespace
+
+const std::error_category& FileKindCategory() noexcept {
+    static const TFileKindCategory category;
+    return category;
+}
 
 const std::error_category& WindowsCategory() noexcept {
     static const TWindowsCategory category;

@@ -22,6 +22,22 @@ namespace nrf {
 // not_enough_memory, ERROR_FILE_TOO_LARGE file_too_large.
 const std::error_category& WindowsCategory() noexcept;
 
+// A file of a kind that is neither a regular file nor a folder, given where
+// a file is read or written: the system has no errno that says so (the
+// layer refuses the node itself), so these are the layer's own codes. Its
+// message says what the node is ("is a named pipe", "is a device", "is a
+// socket"); each compares equal to std::errc::invalid_argument.
+enum class TFileKind : int {
+    NamedPipe = 1,
+    Device = 2,
+    Socket = 3,
+};
+const std::error_category& FileKindCategory() noexcept;
+
+inline std::error_code FileKindError(TFileKind kind) noexcept {
+    return {static_cast<int>(kind), FileKindCategory()};
+}
+
 // 0 is no failure: the empty std::error_code, whatever the origin.
 inline std::error_code ErrnoError(int err) noexcept {
     return err == 0 ? std::error_code() : std::error_code(err, std::generic_category());

@@ -49,6 +49,7 @@ int MappedErrno(int err, TFileAccess access) noexcept {
 // 0 where the code has no entry of the table.
 int MappedCode(const std::error_code& err, TFileAccess access) noexcept {
     if (err.category() == std::generic_category()) return MappedErrno(err.value(), access);
+    if (err.category() == FileKindCategory()) return kInvalidFilename;  // as a folder is
     // The table is made of Windows' own codes: 2 to 5 have their names, any
     // other code is "I/O error N" (a full disk is 112).
     if (err.category() == WindowsCategory())
@@ -64,6 +65,8 @@ std::string LowerFirst(std::string text) {
 }  // namespace
 
 bool IsCoarseText(const std::error_code& err, TFileAccess access) {
+    // "Invalid filename" and "Unable to write to" do not say what the node is.
+    if (err.category() == FileKindCategory()) return true;
     // Windows codes are the table's own: each text is one code's.
     if (err.category() != std::generic_category()) return false;
     const int code = MappedErrno(err.value(), access);
@@ -78,7 +81,9 @@ EFileError::EFileError(const std::string& message, const std::error_code& err, b
     : Error(message), systemError_(err), coarse_(coarse) {}
 
 std::string EFileError::Reason() const {
-    if (!coarse_ || !systemError_ || systemError_.category() != std::generic_category()) return {};
+    if (!coarse_ || !systemError_) return {};
+    if (systemError_.category() != std::generic_category() && systemError_.category() != FileKindCategory())
+        return {};
     return LowerFirst(systemError_.message());
 }
 

@@ -33,17 +33,20 @@ bool HeldHere(const TKey& key) {
     return HeldFiles().count(key) > 0;
 }
 
-// flock(LOCK_EX) that gives up after kFileLockWait: 0, EWOULDBLOCK or the
-// errno of the call.
-int LockWithin(int fd) {
-    const auto deadline = std::chrono::steady_clock::now() + kFileLockWait;
+// flock(LOCK_EX) that gives up at the deadline: 0, EWOULDBLOCK or the errno
+// of the call.
+int LockBy(int fd, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return errno;
         if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+int LockWithin(int fd) {
+    return LockBy(fd, std::chrono::steady_clock::now() + kFileLockWait);
 }
 
 }  // namespace
@@ -59,8 +62,10 @@ EFileBusyError::EFileBusyError(const std::string& fileName)
 TFileLock::TFileLock(const std::string& path) {
     // The lock's own descriptor, outside the file layer's table: it reads
     // and writes nothing, and the faults injected there are meant for the
-    // write itself.
-    for (int tries = 0; tries < 8; ++tries) {
+    // write itself. One deadline for all tries: many writers in a row may
+    // each replace the file under this one, and it never goes on unlocked.
+    const auto deadline = std::chrono::steady_clock::now() + kFileLockWait;
+    for (;;) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return;
         struct stat info {};
@@ -68,20 +73,23 @@ TFileLock::TFileLock(const std::string& path) {
             ::close(fd);
             return;
         }
-        const int err = LockWithin(fd);
-        // A writer that replaced the file by rename while this one waited
-        // leaves the lock on a file that no longer has the name: lock the
-        // new one.
-        struct stat now {};
-        if (err == 0 && ::stat(path.c_str(), &now) == 0 &&
-            (now.st_dev != info.st_dev || now.st_ino != info.st_ino)) {
-            ::close(fd);
-            continue;
-        }
+        const int err = LockBy(fd, deadline);
         if (err != 0) {
             ::close(fd);
             busy_ = err == EWOULDBLOCK;
             return;
+        }
+        // A writer that replaced the file by rename while this one waited
+        // leaves the lock on a file that no longer has the name: lock the
+        // new one, unless the deadline has passed.
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && (now.st_dev != info.st_dev || now.st_ino != info.st_ino)) {
+            ::close(fd);
+            if (std::chrono::steady_clock::now() >= deadline) {
+                busy_ = true;
+                return;
+            }
+            continue;
         }
         held_ = std::make_unique<THeld>(THeld{fd, {info.st_dev, info.st_ino}});
         const std::lock_guard<std::mutex> guard(heldMutex);

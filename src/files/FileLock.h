@@ -10,7 +10,9 @@
 // On POSIX the lock is flock(); on Windows LockFileEx on a byte far beyond
 // any content, so that it stops other writers but no reader nor this
 // process's own writes. Windows will not rename over an open file, so there
-// a TFileLock holds only a file with several names (written in place). A process that holds a file's lock may
+// a TFileLock is first a mutex named after the file's full path, taken
+// whatever the link count, and for a file with several names (written in
+// place) the locked byte as well. A process that holds a file's lock may
 // write the file again through another descriptor: the lock is the process's.
 
 #include <chrono>

@@ -1,126 +1,17 @@
 #include "files/HeaderWord.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
+#include "word/CScanner.h"
 #include "word/TextForms.h"
 
 namespace nrf {
 
 namespace {
-
-enum class TKind { Identifier, Number, Punctuator, Other };
-
-struct TToken {
-    TKind Kind;
-    std::string_view Text;
-};
-
-bool IsIdentStart(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool IsIdentChar(char c) noexcept {
-    return IsIdentStart(c) || (c >= '0' && c <= '9');
-}
-bool IsBlank(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// The C tokens that matter here. Comments, preprocessor lines (with their
-// continuations), string literals and character constants are left out, so
-// that nothing inside them is taken for the array.
-std::vector<TToken> Tokenize(std::string_view text) {
-    std::vector<TToken> tokens;
-    std::size_t i = 0;
-    bool lineStart = true;  // only blanks so far on this line
-    const auto skipLine = [&text, &i]() {
-        for (; i < text.size() && text[i] != '\n'; ++i) {
-            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // continued
-            if (text[i] == '\\' && i + 2 < text.size() && text[i + 1] == '\r' && text[i + 2] == '\n') i += 2;
-        }
-    };
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\n') {
-            lineStart = true;
-            ++i;
-        } else if (IsBlank(c)) {
-            ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const std::size_t end = text.find("*/", i + 2);
-            i = end == std::string_view::npos ? text.size() : end + 2;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            skipLine();
-        } else if (c == '#' && lineStart) {
-            skipLine();
-        } else if (c == '"' || c == '\'') {
-            std::size_t j = i + 1;
-            while (j < text.size() && text[j] != c && text[j] != '\n') j += text[j] == '\\' ? 2u : 1u;
-            tokens.push_back({TKind::Other, text.substr(i, 1)});
-            i = j + 1;
-            lineStart = false;
-        } else if (IsIdentStart(c)) {
-            std::size_t j = i;
-            while (j < text.size() && IsIdentChar(text[j])) ++j;
-            tokens.push_back({TKind::Identifier, text.substr(i, j - i)});
-            i = j;
-            lineStart = false;
-        } else if (c >= '0' && c <= '9') {
-            std::size_t j = i;  // a preprocessing number: digits, letters, "_" and "."
-            while (j < text.size() && (IsIdentChar(text[j]) || text[j] == '.')) ++j;
-            tokens.push_back({TKind::Number, text.substr(i, j - i)});
-            i = j;
-            lineStart = false;
-        } else {
-            tokens.push_back({TKind::Punctuator, text.substr(i, 1)});
-            ++i;
-            lineStart = false;
-        }
-    }
-    return tokens;
-}
-
-// A C integer constant: 0x hex, 0 octal or decimal, then an optional
-// u/U/l/L suffix. Nothing when it is none, or too large to matter.
-std::optional<unsigned long> IntegerConstant(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 &&
-           (text[end - 1] == 'u' || text[end - 1] == 'U' || text[end - 1] == 'l' || text[end - 1] == 'L')) {
-        --end;
-    }
-    std::string_view digits = text.substr(0, end);
-    unsigned base = 10;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        base = 16;
-        digits.remove_prefix(2);
-    } else if (digits.size() > 1 && digits[0] == '0') {
-        base = 8;
-        digits.remove_prefix(1);
-    }
-    if (digits.empty()) return std::nullopt;
-    unsigned long value = 0;
-    for (char c : digits) {
-        unsigned d;
-        if (c >= '0' && c <= '9') {
-            d = static_cast<unsigned>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            d = static_cast<unsigned>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            d = static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            return std::nullopt;
-        }
-        if (d >= base) return std::nullopt;
-        value = value * base + d;
-        if (value > 0xFFFFFFFFul) return std::nullopt;
-    }
-    return value;
-}
 
 bool IsConfigurationName(std::string_view name) noexcept {
     constexpr std::string_view kName = "configuration";
@@ -129,13 +20,56 @@ bool IsConfigurationName(std::string_view name) noexcept {
            (name.size() > kSuffix.size() && name.substr(name.size() - kSuffix.size()) == kSuffix);
 }
 
-bool Is(const TToken& t, char c) noexcept {
-    return t.Kind == TKind::Punctuator && t.Text[0] == c;
+bool Is(const TCToken& t, char c) noexcept {
+    return t.Kind == TCTokenKind::Punctuator && t.Text[0] == c;
 }
 
+// The C file's tokens with one of lookahead, so that the token after a
+// declaration that turned out to be none is looked at again.
+class TTokens {
+public:
+    TTokens(std::string_view text, const std::string& fileName)
+        : text_(text), file_(fileName), scan_(text, true) {}
+
+    TCToken Next() {
+        if (held_) {
+            held_ = false;
+            return heldToken_;
+        }
+        return scan_.Next();
+    }
+    // Only a token whose text outlives the next Next (held tokens are
+    // punctuators or names, never spelled anew).
+    void PutBack(const TCToken& t) {
+        held_ = true;
+        heldToken_ = t;
+    }
+    // Inside a declaration of the array: a trigraph is refused by name.
+    TCToken NextInArray() {
+        const TCToken t = Next();
+        if (t.Kind == TCTokenKind::Trigraph) {
+            throw EHeaderWordError(
+                file_ + ": " +
+                TrigraphRefusal(t.Text, " on line " + std::to_string(LineOf(text_, t.Position))));
+        }
+        return t;
+    }
+
+private:
+    std::string_view text_;
+    const std::string& file_;
+    TCScanner scan_;
+    bool held_ = false;
+    TCToken heldToken_;
+};
+
+// An array found: its name, and its items as bytes (a bad item as 0, the
+// first such named).
 struct TFound {
     std::string Name;
-    std::vector<std::string_view> Items;
+    std::vector<std::uint8_t> Items;
+    std::size_t BadItem = 0;  // 1-based, 0 for none
+    std::string BadText;
 };
 
 }  // namespace
@@ -157,95 +91,123 @@ bool IsCFileName(std::string_view name) noexcept {
 
 namespace {
 
-// The items of the one configuration array, each a byte; any count of them.
-std::vector<std::uint8_t> ConfigurationArrayItems(std::string_view text, const std::string& fileName,
-                                                  bool anyForm) {
-    const std::vector<TToken> tokens = Tokenize(text);
-    std::vector<TFound> found;
+// The one configuration array of the text, its items each a byte (any
+// count of them). One pass over the tokens, keeping the first array found
+// whole and of the others their number and the second's name.
+TFound FindConfigurationArray(std::string_view text, const std::string& fileName) {
+    TTokens tokens(text, fileName);
+    std::optional<TFound> first;
+    std::string second;
+    std::size_t count = 0;
     std::string declared;  // a name declared without an initializer
-    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-        if (tokens[k].Kind != TKind::Identifier || !IsConfigurationName(tokens[k].Text) ||
-            !Is(tokens[k + 1], '[')) {
+    for (TCToken t = tokens.Next(); t.Kind != TCTokenKind::End; t = tokens.Next()) {
+        if (t.Kind != TCTokenKind::Identifier || !IsConfigurationName(t.Text)) continue;
+        std::string name(t.Text);
+        TCToken after = tokens.NextInArray();
+        if (!Is(after, '[')) {
+            tokens.PutBack(after);
             continue;
         }
-        std::size_t j = k + 2;
-        while (j < tokens.size() && !Is(tokens[j], ']')) ++j;
         // No array is defined between the brackets: the search goes on after
         // them, so that each token is looked at once ("configuration["
         // repeated would otherwise be scanned to its end from every copy).
-        if (j + 1 >= tokens.size() || !Is(tokens[j + 1], '=')) {
-            declared = std::string(tokens[k].Text);
-            k = j;
+        do {
+            after = tokens.NextInArray();
+        } while (after.Kind != TCTokenKind::End && !Is(after, ']'));
+        if (after.Kind == TCTokenKind::End) {
+            declared = name;
+            break;
+        }
+        after = tokens.NextInArray();
+        if (!Is(after, '=')) {
+            declared = name;
+            tokens.PutBack(after);
             continue;
         }
-        if (j + 2 >= tokens.size() || !Is(tokens[j + 2], '{')) {
-            k = j;
+        after = tokens.NextInArray();
+        if (!Is(after, '{')) {
+            tokens.PutBack(after);
             continue;
         }
-        TFound f{std::string(tokens[k].Text), {}};
+        TFound f{name, {}, 0, {}};
         bool closed = false;
-        for (j += 3; j < tokens.size(); ++j) {
-            if (Is(tokens[j], '}')) {
+        for (after = tokens.NextInArray(); after.Kind != TCTokenKind::End; after = tokens.NextInArray()) {
+            if (Is(after, '}')) {
                 closed = true;
                 break;
             }
-            if (Is(tokens[j], ',')) continue;
-            f.Items.push_back(tokens[j].Text);
+            if (Is(after, ',') || count > 0) continue;
+            unsigned long value = 0x100;  // no byte, unless the item is one
+            if (after.Kind == TCTokenKind::Number) value = CIntegerConstant(after.Text).value_or(0x100);
+            if (value > 0xFF && f.BadItem == 0) {
+                f.BadItem = f.Items.size() + 1;
+                f.BadText = QuotedStart(after.Text);
+            }
+            f.Items.push_back(static_cast<std::uint8_t>(value <= 0xFF ? value : 0));
         }
         if (!closed) throw EHeaderWordError(fileName + ": " + f.Name + " has no closing '}'");
-        found.push_back(std::move(f));
-        k = j;
+        if (count == 0) {
+            first = std::move(f);
+        } else if (count == 1) {
+            second = f.Name;
+        }
+        ++count;
     }
 
-    if (found.empty()) {
+    if (!first) {
         if (!declared.empty()) {
             throw EHeaderWordError(fileName + ": declares " + declared +
                                    " but does not define it; decode the source file that does");
         }
         throw EHeaderWordError(fileName + ": no configuration array (15 bytes) found");
     }
-    if (found.size() > 1) {
-        throw EHeaderWordError(fileName + ": " + std::to_string(found.size()) + " configuration arrays (" +
-                               found[0].Name + ", " + found[1].Name + (found.size() > 2 ? ", ..." : "") +
+    if (count > 1) {
+        throw EHeaderWordError(fileName + ": " + std::to_string(count) + " configuration arrays (" +
+                               first->Name + ", " + second + (count > 2 ? ", ..." : "") +
                                "); decode one at a time");
     }
-    const TFound& f = found.front();
-    // The word's forms in drivers' code (ReadWordForm): 14, 15, 16, 18 or 19 items.
-    const std::size_t n = f.Items.size();
-    if (anyForm ? (n != 14 && n != 15 && n != 16 && n != 18 && n != 19) : n != 15) {
-        throw EHeaderWordError(fileName + ": " + f.Name + " has " + std::to_string(f.Items.size()) +
-                               (f.Items.size() == 1 ? " item" : " items") +
-                               ", not the 15 bytes of a configuration word");
+    return std::move(*first);
+}
+
+std::string ItemCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " item" : " items");
+}
+
+void RefuseBadItem(const TFound& f, const std::string& fileName) {
+    if (f.BadItem != 0) {
+        throw EHeaderWordError(fileName + ": " + f.Name + ": item " + std::to_string(f.BadItem) + " " +
+                               f.BadText + " is not a byte (0 to 255)");
     }
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i < f.Items.size(); ++i) {
-        const auto value = IntegerConstant(f.Items[i]);
-        if (!value || *value > 0xFF) {
-            throw EHeaderWordError(fileName + ": " + f.Name + ": item " + std::to_string(i + 1) + " " +
-                                   QuotedStart(f.Items[i]) + " is not a byte (0 to 255)");
-        }
-        bytes.push_back(static_cast<std::uint8_t>(*value));
-    }
-    return bytes;
 }
 
 }  // namespace
 
 TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fileName) {
-    const std::vector<std::uint8_t> items = ConfigurationArrayItems(text, fileName, false);
-    TWordBytes bytes{};
-    std::copy(items.begin(), items.end(), bytes.begin());
-    return bytes;
+    const TFound f = FindConfigurationArray(text, fileName);
+    const std::optional<TWordBytes> bytes = WordFromItems(f.Items);
+    if (!bytes) {
+        throw EHeaderWordError(fileName + ": " + f.Name + " has " + ItemCount(f.Items.size()) +
+                               ", not the 15 bytes of a configuration word");
+    }
+    RefuseBadItem(f, fileName);
+    return *bytes;
 }
 
 TWordForm ConfigurationArrayForm(std::string_view text, const std::string& fileName, const TWordBytes& base,
                                  std::string_view baseName) {
-    const std::vector<std::uint8_t> items = ConfigurationArrayItems(text, fileName, true);
+    const TFound f = FindConfigurationArray(text, fileName);
+    // The word's forms in drivers' code (ReadWordForm): 14, 15, 16, 18 or 19 items.
+    const std::size_t n = f.Items.size();
+    if (n != 14 && n != 15 && n != 16 && n != 18 && n != 19) {
+        throw EHeaderWordError(fileName + ": " + f.Name + " has " + ItemCount(n) +
+                               ", not the 15 bytes of a configuration word");
+    }
+    RefuseBadItem(f, fileName);
     try {
-        return ReadWordForm(items, base, baseName);
+        return ReadWordForm(f.Items, base, baseName);
     } catch (const EWordTextError&) {
         throw EHeaderWordError(
-            fileName + ": the configuration array has " + std::to_string(items.size()) +
+            fileName + ": the configuration array has " + std::to_string(n) +
             " items, and its first is not their count: not a form of the configuration word");
     }
 }

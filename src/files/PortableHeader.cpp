@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ClockingRoutine.h"
+#include "files/CommentText.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "word/ConfigWord.h"
@@ -22,23 +23,6 @@ std::string Upper(std::string text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return text;
-}
-
-// Text that goes into a /* */ comment: it must neither end the comment nor
-// make a compiler warn (-Wcomment for "/*", -Wtrigraphs for "??"), and it
-// keeps no control characters.
-std::string CommentSafe(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) c = '?';
-        if (!out.empty() && ((out.back() == '*' && c == '/') || (out.back() == '/' && c == '*') ||
-                             (out.back() == '?' && c == '?'))) {
-            out += ' ';
-        }
-        out += c;
-    }
-    return out;
 }
 
 std::string Bytes(unsigned count) {
@@ -222,7 +206,8 @@ std::string AddressInitializer(const TWordBytes& bytes, TSettingId address, unsi
 }
 
 // The word's last byte from its fields' values: RF_CH and RXEN, each masked
-// and shifted into its place, as a macro with one argument per field.
+// and shifted into its place, as a macro with one argument per field. No
+// cast, so that C++ with -Wold-style-cast takes it too.
 std::string LastByteMacro(const TNames& n) {
     const TSettingId ids[] = {TSettingId::RFChannel, TSettingId::Direction};
     std::string params;
@@ -238,7 +223,19 @@ std::string LastByteMacro(const TNames& n) {
         if (shift > 0) term = "(" + term + " << " + std::to_string(shift) + ")";
         body += (body.empty() ? "" : " | ") + term;
     }
-    return "#define " + n.Macro("LAST_BYTE") + "(" + params + ") ((uint8_t)(" + body + "))\n";
+    return "#define " + n.Macro("LAST_BYTE") + "(" + params + ") (" + body + ")\n";
+}
+
+// The range LAST_BYTE takes, said where it is defined: the mask keeps 7
+// bits, so 125 to 127 pass and a larger channel becomes another one.
+std::string LastByteRange(const TNames& n, bool driver) {
+    const TSettingRow& channel = Setting(TSettingId::RFChannel);
+    const std::string last = std::to_string(channel.Limit.Max);
+    return "   rf_channel is " + std::to_string(channel.Limit.Min) + " to " + last +
+           ", the chip's channels: the macro keeps its low 7\n   bits and checks nothing, so 125 to 127 pass "
+           "and 130 becomes 2" +
+           (driver ? ";\n   " + n.Ident("hop") + " refuses a channel above " + last + "." : ".") +
+           "\n   direction is " + n.Macro("RECEIVE") + " or " + n.Macro("TRANSMIT") + ". */\n";
 }
 
 struct TArray {
@@ -299,6 +296,21 @@ std::vector<TBlock> Blocks(const TContent& c, const TNames& n, bool buffers) {
     return blocks;
 }
 
+// avr-libc's PROGMEM among the storage's tokens: the arrays are then in
+// flash, read back with pgm_read_byte from <avr/pgmspace.h>.
+bool IsProgmem(std::string_view storage) {
+    for (std::size_t at = storage.find("PROGMEM"); at != std::string_view::npos;
+         at = storage.find("PROGMEM", at + 1)) {
+        const auto word = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        };
+        const bool before = at == 0 || !word(storage[at - 1]);
+        const bool after = at + 7 == storage.size() || !word(storage[at + 7]);
+        if (before && after) return true;
+    }
+    return false;
+}
+
 // The macros: storage, sizes, field values, the last byte, initializers.
 std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o) {
     const std::string storage = n.Macro("STORAGE");
@@ -307,7 +319,9 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
                     " before including this\n   header (PROGMEM on AVR, __code on 8051) and " + read +
                     " to read them\n   back (pgm_read_byte on AVR). */\n#ifndef " + storage + "\n#define " +
                     storage + (o.Storage.empty() ? "" : " " + o.Storage) + "\n#endif\n#ifndef " + read +
-                    "\n#define " + read + "(address) (*(address))\n#endif\n\n";
+                    "\n#define " + read +
+                    (IsProgmem(o.Storage) ? "(address) pgm_read_byte(address)" : "(address) (*(address))") +
+                    "\n#endif\n\n";
     const std::pair<std::string, unsigned> sizes[] = {
         {"CONFIGURATION_SIZE", 15u},
         {"PAYLOAD_CH1_SIZE", c.Payload1},
@@ -327,7 +341,8 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
 
     const unsigned rxen = (1u << direction.Bits.Low) & 0xFFu;
     h += "\n/* The word's last byte: clocked in alone, it changes channel and direction\n"
-         "   and keeps the rest of the configuration (channel hopping). */\n";
+         "   and keeps the rest of the configuration (channel hopping).\n" +
+         LastByteRange(n, o.Driver);
     h += LastByteMacro(n);
     h += "#define " + n.Macro("TX_MODE") + " 0x" + HexByte(c.LastByte & ~rxen) + "\n";
     h += "#define " + n.Macro("RX_MODE") + " 0x" + HexByte(c.LastByte | rxen) + "\n";
@@ -377,124 +392,31 @@ bool IsCIdentifier(std::string_view text) noexcept {
     return true;
 }
 
-std::string PrefixProblem(std::string_view prefix) {
-    const std::string quoted = "'" + std::string(prefix) + "'";
-    if (!IsCIdentifier(prefix))
-        return quoted + " is not a C identifier (a letter or _, then letters, digits and _)";
-    const std::string ident = std::string(prefix) + "_configuration";
-    const std::string macro = Upper(std::string(prefix)) + "_CONFIGURATION_SIZE";
-    if (prefix.front() == '_' || prefix.back() == '_' || prefix.find("__") != std::string_view::npos) {
-        return quoted + " makes reserved names such as " + (prefix.back() == '_' ? ident : macro) +
-               " (a leading _ or a __ is reserved): use a letter first and no _ at the end or twice";
-    }
-    // Names the C library keeps for its headers (its future directions): a
-    // firmware that includes them may find these names taken.
-    constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
-    constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    constexpr std::string_view kUpperOrDigit = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static constexpr struct {
-        bool Macro;  // checked on the macro name, else on the identifier
-        std::string_view Start;
-        std::string_view Next;  // the characters that may follow Start
-    } kReserved[] = {
-        {false, "is", kLower},
-        {false, "to", kLower},
-        {false, "str", kLower},
-        {false, "mem", kLower},
-        {false, "wcs", kLower},
-        {false, "cnd_", kLower},
-        {false, "mtx_", kLower},
-        {false, "thrd_", kLower},
-        {false, "tss_", kLower},
-        {false, "atomic_", kLower},
-        {false, "memory_order_", kLower},
-        {true, "E", kUpperOrDigit},
-        {true, "LC_", kUpper},
-        {true, "SIG", kUpper},
-        {true, "SIG_", kUpper},
-        {true, "FE_", kUpper},
-        {true, "TIME_", kUpper},
-        {true, "ATOMIC_", kUpper},
-        {true, "PRI", "X"},
-        {true, "SCN", "X"},
-    };
-    for (const auto& r : kReserved) {
-        const std::string& name = r.Macro ? macro : ident;
-        if (name.size() > r.Start.size() && name.compare(0, r.Start.size(), r.Start) == 0 &&
-            r.Next.find(name[r.Start.size()]) != std::string_view::npos) {
-            return quoted + " makes " + name + ", a name the C library reserves (" + std::string(r.Start) +
-                   "...): choose another prefix";
-        }
-    }
-    return "";
-}
-
-std::string StorageProblem(std::string_view storage) {
-    const std::string quoted = "'" + std::string(storage) + "'";
-    std::string open;  // the brackets still open, innermost last
-    for (std::size_t i = 0; i < storage.size(); ++i) {
-        const char c = storage[i];
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"') {
-            std::size_t j = i + 1;
-            while (j < storage.size() && storage[j] != '"') j += storage[j] == '\\' ? 2u : 1u;
-            if (j >= storage.size()) return quoted + " has a string literal with no closing \"";
-            for (std::size_t k = i + 1; k < j; ++k) {
-                const auto v = static_cast<unsigned char>(storage[k]);
-                if (v < 0x20 || v >= 0x7F || (storage[k] == '?' && storage[k + 1] == '?'))
-                    return quoted + " has a string literal that a header line cannot hold";
-            }
-            i = j;
-            continue;
-        }
-        const bool word =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (word || c == ' ' || c == '\t' || c == ',' || c == '.' || c == ':') continue;
-        if (c == '(' || c == '[') {
-            open += c;
-        } else if (c == ')' || c == ']') {
-            if (open.empty() || open.back() != (c == ')' ? '(' : '['))
-                return quoted + " closes a '" + std::string(1, c) + "' that is not open";
-            open.pop_back();
-        } else {
-            const std::string shown =
-                u < 0x20 || u >= 0x7F ? "a control or non-ASCII character" : "'" + std::string(1, c) + "'";
-            return quoted + " holds " + shown +
-                   ": a storage is C tokens such as PROGMEM, __code or __attribute__((section(\".x\")))";
-        }
-    }
-    if (!open.empty()) return quoted + " leaves a '" + std::string(1, open.back()) + "' open";
-    return "";
-}
-
 TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortableOptions& options) {
     if (const std::string problem = PrefixProblem(options.Prefix); !problem.empty())
         throw EPortableHeaderError(problem);
     if (const std::string problem = StorageProblem(options.Storage); !problem.empty())
         throw EPortableHeaderError(problem);
-    // "??=" and the other trigraphs become other characters in C99 and C++98.
-    if (options.SeparateSource && options.HeaderName.find("??") != std::string::npos)
-        throw EPortableHeaderError("'" + options.HeaderName + "' holds ??, which C reads as a trigraph");
     if (options.SeparateSource) {
-        for (char c : options.HeaderName) {
-            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
-                throw EPortableHeaderError("'" + options.HeaderName +
-                                           "' cannot be named in an #include line of the source file");
-            }
-        }
+        if (const std::string problem = IncludeNameProblem(options.HeaderName); !problem.empty())
+            throw EPortableHeaderError(problem);
     }
 
     const TContent c = ContentOf(settings);
     const TNames n(options.Prefix);
     const std::string guard = n.Macro("CONFIGURATION_WORD_H");
     const std::vector<TBlock> blocks = Blocks(c, n, !options.NoBuffers);
+    const int lastChannel = Setting(TSettingId::RFChannel).Limit.Max;
     const std::string definitions =
-        BlockText(blocks, false) + (options.Driver ? ClockingDefinitions(n.Both()) : std::string());
+        BlockText(blocks, false) +
+        (options.Driver ? ClockingDefinitions(n.Both(), lastChannel) : std::string());
+    const std::string pgmspace = IsProgmem(options.Storage) ? "#include <avr/pgmspace.h>\n" : "";
 
     TPortableHeader result;
     std::string& h = result.Header;
     h = OpeningComment(c, options);
-    h += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
+    h += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n" + pgmspace + "\n";
+    if (options.Driver) h += PinHeaderInclude(n.Both());
     h += Macros(c, n, options);
     if (options.SeparateSource) {
         // C++ files that include the header must find the C file's names.
@@ -515,7 +437,7 @@ TPortableHeader PortableHeaderText(const TRadioSettings& settings, const TPortab
             CommentSafe(options.HeaderName) + " declares.\n * Generated by nrf2401 " +
             CommentSafe(options.Version) + " from " + CommentSafe(options.Origin) +
             ";\n * the header lists the settings.\n */\n";
-        s += "#include \"" + options.HeaderName + "\"\n";
+        s += pgmspace + "#include \"" + options.HeaderName + "\"\n";
         s += definitions;
     }
     return result;

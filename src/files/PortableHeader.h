@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "files/FileErrors.h"
+#include "files/StorageWord.h"
 #include "word/Errors.h"
 #include "word/RadioSettings.h"
 
@@ -41,20 +42,6 @@ private:
 
 // An ASCII letter or "_", then letters, digits and "_".
 bool IsCIdentifier(std::string_view text) noexcept;
-
-// Why a prefix cannot name the header's macros and identifiers, or "" when
-// it can: it must be a C identifier, and neither its macros (upper case) nor
-// its identifiers may be names that C or C++ reserve (a leading "_", "__"
-// anywhere, a name the C library keeps for itself such as cnd_... or
-// SIG_...).
-std::string PrefixProblem(std::string_view prefix);
-
-// Why a storage text cannot stand between "const uint8_t" and an array's
-// name, or "" when it can: C tokens on one line - identifiers, numbers,
-// string literals, ( ) [ ] , . : - with balanced brackets, so that
-// "PROGMEM", "__code" or "__attribute__((section(\".cfg\")))" pass and
-// nothing ends the declaration or the #define that holds it.
-std::string StorageProblem(std::string_view storage);
 
 inline constexpr const char* kDefaultPrefix = "nrf2401";
 

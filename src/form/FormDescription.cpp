@@ -218,6 +218,21 @@ void AddWalk(const TFormDescription& form, const std::string& parent, std::vecto
     }
 }
 
+void AddInCreationOrder(const TFormDescription& form, const std::string& parent,
+                        std::vector<const TControlRow*>& order) {
+    std::vector<const TControlRow*> children;
+    for (const TControlRow& row : form.Controls)
+        if (row.Parent == parent) children.push_back(&row);
+    std::stable_sort(children.begin(), children.end(), [](const TControlRow* a, const TControlRow* b) {
+        const auto key = [](const TControlRow* row) { return row->TabOrder < 0 ? 1 << 20 : row->TabOrder; };
+        return key(a) < key(b);
+    });
+    for (const TControlRow* row : children) {
+        order.push_back(row);
+        if (row->Kind == TControlKind::Group) AddInCreationOrder(form, row->Id, order);
+    }
+}
+
 }  // namespace
 
 const TFormDescription& MainForm() {
@@ -267,9 +282,41 @@ bool DesignChecked(const TControlRow& control) {
     return false;
 }
 
+char AccessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        const char key = caption[i + 1];
+        return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+    }
+    return 0;
+}
+
+TCommand AccessKeyCommand(const TFormDescription& form, char key) {
+    if (key == 0) return TCommand::None;
+    for (const TControlRow& row : form.Controls)
+        if (row.Command != TCommand::None && AccessKey(row.Caption) == key) return row.Command;
+    return TCommand::None;
+}
+
+TCommand ShortcutCommand(const TFormDescription& form, std::string_view shortcut) {
+    for (const TMenuRow& row : form.Menu)
+        if (!row.Shortcut.empty() && row.Shortcut == shortcut) return row.Command;
+    return TCommand::None;
+}
+
 bool HasFieldChecks(const TControlRow& control) {
     return control.Kind == TControlKind::Edit && control.Binding.Kind == TBindingKind::Text &&
            Setting(control.Binding.Setting).Kind == TSettingKind::Number;
+}
+
+std::vector<const TControlRow*> CreationOrder(const TFormDescription& form) {
+    std::vector<const TControlRow*> order;
+    AddInCreationOrder(form, "ClientArea", order);
+    return order;
 }
 
 std::vector<const TControlRow*> TabWalk(const TFormDescription& form) {

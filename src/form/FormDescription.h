@@ -137,9 +137,24 @@ const TDialogRow* FindDialog(TCommand command);
 std::string DesignText(const TControlRow& control);
 bool DesignChecked(const TControlRow& control);
 
+// The letter after a single "&" in a caption, in upper case ("&Generate
+// code": 'G'); 0 when the caption marks none ("&&" shows one "&").
+char AccessKey(std::string_view caption);
+
+// The command that a control's access key or a menu item's shortcut runs
+// from anywhere in the window; None when nothing has it.
+TCommand AccessKeyCommand(const TFormDescription& form, char key);
+TCommand ShortcutCommand(const TFormDescription& form, std::string_view shortcut);
+
 // Whether the control is an edit field with change and exit checks: one
 // showing a number setting.
 bool HasFieldChecks(const TControlRow& control);
+
+// Every control in the order a renderer that walks Tab by creation order
+// (Win32's dialog manager) makes them: a parent's controls by their tab
+// order, each group box followed by its own controls, the controls that
+// never take the focus after the others of their parent.
+std::vector<const TControlRow*> CreationOrder(const TFormDescription& form);
 
 // The focusable controls in the order Tab visits them: the parent's controls
 // by their tab order, a group box's own controls when its turn comes.

@@ -2,12 +2,19 @@
 
 #include "AppInfo.h"
 #include "cli/HelpLayout.h"
+#include "cli/TerminalText.h"
 
 namespace nrf::ui {
 
 namespace {
 
 const QString kProgram = QStringLiteral("nrf2401-config");
+
+// An argument as standard error may show it: escaped by nrf2401's rule, so
+// that no argument moves the cursor, retitles the terminal or forges a line.
+QString Shown(const QString& text) {
+    return QString::fromStdString(nrf::cli::TerminalText(text.toStdString()));
+}
 
 }  // namespace
 
@@ -68,14 +75,16 @@ QString StartVersionText() {
 }
 
 QString UsageErrorText(const TStartArgs& args) {
-    return kProgram + QStringLiteral(": ") + args.Error + QStringLiteral("\nRun '") + kProgram +
+    return kProgram + QStringLiteral(": ") + Shown(args.Error) + QStringLiteral("\nRun '") + kProgram +
            QStringLiteral(" --help' for more information.\n");
 }
 
 QString IgnoredFilesText(const TStartArgs& args) {
     if (args.Ignored.isEmpty()) return {};
+    QStringList ignored;
+    for (const QString& file : args.Ignored) ignored << Shown(file);
     return kProgram + QStringLiteral(": opens one file at a time; opening %1, ignoring %2\n")
-                          .arg(args.File, args.Ignored.join(QStringLiteral(", ")));
+                          .arg(Shown(args.File), ignored.join(QStringLiteral(", ")));
 }
 
 }  // namespace nrf::ui

@@ -36,16 +36,6 @@ std::string ToFileName(const QString& path) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The letter after the single "&" of a caption; none for none.
-QChar AccessKey(const std::string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] != '&') return QChar::fromLatin1(caption[i + 1]);
-        ++i;
-    }
-    return {};
-}
-
 }  // namespace
 
 TForm1::TForm1(form::IPlatform& platform, QWidget* parent)
@@ -129,8 +119,9 @@ void TForm1::SetTabOrder() {
 void TForm1::Bind() {
     focusExit_ = new TFocusExitWatcher(this);
     const std::string& defaultId = MainForm().DefaultButton;
-    defaultButton_ = new TDefaultButton(this, Control<QPushButton>(defaultId),
-                                        AccessKey(form::FindControl(defaultId)->Caption));
+    defaultButton_ =
+        new TDefaultButton(this, Control<QPushButton>(defaultId),
+                           QChar::fromLatin1(form::AccessKey(form::FindControl(defaultId)->Caption)));
 
     // One loop over the description: the change and focus-left events of the
     // checked fields, the buttons' commands, then the menu's.

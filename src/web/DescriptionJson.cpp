@@ -57,6 +57,84 @@ const char* LookName(form::TLook look) {
     return "plain";
 }
 
+// The page's script runs commands by these names (Open shows its file
+// input, GenerateCode and New redraw the register picture); a new command
+// is a compile error here until it has one.
+const char* CommandName(form::TCommand command) {
+    switch (command) {
+        case form::TCommand::None:
+            return "None";
+        case form::TCommand::GenerateCode:
+            return "GenerateCode";
+        case form::TCommand::IncludeFile:
+            return "IncludeFile";
+        case form::TCommand::New:
+            return "New";
+        case form::TCommand::Save:
+            return "Save";
+        case form::TCommand::Open:
+            return "Open";
+        case form::TCommand::Exit:
+            return "Exit";
+        case form::TCommand::Website:
+            return "Website";
+    }
+    return nullptr;  // a number that names no command
+}
+
+// A caption as the page draws it: the text shown ("&&" as one "&", the
+// marking "&" left out), the access key (the character after the "&", as
+// UTF-8; empty for none) and where it stands in the shown text, in the
+// script's UTF-16 units (-1 for none).
+struct TCaption {
+    std::string Shown;
+    std::string Key;
+    int KeyAt = -1;
+};
+
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+TCaption CaptionOf(std::string_view caption) {
+    TCaption out;
+    int units = 0;  // UTF-16 units of out.Shown
+    const auto append = [&](std::string_view character) {
+        out.Shown += character;
+        units += static_cast<unsigned char>(character[0]) >= 0xF0 ? 2 : 1;
+    };
+    for (std::size_t i = 0; i < caption.size();) {
+        std::size_t end = i + 1;
+        while (end < caption.size() && IsContinuation(caption[end])) ++end;
+        const std::string_view character = caption.substr(i, end - i);
+        if (character == "&" && end < caption.size()) {
+            if (caption[end] == '&') {
+                append("&");
+                i = end + 1;
+                continue;
+            }
+            std::size_t keyEnd = end + 1;
+            while (keyEnd < caption.size() && IsContinuation(caption[keyEnd])) ++keyEnd;
+            if (out.KeyAt < 0) {
+                out.Key = std::string(caption.substr(end, keyEnd - end));
+                out.KeyAt = units;
+            }
+            append(caption.substr(end, keyEnd - end));
+            i = keyEnd;
+            continue;
+        }
+        append(character);
+        i = end;
+    }
+    return out;
+}
+
+std::string CaptionJson(std::string_view caption) {
+    const TCaption c = CaptionOf(caption);
+    return ",\"caption\":" + Quoted(caption) + ",\"shown\":" + Quoted(c.Shown) +
+           ",\"accessKey\":" + Quoted(c.Key) + ",\"accessAt\":" + std::to_string(c.KeyAt);
+}
+
 std::string Number(int value) {
     return std::to_string(value);
 }
@@ -78,7 +156,7 @@ std::string DescriptionJson(const form::TFormDescription& form) {
         if (!first) json += ',';
         first = false;
         json += "{\"id\":" + Quoted(row.Id) + ",\"kind\":\"" + KindName(row.Kind) +
-                "\",\"parent\":" + Quoted(row.Parent) + ",\"caption\":" + Quoted(row.Caption) +
+                "\",\"parent\":" + Quoted(row.Parent) + CaptionJson(row.Caption) +
                 ",\"left\":" + Number(row.Place.Left) + ",\"top\":" + Number(row.Place.Top) +
                 ",\"width\":" + Number(row.Place.Width) + ",\"height\":" + Number(row.Place.Height) +
                 ",\"walk\":" + Number(walkIndex(row)) + ",\"limit\":" + Number(row.Limit) + ",\"look\":\"" +
@@ -93,10 +171,19 @@ std::string DescriptionJson(const form::TFormDescription& form) {
         if (!first) json += ',';
         first = false;
         json += "{\"id\":" + Quoted(item.Id) + ",\"parent\":" + Quoted(item.Parent) +
-                ",\"caption\":" + Quoted(item.Caption) + ",\"shortcut\":" + Quoted(item.Shortcut) +
+                CaptionJson(item.Caption) + ",\"shortcut\":" + Quoted(item.Shortcut) +
                 ",\"command\":" + Number(static_cast<int>(item.Command)) + "}";
     }
-    return json + "]}";
+    json += "],\"commands\":{";
+    first = true;
+    for (int number = 0; number <= 0xFF; ++number) {
+        const char* name = CommandName(static_cast<form::TCommand>(number));
+        if (name == nullptr) break;
+        if (!first) json += ',';
+        first = false;
+        json += Quoted(name) + ":" + Number(number);
+    }
+    return json + "}}";
 }
 
 }  // namespace nrf::web

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/TerminalText.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
 #include "word/SettingTable.h"
@@ -9,6 +10,13 @@
 namespace nrf::web {
 
 namespace {
+
+// A link's text in a message, quoted: anyone may have written it, so it is
+// shown as the command line shows it, control and bidirectional characters
+// (and a NUL, which would end what()) escaped.
+std::string Quoted(const std::string& text) {
+    return "'" + cli::TerminalText(text) + "'";
+}
 
 // The settings of the window; the chip's reading of the rate bit is the
 // command-line tool's alone.
@@ -64,7 +72,8 @@ std::string Decoded(std::string_view text) {
 // characters; the RF channel's field has none, the link takes 10).
 void ReadNumber(const TSettingRow& row, const std::string& value, TRadioSettings& settings) {
     const std::size_t longest = row.Id == TSettingId::RFChannel ? 10 : 3;
-    if (value.size() > longest) throw ELinkError(std::string(row.Name) + ": '" + value + "' is too long");
+    if (value.size() > longest)
+        throw ELinkError(std::string(row.Name) + ": " + Quoted(value) + " is too long");
     if (CheckNumberField(row.Id, value) == TFieldCheck::OutOfRange)
         throw ELinkOutOfRange(FieldLimit(row.Id).Message);
     StrToInt(value);  // an empty value converts in no field
@@ -73,7 +82,7 @@ void ReadNumber(const TSettingRow& row, const std::string& value, TRadioSettings
 
 void ReadAddress(const TSettingRow& row, const std::string& value, TRadioSettings& settings) {
     if (value.size() != 10)
-        throw ELinkError(std::string(row.Name) + ": '" + value + "' is not 10 hex digits");
+        throw ELinkError(std::string(row.Name) + ": " + Quoted(value) + " is not 10 hex digits");
     auto& texts = const_cast<TAddressTexts&>(AddressTexts(settings, row.Id));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string byte = value.substr(2 * i, 2);
@@ -89,7 +98,7 @@ void ReadChoice(const TSettingRow& row, const std::string& value, TRadioSettings
     }
     const TChoice* choice = ChoiceByWord(row.Id, value);
     if (choice == nullptr)
-        throw ELinkError(std::string(row.Name) + ": '" + value + "' is not one of its choices");
+        throw ELinkError(std::string(row.Name) + ": " + Quoted(value) + " is not one of its choices");
     SetChoiceValue(settings, row.Id, choice->Value);
     if (row.Switch != nullptr) SetSwitchedOn(settings, row.Id, true);
 }
@@ -160,13 +169,13 @@ TRadioSettings ReadSettingsLink(std::string_view fragment, const TRadioSettings&
             equals == std::string_view::npos ? std::string{} : Decoded(pair.substr(equals + 1));
         if (const TSettingRow* row = KeptChoiceOf(name)) {
             if (ChoiceByWord(row->Id, value) == nullptr)
-                throw ELinkError(name + ": '" + value + "' is not one of its choices");
+                throw ELinkError(name + ": " + Quoted(value) + " is not one of its choices");
             kept = value;
             keptRow = row;
             continue;
         }
         const TSettingRow* row = RowNamed(name);
-        if (row == nullptr) throw ELinkError("'" + name + "' is not an nRF2401 setting");
+        if (row == nullptr) throw ELinkError(Quoted(name) + " is not an nRF2401 setting");
         switch (row->Kind) {
             case TSettingKind::Number:
                 ReadNumber(*row, value, settings);

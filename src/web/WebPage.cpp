@@ -5,15 +5,18 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "DescriptionJson.h"
 #include "SettingsLink.h"
 #include "Version.h"
 #include "WebFiles.h"
 #include "WebView.h"
+#include "cli/TerminalText.h"
 #include "files/PortableHeader.h"
 #include "form/ErrorReport.h"
 #include "form/FormPresenter.h"
@@ -23,40 +26,99 @@
 
 namespace {
 
-EM_JS(void, nrf_js_show_error, (const char* title, const char* text),
-      { nrfPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
-EM_JS(void, nrf_js_download, (const char* name, const char* bytes, int size),
-      { nrfPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
-EM_JS(void, nrf_js_open_url, (const char* url), { nrfPage.openUrl(UTF8ToString(url)); });
+// Texts cross the boundary as bytes with their length, never as C strings,
+// so that a NUL in a file's value is part of the value. The box waits: the
+// script resolves it when the user closes the box, and the action that
+// showed it goes on only then (the engine runs under Asyncify).
+EM_ASYNC_JS(void, nrf_js_show_error, (const char* title, int titleSize, const char* text, int textSize),
+            { await nrfPage.showBox(nrfPage.utf8(title, titleSize), nrfPage.utf8(text, textSize)); });
+// The page's own file dialogs, which wait as the box does: the save dialog
+// gives the length of the chosen name (-1 when cancelled), the open dialog
+// 1 when a file was picked (-1 when cancelled). What was chosen is then
+// taken with nrf_js_chosen: part 0 the name, part 1 the file's bytes; with
+// dest 0 it gives the part's length.
+EM_ASYNC_JS(int, nrf_js_save_dialog, (const char* title, int titleSize, const char* name, int nameSize), {
+    return await nrfPage.saveDialog(nrfPage.utf8(title, titleSize), nrfPage.utf8(name, nameSize));
+});
+EM_ASYNC_JS(int, nrf_js_open_dialog, (const char* title, int titleSize),
+            { return await nrfPage.openDialog(nrfPage.utf8(title, titleSize)); });
+EM_JS(int, nrf_js_chosen, (int part, char* dest), { return nrfPage.chosen(part, dest); });
+// The picked file's size and whether the page could read it (0: a folder).
+EM_JS(double, nrf_js_chosen_size, (), { return nrfPage.chosenSize(); });
+EM_JS(int, nrf_js_chosen_readable, (), { return nrfPage.chosenReadable() ? 1 : 0; });
+EM_JS(void, nrf_js_download, (const char* name, int nameSize, const char* bytes, int size),
+      { nrfPage.download(nrfPage.utf8(name, nameSize), HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, nrf_js_open_url, (const char* url, int size), { nrfPage.openUrl(nrfPage.utf8(url, size)); });
 EM_JS(void, nrf_js_quit, (), { nrfPage.quit(); });
 
-// The browser as the window's platform. Save dialogs answer at once with
-// their file name: the download is the browser's own dialog. Open never
-// asks here: the page's file input and drops hand the file over instead.
+int Size(std::string_view text) {
+    return static_cast<int>(text.size());
+}
+
+std::string Text(const char* bytes, int size) {
+    return bytes != nullptr && size > 0 ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+}
+
+std::string Chosen(int part) {
+    std::string bytes(static_cast<std::size_t>(nrf_js_chosen(part, nullptr)), '\0');
+    if (!bytes.empty()) nrf_js_chosen(part, bytes.data());
+    return bytes;
+}
+
+// The browser as the window's platform. The file dialogs are the page's
+// own: the save dialog names the download, the open dialog is the browser's
+// file chooser, whose file is handed to the files before its name is.
 class TWebPlatform final : public nrf::form::IPlatform {
 public:
+    explicit TWebPlatform(nrf::web::TWebFiles& files) : files_(files) {}
+
     void ShowError(const std::string& title, const std::string& text) override {
-        nrf_js_show_error(title.c_str(), text.c_str());
+        // What a shared link holds is anyone's text: shown as the command
+        // line shows it, with control and bidirectional characters escaped.
+        const std::string shown = escaping_ ? nrf::cli::TerminalText(text) : text;
+        nrf_js_show_error(title.data(), Size(title), shown.data(), Size(shown));
     }
     std::optional<std::string> GetSaveFileName(const nrf::form::TFileDialogSettings& settings) override {
-        return settings.FileName.empty() ? std::string("nRF2401") : nrf::web::BaseName(settings.FileName);
+        const std::string proposed = nrf::web::BaseName(settings.FileName);
+        if (nrf_js_save_dialog(settings.Title.data(), Size(settings.Title), proposed.data(), Size(proposed)) <
+            0)
+            return std::nullopt;
+        return Chosen(0);
     }
-    std::optional<std::string> GetOpenFileName(const nrf::form::TFileDialogSettings&) override {
-        return std::nullopt;
+    std::optional<std::string> GetOpenFileName(const nrf::form::TFileDialogSettings& settings) override {
+        if (nrf_js_open_dialog(settings.Title.data(), Size(settings.Title)) < 0) return std::nullopt;
+        std::string name = Chosen(0);
+        if (nrf_js_chosen_readable() == 0)
+            files_.OfferUnreadable(name, std::make_error_code(std::errc::is_a_directory));
+        else
+            files_.Offer(name, static_cast<std::size_t>(nrf_js_chosen_size()), Chosen(1));
+        return name;
     }
-    void OpenUrl(const std::string& url) override { nrf_js_open_url(url.c_str()); }
+    void OpenUrl(const std::string& url) override { nrf_js_open_url(url.data(), Size(url)); }
     void Quit() override { nrf_js_quit(); }
+
+    // While a link is applied, its texts reach the boxes escaped.
+    void EscapeBoxTexts(bool escaping) { escaping_ = escaping; }
+
+private:
+    nrf::web::TWebFiles& files_;
+    bool escaping_ = false;
 };
 
 void Download(const std::string& name, const std::string& bytes) {
-    nrf_js_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    nrf_js_download(name.data(), Size(name), bytes.data(), Size(bytes));
 }
+
+// Where the controls' settings came from, as the portable header's comment
+// names it.
+enum class TOrigin : std::uint8_t { Design, File, Link };
 
 struct TPage {
     nrf::web::TWebView View;
-    TWebPlatform Platform;
     nrf::web::TWebFiles Files{Download};
+    TWebPlatform Platform{Files};
     nrf::form::TFormPresenter Presenter{View, Platform, Files, NRF_VERSION_STRING, NRF_WEBSITE_URL};
+    TOrigin Origin = TOrigin::Design;
 };
 
 TPage& Page() {
@@ -64,16 +126,25 @@ TPage& Page() {
     return page;
 }
 
-// Texts handed to the script live until the next call.
-const char* Handed(std::string text) {
+// Texts handed to the script live until the next call; nrf_handed_size
+// gives the length of the last one.
+std::string& HeldText() {
     static std::string held;
-    held = std::move(text);
-    return held.c_str();
+    return held;
+}
+
+const char* Handed(std::string text) {
+    HeldText() = std::move(text);
+    return HeldText().data();
 }
 
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int nrf_handed_size() {
+    return Size(HeldText());
+}
 
 EMSCRIPTEN_KEEPALIVE const char* nrf_description() {
     return Handed(nrf::web::DescriptionJson(nrf::form::MainForm()));
@@ -86,32 +157,49 @@ EMSCRIPTEN_KEEPALIVE void nrf_start() {
     page.Presenter.Start();
 }
 
-EMSCRIPTEN_KEEPALIVE void nrf_field_changed(const char* id) {
-    Page().Presenter.FieldChanged(id);
+EMSCRIPTEN_KEEPALIVE void nrf_field_changed(const char* id, int size) {
+    Page().Presenter.FieldChanged(Text(id, size));
 }
 
-EMSCRIPTEN_KEEPALIVE void nrf_field_exited(const char* id) {
-    Page().Presenter.FieldExited(id);
+EMSCRIPTEN_KEEPALIVE void nrf_field_exited(const char* id, int size) {
+    Page().Presenter.FieldExited(Text(id, size));
 }
 
 // A button or menu item: the TCommand's number.
 EMSCRIPTEN_KEEPALIVE void nrf_run(int command) {
     TPage& page = Page();
     const auto which = static_cast<nrf::form::TCommand>(command);
+    const std::size_t opened = page.Files.Opened();
     page.Presenter.Run(which);
-    if (which == nrf::form::TCommand::New) page.Files.Forget();
+    if (page.Files.Opened() != opened) page.Origin = TOrigin::File;
+    if (which == nrf::form::TCommand::New) {
+        page.Files.Forget();
+        page.Origin = TOrigin::Design;
+    }
 }
 
 // A picked or dropped file: its name, its size, and its bytes when the
-// page read them (not above the size a load takes). bytes is the
-// script's allocation, freed here.
-EMSCRIPTEN_KEEPALIVE void nrf_open_file(const char* name, double size, char* bytes, int length) {
+// page read them (not above the size a load takes). The bytes stay the
+// script's.
+EMSCRIPTEN_KEEPALIVE void nrf_open_file(const char* name, int nameSize, double size, const char* bytes,
+                                        int length) {
     TPage& page = Page();
-    std::string text =
-        bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
-    std::free(bytes);
-    page.Files.Offer(name, static_cast<std::size_t>(size), std::move(text));
-    page.Presenter.OpenFile(name);
+    const std::string fileName = Text(name, nameSize);
+    page.Files.Offer(fileName, static_cast<std::size_t>(size), Text(bytes, length));
+    const std::size_t opened = page.Files.Opened();
+    page.Presenter.OpenFile(fileName);
+    if (page.Files.Opened() != opened) page.Origin = TOrigin::File;
+}
+
+// A picked or dropped item that the page could not read: a folder
+// (folder != 0), or a file gone since it was picked.
+EMSCRIPTEN_KEEPALIVE void nrf_open_unreadable(const char* name, int nameSize, int folder) {
+    TPage& page = Page();
+    const std::string fileName = Text(name, nameSize);
+    page.Files.OfferUnreadable(
+        fileName,
+        std::make_error_code(folder != 0 ? std::errc::is_a_directory : std::errc::no_such_file_or_directory));
+    page.Presenter.OpenFile(fileName);
 }
 
 // The register picture of the word in the Configuration Word box; empty
@@ -130,8 +218,18 @@ EMSCRIPTEN_KEEPALIVE void nrf_portable_header() {
     TPage& page = Page();
     nrf::form::Guarded(page.Platform, [&] {
         nrf::TPortableOptions options;
-        options.Origin = page.Files.OpenedName().empty() ? "the default settings" : page.Files.OpenedName();
-        options.Version = NRF_VERSION_STRING;
+        switch (page.Origin) {
+            case TOrigin::Design:
+                options.Origin = "the default settings";
+                break;
+            case TOrigin::File:
+                options.Origin = page.Files.OpenedName();
+                break;
+            case TOrigin::Link:
+                options.Origin = "the settings in the page's link";
+                break;
+        }
+        options.Version = NRF_RELEASE_STRING;  // as nrf2401 --version says it
         Download("nRF2401-portable.h",
                  nrf::PortableHeaderText(page.Presenter.ReadSettings(), options).Header);
     });
@@ -145,20 +243,24 @@ EMSCRIPTEN_KEEPALIVE const char* nrf_settings_link() {
 // A shared link's fragment (without "#"): its settings shown and the word
 // generated; 0 and nothing changed when it is refused, with the box saying
 // why.
-EMSCRIPTEN_KEEPALIVE int nrf_apply_link(const char* fragment) {
+EMSCRIPTEN_KEEPALIVE int nrf_apply_link(const char* fragment, int size) {
     TPage& page = Page();
+    page.Platform.EscapeBoxTexts(true);
+    int applied = 0;
     try {
-        const nrf::TRadioSettings settings =
-            nrf::web::ReadSettingsLink(fragment, page.Presenter.ReadSettings());
+        const nrf::TRadioSettings settings = nrf::web::ReadSettingsLink(
+            std::string_view(fragment, static_cast<std::size_t>(size)), page.Presenter.ReadSettings());
         page.Presenter.ShowSettings(settings);
         page.Presenter.Run(nrf::form::TCommand::GenerateCode);
-        return 1;
+        page.Origin = TOrigin::Link;
+        applied = 1;
     } catch (const nrf::web::ELinkOutOfRange& e) {
         page.Platform.ShowError(std::string(nrf::form::kWindowCaption), e.what());
     } catch (const nrf::Error& e) {
         nrf::form::ReportError(page.Platform, e.what());
     }
-    return 0;
+    page.Platform.EscapeBoxTexts(false);
+    return applied;
 }
 
 }  // extern "C"

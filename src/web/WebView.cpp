@@ -9,16 +9,20 @@
 
 namespace {
 
-// The page's script keeps the controls (nrfPage in shell.html).
-EM_JS(char*, nrf_js_text, (const char* id, int size), { return nrfPage.textOf(UTF8ToString(id, size)); });
+// The page's script keeps the controls (nrfPage in shell.html). Every text
+// crosses with its length: a field's text is its bytes, NULs included.
+// nrf_js_text's bytes are malloc'd by the script, its length written to
+// *length.
+EM_JS(char*, nrf_js_text, (const char* id, int size, int* length),
+      { return nrfPage.textOf(nrfPage.utf8(id, size), length); });
 EM_JS(void, nrf_js_set_text, (const char* id, int idSize, const char* text, int size),
-      { nrfPage.setText(UTF8ToString(id, idSize), nrfPage.latin1(text, size)); });
+      { nrfPage.setText(nrfPage.utf8(id, idSize), nrfPage.latin1(text, size)); });
 EM_JS(int, nrf_js_checked, (const char* id, int size),
-      { return nrfPage.checked(UTF8ToString(id, size)) ? 1 : 0; });
+      { return nrfPage.checked(nrfPage.utf8(id, size)) ? 1 : 0; });
 EM_JS(void, nrf_js_set_checked, (const char* id, int size, int checked),
-      { nrfPage.setChecked(UTF8ToString(id, size), checked != 0); });
+      { nrfPage.setChecked(nrfPage.utf8(id, size), checked != 0); });
 EM_JS(void, nrf_js_focus, (const char* id, int size, int selectAll),
-      { nrfPage.focus(UTF8ToString(id, size), selectAll != 0); });
+      { nrfPage.focus(nrfPage.utf8(id, size), selectAll != 0); });
 
 int Size(std::string_view text) {
     return static_cast<int>(text.size());
@@ -53,8 +57,10 @@ std::string Shown(const std::string& memoText) {
 namespace nrf::web {
 
 std::string TWebView::Text(std::string_view id) const {
-    char* bytes = nrf_js_text(id.data(), Size(id));
-    std::string text = bytes != nullptr ? std::string(bytes) : std::string();
+    int length = 0;
+    char* bytes = nrf_js_text(id.data(), Size(id), &length);
+    std::string text =
+        bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
     std::free(bytes);
     return IsMemo(id) ? MemoText(text) : text;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The page's controls as the presenter's view: each control is the element
 // whose id is the control's, reached through the functions of the page's
-// script (shell.html). Field texts cross as bytes, one for each character
-// (Latin-1), as the core holds them.
+// script (shell.html). Field texts cross as bytes with their length, one
+// for each character (Latin-1), as the core holds them.
 
 #include <string>
 #include <string_view>

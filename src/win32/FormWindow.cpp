@@ -1,5 +1,8 @@
 #include "FormWindow.h"
 
+// After windows.h (FormWindow.h), which it needs.
+#include <commctrl.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -22,28 +25,14 @@ constexpr WORD kFirstControlId = 100;
 constexpr int kIconResource = 1;  // the program's icon, when it carries one
 constexpr UINT kWmDpiChanged = 0x02E0;
 constexpr COLORREF kGrey = RGB(128, 128, 128);
-constexpr int kGreyLabelSlack = 6;  // design pixels beside a grey label's text
+constexpr int kGreyLabelMargin =
+    3;  // design pixels after a grey label's text; its last letter reaches a pixel past its width
+// Design pixels between a push button's caption and each side of it: the
+// frame Windows draws (2) and a gap that keeps the text off it.
+constexpr int kButtonTextMargin = 4;
 
 bool IsEdit(const TControlRow& row) {
     return row.Kind == TControlKind::Edit || row.Kind == TControlKind::Memo;
-}
-
-// The rows in the order their windows are made: a parent's controls by
-// their tab order, each group box followed by its own controls, the
-// controls that never take the focus last. The dialog manager walks the
-// tab stops in this order.
-void AddInCreationOrder(const std::string& parent, std::vector<const TControlRow*>& order) {
-    std::vector<const TControlRow*> children;
-    for (const TControlRow& row : MainForm().Controls)
-        if (row.Parent == parent) children.push_back(&row);
-    std::stable_sort(children.begin(), children.end(), [](const TControlRow* a, const TControlRow* b) {
-        const auto key = [](const TControlRow* row) { return row->TabOrder < 0 ? 1 << 20 : row->TabOrder; };
-        return key(a) < key(b);
-    });
-    for (const TControlRow* row : children) {
-        order.push_back(row);
-        if (row->Kind == TControlKind::Group) AddInCreationOrder(row->Id, order);
-    }
 }
 
 const wchar_t* WindowClassOf(TControlKind kind) {
@@ -65,9 +54,10 @@ DWORD StyleOf(const TControlRow& row, bool defaultButton) {
             return child | WS_GROUP | BS_GROUPBOX;
         case TControlKind::Label:
             // The labels in the group boxes centre their one line vertically.
-            // A grey label is right-aligned by its place (SizeLabel), whose
-            // text then ends at its right edge.
-            return child | SS_NOPREFIX | (row.Look == TLook::GreyRight ? SS_RIGHT : SS_LEFT | SS_CENTERIMAGE);
+            // A grey label draws itself (WM_DRAWITEM): Wine's right-aligned
+            // static puts the text's last column on its edge and cuts it.
+            return child |
+                   (row.Look == TLook::GreyRight ? SS_OWNERDRAW : SS_NOPREFIX | SS_LEFT | SS_CENTERIMAGE);
         case TControlKind::Edit:
             return child | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL;
         case TControlKind::Memo:
@@ -122,7 +112,7 @@ TFormWindow::TFormWindow(HINSTANCE instance, UINT dpi) {
     // the window's background must show through it.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const RECT outer = WindowRectForClient(Scale(MainForm().ClientWidth), Scale(MainForm().ClientHeight),
-                                           style, 0, true, dpi_);
+                                           style, 0, !MainForm().Menu.empty(), dpi_);
     window_ = ::CreateWindowExW(0, kClassName, Widen(MainForm().Caption).c_str(), style, CW_USEDEFAULT,
                                 CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                                 menu_, instance, this);
@@ -133,6 +123,7 @@ TFormWindow::TFormWindow(HINSTANCE instance, UINT dpi) {
     std::vector<ACCEL> accels = Accelerators(MainForm());
     accelerators_ = ::CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
     CreateControls();
+    CreateToolTips(instance);
     if (dpi == 0) dpi_ = ScreenDpi(window_);
     Layout(dpi_);
     ::DragAcceptFiles(window_, TRUE);
@@ -145,11 +136,12 @@ TFormWindow::~TFormWindow() {
     if (accelerators_ != nullptr) ::DestroyAcceleratorTable(accelerators_);
     if (font_ != nullptr) ::DeleteObject(font_);
     if (arialFont_ != nullptr) ::DeleteObject(arialFont_);
+    for (HFONT font : captionFonts_) ::DeleteObject(font);
 }
 
 void TFormWindow::CreateControls() {
-    std::vector<const TControlRow*> order;
-    AddInCreationOrder(kClientArea, order);
+    // The dialog manager walks the tab stops in this order.
+    const std::vector<const TControlRow*> order = nrf::form::CreationOrder(MainForm());
     const std::vector<TControlRow>& rows = MainForm().Controls;
     const TControlRow* previous = nullptr;
     for (const TControlRow* row : order) {
@@ -185,10 +177,50 @@ void TFormWindow::CreateControls() {
         if (control.Row->Kind == TControlKind::RadioButton) UpdateTabStops(control.Row->Parent);
 }
 
+void TFormWindow::CreateToolTips(HINSTANCE instance) {
+    // One tool for each control that the description gives a tip, with the
+    // tip's text; the tooltip window watches the control's mouse messages.
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&classes);
+    toolTips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
+    if (toolTips_ == nullptr) return;  // the window works without its tips
+    for (const TControl& control : controls_) {
+        if (control.Row->ToolTip.empty()) continue;
+        std::wstring text = Widen(control.Row->ToolTip);
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(control.Window);
+        tool.lpszText = text.data();  // copied by the tooltip window
+        ::SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    // Long tips show long enough to be read.
+    ::SendMessageW(toolTips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(30000, 0));
+}
+
+void TFormWindow::WrapToolTips() {
+    // Wrapped at about 64 characters a line, as the Qt window wraps them;
+    // the texts' own line breaks stay.
+    if (toolTips_ == nullptr) return;
+    HDC dc = ::GetDC(toolTips_);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(toolTips_, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(toolTips_, dc);
+    ::SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0,
+                   static_cast<LPARAM>(64 * std::max(1L, metrics.tmAveCharWidth)));
+}
+
 void TFormWindow::Layout(UINT dpi) {
     dpi_ = dpi;
     HFONT oldFont = font_;
     HFONT oldArial = arialFont_;
+    std::vector<HFONT> oldCaptionFonts;
+    oldCaptionFonts.swap(captionFonts_);
     font_ = DesignFont(L"Tahoma", DEFAULT_CHARSET, dpi_);
     arialFont_ = DesignFont(L"Arial", ANSI_CHARSET, dpi_);
     for (const TControl& control : controls_) {
@@ -205,11 +237,13 @@ void TFormWindow::Layout(UINT dpi) {
             ::SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                            MAKELPARAM(margin, margin));
         }
-        SizeLabel(control);
+        FitCaption(control);
     }
     FitClientArea();
+    WrapToolTips();
     if (oldFont != nullptr) ::DeleteObject(oldFont);
     if (oldArial != nullptr) ::DeleteObject(oldArial);
+    for (HFONT font : oldCaptionFonts) ::DeleteObject(font);
 }
 
 void TFormWindow::FitClientArea() {
@@ -228,30 +262,48 @@ void TFormWindow::FitClientArea() {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TFormWindow::SizeLabel(const TControl& control) {
-    // A grey label's text stands against the right edge of its fixed size.
-    // The label is made as wide as its text, and a little wider: Wine draws
-    // some texts a few pixels wider than it measures them, and would cut
-    // off their last letter.
-    if (control.Row->Look != TLook::GreyRight) return;
-    const std::wstring text = WindowText(control.Window);
-    HDC dc = ::GetDC(control.Window);
-    HGDIOBJ old =
-        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control.Window, WM_GETFONT, 0, 0)));
+namespace {
+
+int TextExtent(HWND control, HFONT font, const std::wstring& text) {
+    HDC dc = ::GetDC(control);
+    HGDIOBJ old = ::SelectObject(dc, font);
     SIZE extent{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+}  // namespace
+
+void TFormWindow::FitCaption(const TControl& control) {
+    // A push button's caption keeps clear of the button's frame. Where the
+    // design font is too wide for it (Wine's Tahoma makes "Generate C
+    // include file ..." 135 pixels, the button is 137), the caption keeps
+    // the design's 8 point height in narrower letters.
+    if (control.Row->Kind != TControlKind::Button) return;
+    const int room = Scale(control.Row->Place.Width) - 2 * Scale(kButtonTextMargin);
+    const std::wstring text = WindowText(control.Window);
+    if (TextExtent(control.Window, font_, text) <= room) return;
+    LOGFONTW design{};
+    ::GetObjectW(font_, sizeof design, &design);
+    HDC dc = ::GetDC(control.Window);
+    HGDIOBJ old = ::SelectObject(dc, font_);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
     ::ReleaseDC(control.Window, dc);
-    const nrf::form::TPlace& place = control.Row->Place;
-    const int width = std::min<int>(extent.cx + Scale(kGreyLabelSlack), Scale(place.Width));
-    ::SetWindowPos(control.Window, nullptr, Scale(control.Left + place.Width) - width, Scale(control.Top),
-                   width, Scale(place.Height), SWP_NOZORDER | SWP_NOACTIVATE);
-    // The window has no WS_CLIPCHILDREN (its group boxes are see-through):
-    // its repaint of where the label stood would paint over where it stands
-    // now, once the label has drawn itself. The window paints first, then
-    // the label.
-    ::UpdateWindow(window_);
-    ::RedrawWindow(control.Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    for (LONG width = metrics.tmAveCharWidth - 1; width > 0; --width) {
+        LOGFONTW narrow = design;
+        narrow.lfWidth = width;
+        HFONT font = ::CreateFontIndirectW(&narrow);
+        if (TextExtent(control.Window, font, text) <= room || width == 1) {
+            captionFonts_.push_back(font);
+            ::SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+            return;
+        }
+        ::DeleteObject(font);
+    }
 }
 
 int TFormWindow::Scale(int designPixels) const {
@@ -274,8 +326,42 @@ void TFormWindow::Show(int showCommand) {
 
 bool TFormWindow::PreTranslate(MSG& msg) {
     if (window_ == nullptr || (msg.hwnd != window_ && !::IsChild(window_, msg.hwnd))) return false;
-    if (accelerators_ != nullptr && ::TranslateAcceleratorW(window_, accelerators_, &msg)) return true;
+    // Windows enters the menu bar when Alt is let go with no other key
+    // pressed since it went down. A key taken by the accelerator table never
+    // reaches the default window procedure, which would then take the
+    // release of Alt for Alt alone (Wine does): Alt's release after an
+    // accelerator is not handed on.
+    if ((msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) && msg.wParam == VK_MENU && altTookKey_) {
+        altTookKey_ = false;
+        return true;
+    }
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_MENU) altTookKey_ = false;
+    if (accelerators_ != nullptr && ::TranslateAcceleratorW(window_, accelerators_, &msg)) {
+        if (msg.message == WM_SYSKEYDOWN) altTookKey_ = true;
+        return true;
+    }
+    if (msg.message == WM_CHAR && RunAccessKey(static_cast<wchar_t>(msg.wParam))) return true;
     return ::IsDialogMessageW(window_, &msg) != FALSE;
+}
+
+bool TFormWindow::RunAccessKey(wchar_t key) {
+    // A letter alone on a button, radio button or check box is the access
+    // key of a button of the window. The dialog manager would click that
+    // button, which takes the focus; the command runs where the focus is.
+    if (presenter_ == nullptr || key > 0x7F) return false;
+    HWND focus = ::GetFocus();
+    const TControl* focused = nullptr;
+    for (const TControl& control : controls_)
+        if (control.Window == focus) focused = &control;
+    if (focused == nullptr) return false;
+    const TControlKind kind = focused->Row->Kind;
+    if (kind != TControlKind::Button && kind != TControlKind::RadioButton && kind != TControlKind::CheckBox)
+        return false;
+    const char letter = static_cast<char>(key >= L'a' && key <= L'z' ? key - L'a' + L'A' : key);
+    const nrf::form::TCommand command = nrf::form::AccessKeyCommand(MainForm(), letter);
+    if (command == nrf::form::TCommand::None) return false;
+    presenter_->Run(command);
+    return true;
 }
 
 HWND TFormWindow::Control(std::string_view id) const {
@@ -316,7 +402,6 @@ void TFormWindow::SetText(std::string_view id, const std::string& text) {
     // beginning of its text, not its end.
     if (control.Row->Kind == TControlKind::Edit) ::SendMessageW(control.Window, EM_SETSEL, 0, 0);
     settingText_ = outer;
-    SizeLabel(control);
     if (IsEdit(*control.Row) && presenter_ != nullptr) presenter_->FieldChanged(control.Row->Id);
 }
 
@@ -450,6 +535,24 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 ::SetFocus(next);
             }
             return 0;
+        }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item->CtlType != ODT_STATIC) break;
+            // Grey, right-aligned in the label's whole design width, a
+            // pixel short of its edge.
+            ::FillRect(item->hDC, &item->rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
+            const std::wstring text = WindowText(item->hwndItem);
+            HGDIOBJ old = ::SelectObject(
+                item->hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(item->hwndItem, WM_GETFONT, 0, 0)));
+            ::SetTextColor(item->hDC, kGrey);
+            ::SetBkMode(item->hDC, TRANSPARENT);
+            RECT rect = item->rcItem;
+            rect.right -= Scale(kGreyLabelMargin);
+            ::DrawTextW(item->hDC, text.c_str(), static_cast<int>(text.size()), &rect,
+                        DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+            ::SelectObject(item->hDC, old);
+            return TRUE;
         }
         case WM_CTLCOLORSTATIC: {
             HDC dc = reinterpret_cast<HDC>(wParam);

@@ -57,6 +57,8 @@ public:
     // A control's window; nullptr for an unknown id.
     HWND Control(std::string_view id) const;
     UINT Dpi() const noexcept { return dpi_; }
+    // The tooltip window that shows the controls' tips; nullptr without one.
+    HWND ToolTips() const noexcept { return toolTips_; }
     // A design length in pixels at the window's dots per inch.
     int Scale(int designPixels) const;
 
@@ -79,29 +81,37 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void CreateToolTips(HINSTANCE instance);
+    void WrapToolTips();
     void Layout(UINT dpi);
     void OnCommand(WORD id, WORD code, HWND from);
     void OnDropFiles(HDROP drop);
     void FitClientArea();
-    void SizeLabel(const TControl& control);
+    void FitCaption(const TControl& control);
     void UpdateTabStops(const std::string& group);
     // The button Enter clicks: the focused one, else the design's default;
     // shown with the default frame.
     HWND DefaultButton() const;
     void ShowDefaultButton();
+    // A letter typed on a button-like control: the command of the button
+    // whose access key it is, run without moving the focus.
+    bool RunAccessKey(wchar_t key);
     const TControl& At(std::string_view id) const;
     const TControl* ById(WORD id) const;
 
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
+    HWND toolTips_ = nullptr;
     HACCEL accelerators_ = nullptr;
-    HFONT font_ = nullptr;       // Tahoma 8 pt
-    HFONT arialFont_ = nullptr;  // the Arial labels
+    HFONT font_ = nullptr;             // Tahoma 8 pt
+    HFONT arialFont_ = nullptr;        // the Arial labels
+    std::vector<HFONT> captionFonts_;  // smaller ones for captions the design font makes too wide
     UINT dpi_ = 96;
     std::vector<TControl> controls_;
     nrf::form::TFormPresenter* presenter_ = nullptr;
     bool settingText_ = false;  // our own WM_SETTEXT: its EN_CHANGE is not the user's
     HWND lastFocus_ = nullptr;  // given back when the window is active again
+    bool altTookKey_ = false;   // an accelerator with Alt ran since Alt went down
 };
 
 }  // namespace nrf::win32

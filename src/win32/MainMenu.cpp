@@ -12,7 +12,6 @@ using nrf::form::TCommand;
 using nrf::form::TMenuRow;
 
 constexpr WORD kFirstCommandId = 1000;
-constexpr WORD kLastCommand = static_cast<WORD>(TCommand::Website);
 
 // "Ctrl+N" and the like: the modifiers, then one letter.
 std::optional<ACCEL> ShortcutAccel(const std::string& shortcut, WORD id) {
@@ -38,8 +37,14 @@ WORD CommandId(TCommand command) {
 }
 
 std::optional<TCommand> CommandOfId(WORD id) {
-    if (id <= kFirstCommandId || id > kFirstCommandId + kLastCommand) return std::nullopt;
-    return static_cast<TCommand>(id - kFirstCommandId);
+    // The commands the description's buttons and menu items run, whichever
+    // they are.
+    const nrf::form::TFormDescription& form = nrf::form::MainForm();
+    for (const TMenuRow& row : form.Menu)
+        if (row.Command != TCommand::None && CommandId(row.Command) == id) return row.Command;
+    for (const nrf::form::TControlRow& row : form.Controls)
+        if (row.Command != TCommand::None && CommandId(row.Command) == id) return row.Command;
+    return std::nullopt;
 }
 
 std::wstring MenuItemText(const TMenuRow& row) {
@@ -76,25 +81,12 @@ std::vector<ACCEL> Accelerators(const nrf::form::TFormDescription& form) {
         if (const std::optional<ACCEL> accel = ShortcutAccel(item.Shortcut, CommandId(item.Command)))
             accels.push_back(*accel);
     for (const nrf::form::TControlRow& row : form.Controls) {
-        const wchar_t key = AccessKey(row.Caption);
+        const auto key = static_cast<wchar_t>(static_cast<unsigned char>(nrf::form::AccessKey(row.Caption)));
         if (row.Command != TCommand::None && key != 0)
             accels.push_back(
                 {static_cast<BYTE>(FVIRTKEY | FALT), static_cast<WORD>(key), CommandId(row.Command)});
     }
     return accels;
-}
-
-wchar_t AccessKey(const std::string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return static_cast<wchar_t>(
-            std::towupper(static_cast<wint_t>(static_cast<unsigned char>(caption[i + 1]))));
-    }
-    return 0;
 }
 
 }  // namespace nrf::win32

@@ -35,7 +35,4 @@ HMENU CreateMainMenu(const nrf::form::TFormDescription& form);
 // One ACCEL for each item's shortcut and each button's access key.
 std::vector<ACCEL> Accelerators(const nrf::form::TFormDescription& form);
 
-// The letter after a single "&" in a caption, upper case; 0 for none.
-wchar_t AccessKey(const std::string& caption);
-
 }  // namespace nrf::win32

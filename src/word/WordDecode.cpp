@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "word/CScanner.h"
 #include "word/TextForms.h"
 
 namespace nrf {
@@ -86,7 +89,8 @@ bool ReadAsBits(const std::vector<Group>& groups, TWordBytes& bytes) {
 }
 
 // C comments become blanks, so that positions in messages still count from
-// the text as given. A "/*" without its "*/" is no word.
+// the text as given; a "//" comment goes on over a line that a backslash
+// ends, as C has it. A "/*" without its "*/" is no word.
 std::string WithoutComments(std::string_view text) {
     std::string out(text);
     std::size_t i = 0;
@@ -97,7 +101,17 @@ std::string WithoutComments(std::string_view text) {
         }
         std::size_t stop = out.size();
         if (out[i + 1] == '/') {
-            stop = std::min(out.find('\n', i), stop);
+            for (std::size_t from = i + 2;;) {
+                const std::size_t nl = out.find('\n', from);
+                if (nl == std::string::npos) break;
+                const bool continued =
+                    out[nl - 1] == '\\' || (nl >= 2 && out[nl - 1] == '\r' && out[nl - 2] == '\\');
+                if (!continued) {
+                    stop = nl;
+                    break;
+                }
+                from = nl + 1;
+            }
         } else {
             const std::size_t close = out.find("*/", i + 2);
             if (close == std::string::npos) {
@@ -112,74 +126,19 @@ std::string WithoutComments(std::string_view text) {
     return out;
 }
 
-bool IsBlank(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+// The word of the bytes read, or the error that names how many there were:
+// "bytes of hex" of a bare form, "items in the braces" of C.
+TWordBytes TakeWord(const std::vector<std::uint8_t>& items, std::string_view what) {
+    const std::optional<TWordBytes> bytes = WordFromItems(items);
+    if (!bytes)
+        throw EWordTextError("expected 15 " + std::string(what) + ", found " + std::to_string(items.size()));
+    return *bytes;
 }
 
-bool IsIdentifierChar(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// What may stand before the "=" of a declaration: names (types, qualifiers,
-// storage words, macros such as __code or PROGMEM), the array's size in
-// brackets, a macro's parentheses, a pointer's star.
-bool CanBeInADeclarationHead(char c) noexcept {
-    return IsIdentifierChar(c) || IsBlank(c) || c == '[' || c == ']' || c == '(' || c == ')' || c == '*' ||
-           c == ',';
-}
-
-// A whole C declaration, "static const uint8_t cfg[15] = {...};": the
-// part up to the "=" becomes blanks when it reads as a declaration's head
-// (it opens with a name, ends with a name or "]", and "{" follows the
-// "="). Any other text stays as it is, for the word parser to name what is
-// wrong with it.
-void BlankDeclarationHead(std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || text[first] == '{') return;
-    if (!IsIdentifierChar(text[first]) || (text[first] >= '0' && text[first] <= '9')) return;
-    const std::size_t equals = text.find('=', first);
-    if (equals == std::string::npos) return;
-    for (std::size_t i = first; i < equals; ++i) {
-        if (!CanBeInADeclarationHead(text[i])) return;
-    }
-    const std::size_t last = text.find_last_not_of(" \t\r\n", equals - 1);
-    if (!IsIdentifierChar(text[last]) && text[last] != ']') return;
-    const std::size_t brace = text.find_first_not_of(" \t\r\n", equals + 1);
-    if (brace == std::string::npos || text[brace] != '{') return;
-    for (std::size_t i = first; i <= equals; ++i) {
-        if (text[i] != '\n') text[i] = ' ';
-    }
-}
-
-// A C initializer, "{0x00, 0x20, ...}" with or without a ";" after it: the
-// braces (and the ";") become blanks, so that positions in messages still
-// count from the text as given.
-std::string WithoutBraces(std::string out) {
-    const std::size_t first = out.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || out[first] != '{') return out;
-    std::size_t last = out.find_last_not_of(" \t\r\n");
-    if (out[last] == ';' && last > first) {
-        out[last] = ' ';
-        last = out.find_last_not_of(" \t\r\n");
-    }
-    if (out[last] != '}' || last == first) {
-        throw EWordTextError("'{' at position " + std::to_string(first + 1) + " has no closing '}'");
-    }
-    out[first] = ' ';
-    out[last] = ' ';
-    return out;
-}
-
-}  // namespace
-
-namespace {
-
-// The bytes of a text in any of the forms, however many.
-std::vector<std::uint8_t> ParseWordItems(std::string_view text) {
-    std::string plain = WithoutComments(text);
-    BlankDeclarationHead(plain);
-    const std::string unbraced = WithoutBraces(std::move(plain));
-    const std::vector<Group> groups = SplitGroups(unbraced);
+// The bare forms: groups of hex digits, or the 120 binary digits of Bits;
+// the bytes read, however many.
+std::vector<std::uint8_t> ParseBareItems(std::string_view text) {
+    const std::vector<Group> groups = SplitGroups(WithoutComments(text));
     TWordBytes bits{};
     if (ReadAsBits(groups, bits)) return {bits.begin(), bits.end()};
 
@@ -197,14 +156,136 @@ std::vector<std::uint8_t> ParseWordItems(std::string_view text) {
     return items;
 }
 
-constexpr std::size_t kWordSize = 15;
+std::string At(const TCToken& t) {
+    return " at position " + std::to_string(t.Position + 1);
+}
+
+bool Is(const TCToken& t, char c) noexcept {
+    return t.Kind == TCTokenKind::Punctuator && t.Text.size() == 1 && t.Text[0] == c;
+}
+
+// The next token of C text; a trigraph is refused by name.
+TCToken NextOf(TCScanner& scan) {
+    TCToken t = scan.Next();
+    if (t.Kind == TCTokenKind::Trigraph) throw EWordTextError(TrigraphRefusal(t.Text, At(t)));
+    return t;
+}
+
+// What may stand before the "=" of a declaration: names (types,
+// qualifiers, storage words, macros such as __code or PROGMEM), the array's
+// size in brackets, a macro's parentheses, a pointer's star.
+bool CanBeInADeclarationHead(const TCToken& t) noexcept {
+    return t.Kind == TCTokenKind::Identifier || t.Kind == TCTokenKind::Number || Is(t, '[') || Is(t, ']') ||
+           Is(t, '(') || Is(t, ')') || Is(t, '*') || Is(t, ',');
+}
+
+enum class TCForm { None, Initializer, Declaration };
+
+// Moves the scanner to the "{" of a C initializer that the text is, alone
+// ("{...}") or in a whole declaration ("static const uint8_t cfg[15] =
+// {...}": a head that opens with a name and ends with a name or "]", then
+// "=" and "{"). None for any other text, which is then read as a bare
+// word, for its parser to name what is wrong with it.
+TCForm ToInitializer(TCScanner& scan, TCToken& brace) {
+    TCToken t = NextOf(scan);
+    if (Is(t, '{')) {
+        brace = t;
+        return TCForm::Initializer;
+    }
+    if (t.Kind != TCTokenKind::Identifier) return TCForm::None;
+    bool endsWell = true;  // the head so far ends with a name or "]"
+    for (t = NextOf(scan); !Is(t, '='); t = NextOf(scan)) {
+        if (!CanBeInADeclarationHead(t)) return TCForm::None;
+        endsWell = t.Kind == TCTokenKind::Identifier || Is(t, ']');
+    }
+    if (!endsWell) return TCForm::None;
+    t = NextOf(scan);
+    if (!Is(t, '{')) return TCForm::None;
+    brace = t;
+    return TCForm::Declaration;
+}
+
+// A C initializer from its "{" on: items that are C integer constants of
+// one byte, separated by commas (one after the last may stand), the "}",
+// an optional ";", and nothing else; the bytes read, however many.
+std::vector<std::uint8_t> ParseInitializer(TCScanner& scan, const TCToken& brace, bool declaration) {
+    std::vector<std::uint8_t> items;
+    bool itemDue = true;  // after the "{" or a comma
+    for (TCToken t = NextOf(scan);; t = NextOf(scan)) {
+        if (t.Kind == TCTokenKind::End) {
+            if (scan.UnclosedComment() != TCScanner::npos) {
+                throw EWordTextError("'/*' at position " + std::to_string(scan.UnclosedComment() + 1) +
+                                     " has no closing '*/'");
+            }
+            throw EWordTextError("'{'" + At(brace) + " has no closing '}'");
+        }
+        if (Is(t, '}')) break;
+        if (Is(t, ',') && !itemDue) {
+            itemDue = true;
+            continue;
+        }
+        if (t.Kind != TCTokenKind::Number) {
+            throw EWordTextError("unexpected character " + Shown(t.Text[0]) + At(t));
+        }
+        if (!itemDue) {
+            throw EWordTextError("no comma between the items before " + QuotedStart(t.Text) + At(t) +
+                                 " (C reads items separated by commas)");
+        }
+        const std::optional<unsigned long> value = CIntegerConstant(t.Text);
+        if (!value) throw EWordTextError(QuotedStart(t.Text) + At(t) + " is not a C integer constant");
+        if (*value > 0xFF) throw EWordTextError(QuotedStart(t.Text) + At(t) + " is not a byte (0 to 255)");
+        items.push_back(static_cast<std::uint8_t>(*value));
+        itemDue = false;
+    }
+    TCToken t = NextOf(scan);
+    if (Is(t, ';')) t = NextOf(scan);
+    if (t.Kind != TCTokenKind::End) {
+        throw EWordTextError("unexpected character " + Shown(t.Text[0]) + At(t) + " after the end of the " +
+                             (declaration ? "declaration" : "initializer"));
+    }
+    if (scan.UnclosedComment() != TCScanner::npos) {
+        throw EWordTextError("'/*' at position " + std::to_string(scan.UnclosedComment() + 1) +
+                             " has no closing '*/'");
+    }
+    return items;
+}
+
+// The bytes of a text in any of the forms, however many, and what to call
+// them in a message: C's items when it is an initializer, hex otherwise.
+struct TItems {
+    std::vector<std::uint8_t> Bytes;
+    std::string_view What;
+};
+
+TItems ParseWordItems(std::string_view text) {
+    TCScanner scan(text, false);
+    TCToken brace;
+    const TCForm form = ToInitializer(scan, brace);
+    if (form != TCForm::None)
+        return {ParseInitializer(scan, brace, form == TCForm::Declaration), "items in the braces"};
+    return {ParseBareItems(text), "bytes of hex"};
+}
+
 constexpr std::size_t kLowEndSize = 14;    // DATA2_W left out
 constexpr std::size_t kRegisterSize = 18;  // the test field, then the word
 
 }  // namespace
 
-TWordForm ReadWordForm(const std::vector<std::uint8_t>& items, const TWordBytes& base,
-                       std::string_view baseName) {
+std::optional<TWordBytes> WordFromItems(std::span<const std::uint8_t> items) noexcept {
+    TWordBytes bytes{};
+    if (items.size() != bytes.size()) return std::nullopt;
+    std::copy(items.begin(), items.end(), bytes.begin());
+    return bytes;
+}
+
+TWordBytes ParseWordText(std::string_view text) {
+    const TItems items = ParseWordItems(text);
+    return TakeWord(items.Bytes, items.What);
+}
+
+TWordForm ReadWordForm(std::span<const std::uint8_t> items, const TWordBytes& base, std::string_view baseName,
+                       std::string_view what) {
+    constexpr std::size_t kWordSize = 15;
     TWordForm form;
     std::size_t first = 0;
     std::string counted;
@@ -215,44 +296,37 @@ TWordForm ReadWordForm(const std::vector<std::uint8_t>& items, const TWordBytes&
         first = 1;
         counted = "a length byte (" + std::to_string(after) + ") first; ";
     }
-    const std::size_t count = items.size() - first;
-    if (count == kWordSize) {
-        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(), form.Bytes.begin());
+    const std::span<const std::uint8_t> rest = items.subspan(first);
+    if (const std::optional<TWordBytes> word = WordFromItems(rest)) {
+        form.Bytes = *word;
         if (!counted.empty()) form.Note = counted + "then the 15 bytes of the word";
-    } else if (count == kLowEndSize) {
+    } else if (rest.size() == kLowEndSize) {
         // A shorter word updates the low end of the register: DATA2_W keeps
         // what the chip had.
         form.Bytes = base;
-        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(), form.Bytes.begin() + 1);
+        std::copy(rest.begin(), rest.end(), form.Bytes.begin() + 1);
         form.Note = counted + "14 bytes: the low end of the word; DATA2_W kept from " +
                     std::string(baseName) + " (" + HexByte(base[0]) + ")";
-    } else if (count == kRegisterSize) {
+    } else if (rest.size() == kRegisterSize) {
         // The 144-bit register: its 24-bit test field sits above the word.
         std::array<std::uint8_t, 3> test{};
-        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first),
-                  items.begin() + static_cast<std::ptrdiff_t>(first + 3), test.begin());
-        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first + 3), items.end(), form.Bytes.begin());
+        std::copy(rest.begin(), rest.begin() + 3, test.begin());
+        form.Bytes = *WordFromItems(rest.subspan(3));
         form.TestField = test;
         form.Note = counted + "18 bytes: the test field " + HexByte(test[0]) + " " + HexByte(test[1]) + " " +
                     HexByte(test[2]) + ", then the 15 bytes of the word";
     } else {
-        throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
+        // The word is what is asked for; the drivers' counts are named
+        // too, so that whoever holds 14 or 18 bytes knows they are read.
+        throw EWordTextError("expected 15 " + std::string(what) + " (or 14 or 18), found " +
+                             std::to_string(items.size()));
     }
     return form;
 }
 
 TWordForm ParseWordForms(std::string_view text, const TWordBytes& base, std::string_view baseName) {
-    return ReadWordForm(ParseWordItems(text), base, baseName);
-}
-
-TWordBytes ParseWordText(std::string_view text) {
-    const std::vector<std::uint8_t> items = ParseWordItems(text);
-    if (items.size() != kWordSize) {
-        throw EWordTextError("expected 15 bytes of hex, found " + std::to_string(items.size()));
-    }
-    TWordBytes bytes{};
-    std::copy(items.begin(), items.end(), bytes.begin());
-    return bytes;
+    const TItems items = ParseWordItems(text);
+    return ReadWordForm(items.Bytes, base, baseName, items.What);
 }
 
 std::uint64_t WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +27,24 @@ public:
     using Error::Error;
 };
 
+// The one place that decides whether the bytes a word text or a C array
+// gave are a word: exactly 15 of them, byte 1 first. Nothing when they are not.
+std::optional<TWordBytes> WordFromItems(std::span<const std::uint8_t> items) noexcept;
+
 // Reads every form the tool prints: ByteCode (" 00 20 A1 ..."), CArray
 // ("0x00, 0x20, ..."), the bare digits ("0020A1..."), either letter case,
 // and the 120 binary digits of Bits. Blanks, tabs, line ends and commas
 // separate groups; a group may open with "0x" or "0X" and holds one or more
-// whole bytes (two hex digits each). A C initializer in braces is read too:
-// "{0x00, 0x20, ...}", with or without a comma after the last byte and a ";"
-// after the "}", and so is a whole declaration with it, as firmware and
-// forum posts hold it: "static const uint8_t cfg[15] = {...};", whatever
-// names stand before the "=". C comments count as blanks.
+// whole bytes (two hex digits each). C comments count as blanks.
+//
+// C is read as C: a C initializer in braces, "{0x00, 32, 0241, 195u, ...}",
+// with or without a comma after the last byte and a ";" after the "}", and
+// a whole declaration with it, as firmware and forum posts hold it:
+// "static const uint8_t cfg[15] = {...};", whatever names stand before the
+// "=". Its items are C integer constants (decimal, octal, hex, with u/l
+// suffixes: "20" is twenty there, "0010" eight), line splices join lines,
+// digraphs ("<%") read as what they stand for, and a trigraph is refused
+// by name, as C file reading does (CScanner.h).
 TWordBytes ParseWordText(std::string_view text);
 
 // The word as drivers' code holds it (chip notes, "the word's other forms"),
@@ -52,12 +62,15 @@ struct TWordForm {
 };
 
 // The bytes read, whatever the form. A count that is none of the forms
-// throws EWordTextError "expected 15 bytes of hex, found N". base gives
-// what the 14-byte form keeps; baseName names it in the note.
-TWordForm ReadWordForm(const std::vector<std::uint8_t>& items, const TWordBytes& base,
-                       std::string_view baseName);
+// throws EWordTextError "expected 15 bytes of hex (or 14 or 18), found N";
+// what names the items ("items in the braces" for a C initializer). base
+// gives what the 14-byte form keeps; baseName names it in the note.
+TWordForm ReadWordForm(std::span<const std::uint8_t> items, const TWordBytes& base, std::string_view baseName,
+                       std::string_view what = "bytes of hex");
 
-// As ParseWordText, in every form ReadWordForm knows.
+// As ParseWordText, in every form ReadWordForm knows: a C initializer's
+// items by C's rules (so "{ 15, ... }" has the length byte fifteen), the
+// bare forms as hex.
 TWordForm ParseWordForms(std::string_view text, const TWordBytes& base, std::string_view baseName);
 
 // The bytes of a built word, read back from its ByteCode.

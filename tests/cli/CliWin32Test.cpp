@@ -2,16 +2,22 @@
 // UTF-8 names from UTF-16 arguments, and UTF-8 text shown on a console.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CliRun.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "cli/ConsoleWin32.h"
+#include "files/FileLock.h"
 #include "files/FileSystem.h"
 #include "files/PathsWin32.h"
 
@@ -213,6 +219,58 @@ TEST(ConsoleBuf, LongTextGoesOutAsItComes) {
     EXPECT_GE(console.shown.size(), 4096u);
     out.flush();
     EXPECT_EQ(console.shown, std::wstring(5000, L'x'));
+}
+
+// Another writer of a file with one name, holding its lock on a thread of
+// its own for a while, as another program would.
+class TOtherWriter {
+public:
+    TOtherWriter(const std::string& path, std::chrono::milliseconds hold)
+        : thread_([this, path, hold] {
+              const nrf::TFileLock lock(path);
+              {
+                  const std::lock_guard<std::mutex> guard(mutex_);
+                  held_ = true;
+              }
+              ready_.notify_one();
+              std::this_thread::sleep_for(hold);
+          }) {
+        std::unique_lock<std::mutex> guard(mutex_);
+        ready_.wait(guard, [this] { return held_; });
+    }
+    ~TOtherWriter() { thread_.join(); }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    bool held_ = false;
+    std::thread thread_;
+};
+
+// A set on a file with one name waits for the other writer, and gives up
+// after its deadline with nothing written; another spelling of the name is
+// the same file.
+TEST(Windows, SetWaitsForAnotherWriterOfAFileWithOneName) {
+    TScratch dir;
+    const std::string file = dir / "radio.nrf";
+    ASSERT_EQ(Nrf2401({"new", "-o", file}).Code, 0);
+    const std::string original = ReadFile(file);
+    {
+        TOtherWriter other(file, std::chrono::milliseconds(3000));
+        std::string other_spelling = file;
+        for (char& c : other_spelling) c = c == '/' ? '\\' : static_cast<char>(std::toupper(c));
+        const auto r = Nrf2401({"set", other_spelling, "--rf-channel", "5"});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Err, "nrf2401: error: " + other_spelling +
+                             " is being written by another program; nothing written\n");
+        EXPECT_EQ(ReadFile(file), original);
+    }
+    {
+        TOtherWriter other(file, std::chrono::milliseconds(300));
+        const auto r = Nrf2401({"set", file, "--rf-channel", "5"});
+        EXPECT_EQ(r.Code, 0) << r.Err;
+    }
+    EXPECT_EQ(Nrf2401({"word", file}).Out, Nrf2401({"word", "--rf-channel", "5"}).Out);
 }
 
 }  // namespace

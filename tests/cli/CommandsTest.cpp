@@ -829,15 +829,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  2,
                  "nrf2401: error: a command is required (word, header, decode, check, capture, set, new, "
-                 "completion "
-                 "or help)\n"
+                 "peer, completion or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
                  "nrf2401: error: 'frob' is not a command (word, header, decode, check, capture, set, new, "
-                 "completion "
-                 "or help)\n"
+                 "peer, completion or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{
             "UnknownOption", {"word", "--frob"}, 2, "nrf2401: error: unknown option '--frob'\n" + kUsageWord},
@@ -909,11 +907,11 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: error: {dir}/folder: Invalid filename" +
                      nrf::test::SystemReason("is a directory") + "\n"},
-        ExitCase{"DeviceAsConfigurationFile",
-                 {"word", "/dev/null"},
-                 1,
-                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") +
-                     "\n"},
+        ExitCase{
+            "DeviceAsConfigurationFile",
+            {"word", "/dev/null"},
+            1,
+            "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("is a device") + "\n"},
         ExitCase{"LinkLoopAsConfigurationFile",
                  {"check", "{dir}/loop.nrf"},
                  1,
@@ -1045,10 +1043,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "nrf2401: error: --ch2-payload: 'p' is not a valid integer value\n"
                  "nrf2401: error: --address-width: '-1' is out of range (0 to 5)\n"},
         // Words that are not words: 1.
-        ExitCase{"ShortWord",
-                 {"decode", "00 20 A1"},
-                 1,
-                 "nrf2401: error: not a configuration word: expected 15 bytes of hex, found 3\n"},
+        ExitCase{
+            "ShortWord",
+            {"decode", "00 20 A1"},
+            1,
+            "nrf2401: error: not a configuration word: expected 15 bytes of hex (or 14 or 18), found 3\n"},
         ExitCase{"NotHexWord",
                  {"decode", "00", "2g"},
                  1,
@@ -1079,16 +1078,16 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "nrf2401: error: Unable to write to {dir}/folder" +
                      nrf::test::SystemReason("is a directory") + "\n"},
-        ExitCase{"HeaderIntoADevice",
-                 {"header", "-o", "/dev/null"},
-                 1,
-                 "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("invalid argument") +
-                     "\n"},
-        ExitCase{"NewIntoADevice",
-                 {"new", "-o", "/dev/null"},
-                 1,
-                 "nrf2401: error: Unable to write to /dev/null" +
-                     nrf::test::SystemReason("invalid argument") + "\n"},
+        ExitCase{
+            "HeaderIntoADevice",
+            {"header", "-o", "/dev/null"},
+            1,
+            "nrf2401: error: /dev/null: Invalid filename" + nrf::test::SystemReason("is a device") + "\n"},
+        ExitCase{
+            "NewIntoADevice",
+            {"new", "-o", "/dev/null"},
+            1,
+            "nrf2401: error: Unable to write to /dev/null" + nrf::test::SystemReason("is a device") + "\n"},
         ExitCase{"HeaderIntoALinkLoop",
                  {"header", "-o", "{dir}/loop.nrf"},
                  1,

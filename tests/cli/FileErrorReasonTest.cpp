@@ -5,6 +5,7 @@
 // boxes keep the bare texts (tests/ui).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <optional>
@@ -49,6 +50,7 @@ TEST_P(FileErrorReason, FollowsACoarseText) {
     nrf::test::WriteBytes(dir / "plain", "x");
     nrf::test::WriteBytes(dir / "old.nrf", "");
     nrf::test::WriteBytes(dir / "old.h", "");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
     std::vector<std::string> args;
     for (const std::string& a : c.args) args.push_back(Expand(a, dir.Path()));
     std::optional<TFaultInjector> injector;
@@ -70,6 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
         TReasonCase{"HeaderOntoAFolder",
                     {"header", "-o", "{dir}"},
                     "nrf2401: error: {dir}: Invalid filename (is a directory)\n"},
+        // A named pipe or a device given as the file: what the node is,
+        // not the "invalid argument" that no system call gave.
+        TReasonCase{"ReadAPipe",
+                    {"word", "{dir}/pipe"},
+                    "nrf2401: error: {dir}/pipe: Invalid filename (is a named pipe)\n"},
+        TReasonCase{"SetAPipe",
+                    {"set", "{dir}/pipe", "--rf-channel", "3"},
+                    "nrf2401: error: {dir}/pipe: Invalid filename (is a named pipe)\n"},
+        TReasonCase{"SaveOntoAPipe",
+                    {"new", "-o", "{dir}/pipe"},
+                    "nrf2401: error: Unable to write to {dir}/pipe (is a named pipe)\n"},
+        TReasonCase{"HeaderOntoAPipe",
+                    {"header", "-o", "{dir}/pipe"},
+                    "nrf2401: error: {dir}/pipe: Invalid filename (is a named pipe)\n"},
+        TReasonCase{"PortableHeaderOntoAPipe",
+                    {"header", "--style", "portable", "-o", "{dir}/pipe"},
+                    "nrf2401: error: {dir}/pipe: Invalid filename (is a named pipe)\n"},
+        TReasonCase{"ReadADevice",
+                    {"check", "/dev/zero"},
+                    "nrf2401: error: /dev/zero: Invalid filename (is a device)\n"},
+        TReasonCase{"SaveOntoADevice",
+                    {"decode", "-o", "/dev/null", "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05"},
+                    "nrf2401: error: Unable to write to /dev/null (is a device)\n"},
         // A missing folder: reading says "File not found" and nothing more.
         TReasonCase{"ReadInAMissingFolder",
                     {"word", "{dir}/none/r.nrf"},

@@ -1,13 +1,17 @@
 # Configures and builds examples/firmware against the nrf2401 just built,
-# found by find_package(Nrf2401) under PREFIX, runs it, compiles the
-# generated header on its own with
+# found by find_package(Nrf2401) under PREFIX, runs it (it prints the bits
+# its pins clocked in), compiles the generated portable header on its own
+# with
+#   cc -std=c99 -Wall -Wextra -Werror -pedantic
+# and the classic header of the same settings with
 #   cc -std=c99 -Wall -Wextra -Werror
 # and checks that a changed .nrf file regenerates the header on the next build.
 #
 # -D NRF2401=<tool> PREFIX=<where the package is> SOURCE_DIR=<examples/firmware>
 #    WORK_DIR=<scratch> CC=<C compiler> GENERATOR=<generator>
 #    SETTINGS=defaults|example
-#    HEADER_COMPILES=ON|OFF   (OFF: the known failure is expected, see below)
+#    HEADER_COMPILES=ON|OFF   (OFF: the classic header's known failure is
+#    expected, see below)
 #    [INSTALL_FROM=<build folder>]: first `cmake --install` the component
 #    nrf2401 of that build into PREFIX; NRF2401 is then the installed tool
 #    [EMULATED=ON]: NRF2401 runs the package's tool through an emulator (the
@@ -56,19 +60,32 @@ if(EMULATED)
 endif()
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${CC}" "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DNRF_CONFIG=${nrf}"
-    "-DFIRMWARE_WARNINGS_AS_ERRORS=${HEADER_COMPILES}" ${tool_arg})
+    -DFIRMWARE_WARNINGS_AS_ERRORS=ON ${tool_arg})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 expect_firmware_prints_word("${nrf}")
 
 set(header "${WORK_DIR}/build/generated/nRF2401.h")
+# The portable header with its routine, on its own, beside the example's pins.
+file(WRITE "${WORK_DIR}/portable.c" "#include \"nRF2401.h\"\nvoid configure(void);\nvoid configure(void) { nrf2401_send_configuration(); }\n")
+execute_process(
+  COMMAND "${CC}" -std=c99 -Wall -Wextra -Werror -pedantic -I "${WORK_DIR}/build/generated" -I "${SOURCE_DIR}"
+          -c "${WORK_DIR}/portable.c" -o "${WORK_DIR}/portable.o"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the generated portable header does not compile cleanly:\n${err}")
+endif()
+
+# The classic header of the same settings, the window's file.
+file(MAKE_DIRECTORY "${WORK_DIR}/classic")
+run("${NRF2401}" header "${nrf}" -o "${WORK_DIR}/classic/nRF2401.h")
 file(WRITE "${WORK_DIR}/check.c" "#include \"nRF2401.h\"\nint main(void) { return (int)sizeof configuration - 15; }\n")
 execute_process(
-  COMMAND "${CC}" -std=c99 -Wall -Wextra -Werror -I "${WORK_DIR}/build/generated"
+  COMMAND "${CC}" -std=c99 -Wall -Wextra -Werror -I "${WORK_DIR}/classic"
           -c "${WORK_DIR}/check.c" -o "${WORK_DIR}/check.o"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(HEADER_COMPILES)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the generated header does not compile cleanly:\n${err}")
+    message(FATAL_ERROR "the classic header does not compile cleanly:\n${err}")
   endif()
 else()
   # Known: with an address width below 5 the header still initialises five
@@ -100,7 +117,7 @@ string(REGEX REPLACE "RF Channel=[0-9]+" "RF Channel=77" text "${text}")
 file(WRITE "${nrf}" "${text}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 file(READ "${header}" generated)
-if(NOT generated MATCHES "#define TX_MODE 154[\r\n]+#define RX_MODE 155[\r\n]")
+if(NOT generated MATCHES "#define NRF2401_TX_MODE 0x9A\n#define NRF2401_RX_MODE 0x9B\n")
   message(FATAL_ERROR "the header was not regenerated:\n${generated}")
 endif()
 expect_firmware_prints_word("${nrf}")

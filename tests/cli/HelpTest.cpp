@@ -48,7 +48,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 const std::vector<std::vector<std::string>> kEveryPage = {
-    {}, {"word"}, {"header"}, {"decode"}, {"check"}, {"set"}, {"new"}, {"completion"}, {"help"},
+    {}, {"word"}, {"header"}, {"decode"}, {"check"}, {"set"}, {"new"}, {"peer"}, {"completion"}, {"help"},
 };
 
 // What CLI11's own help writes, and what the tool's layout does not.

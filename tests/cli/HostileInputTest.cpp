@@ -71,6 +71,25 @@ TEST(DecodeStandardInput, DeclarationWithCommentsAcrossThePieces) {
     EXPECT_EQ(digits.Err, "nrf2401: error: not a configuration word: more than 120 digits on <stdin>\n");
 }
 
+// Inside braces the text is C: the suffixes of its integer constants and
+// the backslashes of its line splices are no foreign characters, wherever
+// the pieces cut them, and a line comment that a backslash continues hides
+// the next line too.
+TEST(DecodeStandardInput, CInitializerAcrossThePieces) {
+    const std::string expected = Nrf2401({"decode", kReadmeHex}).Out;
+    const std::string declaration =
+        "const uint8_t cfg[15] = { 0u, 32U, 0, 0, 0, 0, 0, 231ul, 211L, // was: \\\n 0xFF, 0xFF,\n 194lu, "
+        "1\\\n77, "
+        "160, 163, 0157, 5 };\n";
+    for (const std::size_t blanks : {std::size_t{0}, std::size_t{4060}, std::size_t{4080}}) {
+        const std::string text = std::string(blanks, ' ') + declaration;
+        const auto piped = Nrf2401({"decode", "-"}, text);
+        EXPECT_EQ(piped.Code, 0) << blanks << ": " << piped.Err;
+        EXPECT_EQ(piped.Out, expected) << blanks;
+        EXPECT_EQ(Nrf2401({"decode", text}).Out, expected) << blanks;
+    }
+}
+
 TEST(DecodeCFile, NulByteInAnItemIsShown) {
     TScratch dir;
     WriteFile(dir / "zero.h", "char configuration[] = { 0x00, " + std::string(1, '\0') +

@@ -3,8 +3,10 @@
 # that radio1.h, included by two programs, is generated once; that the
 # headers name their .nrf files without a path; that a touched but unchanged
 # .nrf file rewrites nothing and recompiles nothing; that a changed one
-# regenerates its header and source file. Then a C++-only project takes the
-# SOURCE file.
+# regenerates its header and source file; that a deleted one is made again.
+# Then a C++-only project takes the SOURCE file, and the project builds for
+# the ATmega328P with its toolchain file, the words in flash (PROGMEM) and
+# read with lpm.
 # -D NRF2401=<tool> PREFIX=<where the package is> SOURCE_DIR=<examples/two-radios>
 #    WORK_DIR=<scratch> CC=<C compiler> CXX=<C++ compiler> GENERATOR=<generator>
 
@@ -76,6 +78,13 @@ if(NOT header_before STREQUAL header_after OR NOT object_before STREQUAL object_
   message(FATAL_ERROR "a touched radio1.nrf rewrote the header or recompiled main.c:\n${out}")
 endif()
 
+# Deleted: made again, under every generator.
+file(REMOVE "${build}/generated/radio1.h" "${build}/generated/radio2.c")
+run("${CMAKE_COMMAND}" --build "${build}")
+if(NOT EXISTS "${build}/generated/radio1.h" OR NOT EXISTS "${build}/generated/radio2.c")
+  message(FATAL_ERROR "a deleted generated file was not made again:\n${out}")
+endif()
+
 # Changed: regenerated.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
 file(READ "${WORK_DIR}/radio2.nrf" text)
@@ -111,4 +120,27 @@ endif()
 file(READ "${WORK_DIR}/cxx-build/gen/radio.h" header)
 if(NOT header MATCHES "#define NRF2401_STORAGE __attribute__\\(\\(used\\)\\)\n")
   message(FATAL_ERROR "STORAGE did not reach the header:\n${header}")
+endif()
+
+# The same project for the ATmega328P with its toolchain file: the words go
+# to flash (STORAGE PROGMEM), and the program reads them with lpm.
+find_program(avr_gcc avr-gcc)
+find_program(avr_objdump avr-objdump)
+if(NOT avr_gcc OR NOT avr_objdump)
+  message(FATAL_ERROR "avr-gcc or avr-objdump not found (scripts/test.sh installs NRF_FIRMWARE_PACKAGES)")
+endif()
+run("${CMAKE_COMMAND}" -S "${WORK_DIR}/project" -B "${WORK_DIR}/avr" -G "${GENERATOR}"
+    "-DCMAKE_TOOLCHAIN_FILE=${WORK_DIR}/project/avr-atmega328p.cmake" "-DCMAKE_PREFIX_PATH=${PREFIX}"
+    "-DNRF_CONFIG_1=${WORK_DIR}/radio1.nrf" "-DNRF_CONFIG_2=${WORK_DIR}/radio2.nrf")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/avr")
+file(READ "${WORK_DIR}/avr/generated/radio2.h" header)
+if(NOT header MATCHES "#define RADIO2_STORAGE PROGMEM\n" OR NOT header MATCHES "#include <avr/pgmspace.h>\n")
+  message(FATAL_ERROR "the AVR build's radio2.h does not place its word with PROGMEM:\n${header}")
+endif()
+run("${avr_objdump}" -d "${WORK_DIR}/avr/two_radios")
+string(REGEX MATCH "<radios_configure>:.*" routine "${out}")
+string(FIND "${routine}" "\n\n" end)
+string(SUBSTRING "${routine}" 0 ${end} routine)
+if(NOT routine MATCHES "\tlpm")
+  message(FATAL_ERROR "radios_configure reads no flash (no lpm):\n${routine}")
 endif()

@@ -6,8 +6,9 @@
 #   arm    arm-none-eabi-gcc -mcpu=cortex-m0
 # For each: the header in one program; the --source pair included from two
 # C files and linked; two prefixed headers in one program; the storage macro
-# defined by the firmware and given with --storage; --no-buffers; the
-# clocking routine (--driver) with the board's pins; all of it also for a
+# defined by the firmware and given with --storage (PROGMEM read back by the
+# header's own pgm_read_byte); --no-buffers; the clocking routine (--driver)
+# with the board's pins, and with the read macro defined in the pin header; all of it also for a
 # header without address arrays or buffers (width and payloads 0).
 # And:
 #   avr_ram    avr-size and avr-nm: with PROGMEM and --no-buffers the word
@@ -56,6 +57,7 @@ pins() {
         cat <<PINS
 #include <8051.h>
 void board_delay_us(unsigned char us);
+#define ${p}_CE_LOW() (P1_3 = 0)
 #define ${p}_CS_HIGH() (P1_0 = 1)
 #define ${p}_CS_LOW() (P1_0 = 0)
 #define ${p}_CLK1_HIGH() (P1_1 = 1)
@@ -63,6 +65,7 @@ void board_delay_us(unsigned char us);
 #define ${p}_DATA_HIGH() (P1_2 = 1)
 #define ${p}_DATA_LOW() (P1_2 = 0)
 #define ${p}_DATA_OUTPUT() (P1_2 = 0)
+#define ${p}_DATA_INPUT() (P1_2 = 1)
 #define ${p}_DELAY_US(us) board_delay_us(us)
 PINS
         ;;
@@ -70,6 +73,7 @@ PINS
         cat <<PINS
 #include <avr/io.h>
 #include <util/delay.h>
+#define ${p}_CE_LOW() (PORTB &= (uint8_t)~(1u << PB3))
 #define ${p}_CS_HIGH() (PORTB |= (uint8_t)(1u << PB0))
 #define ${p}_CS_LOW() (PORTB &= (uint8_t)~(1u << PB0))
 #define ${p}_CLK1_HIGH() (PORTB |= (uint8_t)(1u << PB1))
@@ -77,6 +81,7 @@ PINS
 #define ${p}_DATA_HIGH() (PORTB |= (uint8_t)(1u << PB2))
 #define ${p}_DATA_LOW() (PORTB &= (uint8_t)~(1u << PB2))
 #define ${p}_DATA_OUTPUT() (DDRB |= (uint8_t)(1u << PB2))
+#define ${p}_DATA_INPUT() (DDRB &= (uint8_t)~(1u << PB2))
 #define ${p}_DELAY_US(us) _delay_us(us)
 PINS
         ;;
@@ -85,7 +90,9 @@ PINS
 #define BOARD_SET (*(volatile uint32_t *)0x50000508u)
 #define BOARD_CLEAR (*(volatile uint32_t *)0x5000050Cu)
 #define BOARD_DIR (*(volatile uint32_t *)0x50000518u)
+#define BOARD_INPUT (*(volatile uint32_t *)0x5000051Cu)
 void board_delay_us(unsigned us);
+#define ${p}_CE_LOW() (BOARD_CLEAR = 8u)
 #define ${p}_CS_HIGH() (BOARD_SET = 1u)
 #define ${p}_CS_LOW() (BOARD_CLEAR = 1u)
 #define ${p}_CLK1_HIGH() (BOARD_SET = 2u)
@@ -93,6 +100,7 @@ void board_delay_us(unsigned us);
 #define ${p}_DATA_HIGH() (BOARD_SET = 4u)
 #define ${p}_DATA_LOW() (BOARD_CLEAR = 4u)
 #define ${p}_DATA_OUTPUT() (BOARD_DIR = 4u)
+#define ${p}_DATA_INPUT() (BOARD_INPUT = 4u)
 #define ${p}_DELAY_US(us) board_delay_us(us)
 PINS
         ;;
@@ -171,9 +179,9 @@ esac
 
 if [ "$leg" = pins_error ]; then
     "$tool" header --style portable --driver --rf-channel 3 -o nRF2401.h
-    for macro in CS_HIGH CS_LOW CLK1_HIGH CLK1_LOW DATA_HIGH DATA_LOW DATA_OUTPUT DELAY_US; do
+    for macro in CE_LOW CS_HIGH CS_LOW CLK1_HIGH CLK1_LOW DATA_HIGH DATA_LOW DATA_OUTPUT DATA_INPUT DELAY_US; do
         {
-            for other in CS_HIGH CS_LOW CLK1_HIGH CLK1_LOW DATA_HIGH DATA_LOW DATA_OUTPUT; do
+            for other in CE_LOW CS_HIGH CS_LOW CLK1_HIGH CLK1_LOW DATA_HIGH DATA_LOW DATA_OUTPUT DATA_INPUT; do
                 [ "$other" = "$macro" ] || printf '#define NRF2401_%s() ((void)0)\n' "$other"
             done
             [ "$macro" = DELAY_US ] || printf '#define NRF2401_DELAY_US(us) ((void)(us))\n'
@@ -244,12 +252,22 @@ for settings in full empty; do
     compile two two.c radio1.c || fail "$settings: two prefixed headers in one program"
     write_main radio3.h RADIO3 radio3_ plain
     sed -i 's/^    return 0;/    radio3_send_configuration();\n    return 0;/' radio3_main.c
-    if [ "$leg" = avr ]; then
-        # PROGMEM needs its header, and arrays in flash are read with pgm_read_byte.
-        printf '#include <avr/pgmspace.h>\n#define RADIO3_READ_BYTE(address) pgm_read_byte(address)\n' |
-            cat - radio3_main.c >main.tmp && mv main.tmp radio3_main.c
-    fi
+    # With --storage PROGMEM the header brings <avr/pgmspace.h> and reads
+    # with pgm_read_byte: the firmware defines nothing before it.
     compile storage radio3_main.c || fail "$settings: --storage and the header's own clocking routine"
+    # shellcheck disable=SC2086
+    "$tool" header --style portable --prefix radio4 $opts --driver --storage "$(placement X | sed -n 's/^#define X_STORAGE //p')" \
+        -o radio4.h --source radio4.c
+    # The read macro defined in the pin header wins over the header's default,
+    # without a "redefined" warning.
+    { pins RADIO4; printf '#define RADIO4_READ_BYTE(address) (radio4_reads++, RADIO4_DEFAULT_READ(address))\nextern volatile uint8_t radio4_reads;\n'; } >radio4_pins.h
+    case $leg in
+    avr) printf '#include <avr/pgmspace.h>\n#define RADIO4_DEFAULT_READ(address) pgm_read_byte(address)\n' ;;
+    *) printf '#define RADIO4_DEFAULT_READ(address) (*(address))\n' ;;
+    esac | cat - radio4_pins.h >pins.tmp && mv pins.tmp radio4_pins.h
+    write_main radio4.h RADIO4 radio4_ plain
+    sed -i 's/^volatile uint8_t sink;/volatile uint8_t sink;\nvolatile uint8_t radio4_reads;/; s/^    return 0;/    radio4_send_configuration();\n    return 0;/' radio4_main.c
+    compile pins_read radio4_main.c radio4.c || fail "$settings: the read macro defined in the pin header, with --source"
     cd ..
 done
 

@@ -6,7 +6,7 @@ usage: json_schema_test.py NRF2401 SCHEMA_DIR
 - Each schema file is what "nrf2401 schema NAME" prints, so the documents
   follow the settings table.
 - Each is a valid draft-07 schema.
-- Real outputs of word, decode and check --format json, for many settings,
+- Real outputs of word, decode, check, peer and capture --format json, for many settings,
   words and findings, validate against them.
 - Outputs typed the old way, or with a member missing or added, do not: the
   schemas are strict enough to catch drift.
@@ -65,6 +65,7 @@ word = schema("word")
 decode = schema("decode")
 check = schema("check")
 capture = schema("capture")
+peer = schema("peer")
 
 FULL = ["--ch1-payload", "4", "--ch1-address", "123456789A", "--ch2-payload", "0", "--ch2-address",
         "a1B2c3D4e5", "--address-width", "5", "--rf-channel", "100", "--mode", "direct", "--two-channel",
@@ -188,6 +189,25 @@ with tempfile.TemporaryDirectory() as folder:
             failures.append(f"check of hostile bytes: {finding!r}, not value {want_value!r} in {want_file!r}")
         elif want_value not in finding[0]["message"]:
             failures.append(f"check of hostile bytes: message {finding[0]['message']!r}")
+
+# ---- peer: each chip and role, warnings; a refusal writes no JSON
+README = "00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05"
+for word in (README, "00 20 00 00 00 00 00 AA D3 C2 B1 A0 A1 6D 04", "08 20 C2 C2 C2 C2 C1 E7 D3 C2 B1 A0 A3 CF 05",
+             "00 21 00 00 00 00 00 E7 D3 C2 B1 A0 43 2F FF"):
+    for chip in ("nrf24l01p", "nrf24l01", "nrf52832", "nrf52840"):
+        for more in ([], ["--role", "rx"], ["--channel", "2"]):
+            code, out, err = run("peer", *word.split(), "--chip", chip, "--format", "json", *more)
+            if code == 1 and out == "":
+                continue  # refused: nothing written
+            valid(peer, f"peer {word} --chip {chip} {more}", out)
+code, out, err = run("peer", README, "--chip", "nrf52840", "--format", "json")
+instance = json.loads(out)
+rejected(peer, "a register without its value",
+         {**instance, "registers": [{k: v for k, v in instance["registers"][0].items() if k != "value"}]})
+rejected(peer, "a chip peer does not know", {**instance, "chip": "nrf51822"})
+rejected(peer, "an unmatched item of another severity",
+         {**instance, "unmatched": [{"severity": "note", "field": "RF_PWR", "reason": "r", "fact": "f"}]})
+rejected(peer, "no packet", {**instance, "packet": None})
 
 if failures:
     print("\n".join("FAIL: " + f for f in failures))

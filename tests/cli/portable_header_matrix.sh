@@ -1,8 +1,9 @@
 #!/bin/sh
 # The portable header as firmware compiles it: with -Wall -Wextra -Werror
 # -pedantic under gcc and g++ (C99, C11, C++11, C++17) and clang and clang++
-# (the same standards), each of
-#   - the header alone (a file that includes nothing else),
+# (the same standards; C++ with -Wold-style-cast too), each of
+#   - the header alone (a file that includes nothing else), and with its
+#     clocking routine (--driver),
 #   - the header included twice,
 #   - two prefixed headers in one program,
 #   - the --source pair, the header included from two C files and linked,
@@ -39,8 +40,11 @@ write_main() {
         line 'int main(void)'
         line '{'
         line '    unsigned i;'
+        line "    if (${prefix:+$(echo "$prefix" | tr a-z A-Z)_}LAST_BYTE(3u, ${prefix:+$(echo "$prefix" | tr a-z A-Z)_}RECEIVE) != 7u) {"
+        line '        return 1;'
+        line '    }'
         line "    for (i = 0; i < ${prefix:+$(echo "$prefix" | tr a-z A-Z)_}CONFIGURATION_SIZE; ++i) {"
-        line "        printf(i == 0 ? \"%02X\" : \" %02X\", (unsigned)${prefix:+${prefix}_}configuration[i]);"
+        line "        printf(i == 0 ? \"%02X\" : \" %02X\", 0u + ${prefix:+${prefix}_}configuration[i]);"
         line '    }'
         line '    printf("\n");'
         line '    return 0;'
@@ -55,11 +59,12 @@ fail() {
 }
 
 # compile LANG STD COMPILER OUTPUT SOURCES...: -x for the C++ compilers, so
-# that .c files are taken as C++ without a driver warning.
+# that .c files are taken as C++ without a driver warning, and
+# -Wold-style-cast, since the header's macros are for C++ too.
 compile() {
     lang=$1 std=$2 cc=$3 out=$4
     shift 4
-    if [ "$lang" = c++ ]; then set -- -x c++ "$@"; fi
+    if [ "$lang" = c++ ]; then set -- -Wold-style-cast -x c++ "$@"; fi
     # shellcheck disable=SC2086
     "$cc" -std="$std" -Wall -Wextra -Werror -pedantic -I. -o "$out" "$@"
 }
@@ -77,7 +82,19 @@ for settings in full empty; do
     # shellcheck disable=SC2086
     "$tool" header --style portable $opts -o "$dir/shared.h" --source "$dir/shared.c"
     # shellcheck disable=SC2086
+    "$tool" header --style portable --prefix drv $opts --driver -o "$dir/drv.h"
+    # shellcheck disable=SC2086
     word=$("$tool" word $opts)
+    {
+        printf 'void board_pin(int pin, int level);\nvoid board_delay(unsigned us);\n'
+        n=0
+        for pin in CE_LOW CS_HIGH CS_LOW CLK1_HIGH CLK1_LOW DATA_HIGH DATA_LOW DATA_OUTPUT DATA_INPUT; do
+            printf '#define DRV_%s() board_pin(%s, %s)\n' "$pin" "$n" "$(case $pin in *LOW | *INPUT) echo 0 ;; *) echo 1 ;; esac)"
+            n=$((n + 1))
+        done
+        printf '#define DRV_DELAY_US(us) board_delay(us)\n'
+    } >"$dir/drv_pins.h"
+    printf '#include "drv.h"\n' >"$dir/driver.c"
 
     printf '#include "nRF2401.h"\n' >"$dir/alone.c"
     write_main "$dir/twice.c" nrf2401 nRF2401.h nRF2401.h
@@ -93,6 +110,7 @@ for settings in full empty; do
         lang=$1 std=$2 cc=$3
         tag="$settings $(basename "$cc") -std=$std"
         (cd "$dir" && compile "$lang" "$std" "$cc" alone.o -c alone.c) || fail "$tag: the header alone"
+        (cd "$dir" && compile "$lang" "$std" "$cc" driver.o -c driver.c) || fail "$tag: the header with its routine"
         if (cd "$dir" && compile "$lang" "$std" "$cc" twice twice.c); then
             [ "$("$dir/twice")" = "$word" ] || fail "$tag: included twice prints $("$dir/twice"), not $word"
         else
@@ -109,6 +127,26 @@ for settings in full empty; do
             fail "$tag: the --source pair linked from two C files"
         fi
     done
+done
+
+# File names with invisible characters (U+202E, U+2066, U+200B, U+FEFF,
+# U+061C) in the comments of the --source pair: escaped, so that no compiler
+# warns (gcc: -Wbidi-chars). And a storage attribute in every declaration.
+mkdir -p names
+for c in '\342\200\256' '\342\201\246' '\342\200\213' '\357\273\277' '\330\234'; do
+    # shellcheck disable=SC2059 # the octal escapes are the format's
+    name=$(printf "r${c}x")
+    "$tool" new -o "names/$name.nrf"
+    (cd names && "$tool" header --style portable "$name.nrf" --source "$name.c" -o names.h) ||
+        fail "names: header from $name.nrf"
+    (cd names && compile c c11 "$gcc" names.o -Wbidi-chars=any -c "$name.c") ||
+        fail "names: gcc on the pair from $name.nrf"
+    (cd names && compile c c11 "$clang" names.o -c "$name.c") || fail "names: clang on the pair from $name.nrf"
+done
+"$tool" header --style portable --storage '__attribute__((aligned(4), used))' -o names/storage.h
+printf '#include "storage.h"\n' >names/storage.c
+for cc in "$gcc" "$clang"; do
+    (cd names && compile c c11 "$cc" storage.o -c storage.c) || fail "names: $(basename "$cc") on --storage"
 done
 
 # Both settings are what they claim: the empty one declares no array of size 0.

@@ -240,16 +240,16 @@ TEST(WriteFileAtomically, RefusesPathsThatAreNoFileToWrite) {
     nrf::test::WriteBytes(dir / "plain", "x");
     const struct {
         std::string path;
-        int err;
-    } table[] = {{dir / "folder", EISDIR},
-                 {dir / "folder/", EISDIR},
-                 {dir / "pipe", EINVAL},
-                 {dir / "missing/f.nrf", ENOENT},
-                 {dir / "plain/f.nrf", ENOTDIR},
-                 {"", ENOENT},
-                 {dir / std::string(300, 'n'), ENAMETOOLONG}};
-    for (const auto& row : table)
-        EXPECT_EQ(WriteFileAtomically(row.path, "data"), nrf::ErrnoError(row.err)) << row.path;
+        std::error_code err;
+    } table[] = {{dir / "folder", nrf::ErrnoError(EISDIR)},
+                 {dir / "folder/", nrf::ErrnoError(EISDIR)},
+                 {dir / "pipe", nrf::FileKindError(nrf::TFileKind::NamedPipe)},
+                 {"/dev/null", nrf::FileKindError(nrf::TFileKind::Device)},
+                 {dir / "missing/f.nrf", nrf::ErrnoError(ENOENT)},
+                 {dir / "plain/f.nrf", nrf::ErrnoError(ENOTDIR)},
+                 {"", nrf::ErrnoError(ENOENT)},
+                 {dir / std::string(300, 'n'), nrf::ErrnoError(ENAMETOOLONG)}};
+    for (const auto& row : table) EXPECT_EQ(WriteFileAtomically(row.path, "data"), row.err) << row.path;
     EXPECT_EQ(dir.Entries(), (Names{"folder", "pipe", "plain"}));
     EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
 }
@@ -459,15 +459,16 @@ TEST(ReadWholeFile, FailuresLeaveTheOutputAlone) {
     nrf::test::WriteBytes(dir / "plain", "x");
     const struct {
         std::string path;
-        int err;
-    } table[] = {{dir / "missing", ENOENT},
-                 {dir / "folder", EISDIR},
-                 {dir / "pipe", EINVAL},
-                 {dir / "plain/x", ENOTDIR},
-                 {"", ENOENT}};
+        std::error_code err;
+    } table[] = {{dir / "missing", nrf::ErrnoError(ENOENT)},
+                 {dir / "folder", nrf::ErrnoError(EISDIR)},
+                 {dir / "pipe", nrf::FileKindError(nrf::TFileKind::NamedPipe)},
+                 {"/dev/zero", nrf::FileKindError(nrf::TFileKind::Device)},
+                 {dir / "plain/x", nrf::ErrnoError(ENOTDIR)},
+                 {"", nrf::ErrnoError(ENOENT)}};
     for (const auto& row : table) {
         std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), nrf::ErrnoError(row.err)) << row.path;
+        EXPECT_EQ(ReadWholeFile(row.path, got, kLimit), row.err) << row.path;
         EXPECT_EQ(got, "previous");
     }
 }

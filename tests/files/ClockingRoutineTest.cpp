@@ -29,6 +29,10 @@ class TChipModel {
 public:
     void Pin(chip_pin pin, bool high) {
         switch (pin) {
+            case CHIP_PIN_CE:
+                if (cs_ && high != ce_) Fault("CE changed while CS is high");
+                ce_ = high;
+                break;
             case CHIP_PIN_CS:
                 high ? CsRises() : CsFalls();
                 break;
@@ -43,8 +47,9 @@ public:
                 break;
             case CHIP_PIN_DATA_OUTPUT:
                 // In receive mode the chip drives DATA until CS is high.
-                if (!cs_) Fault("DATA made an output while CS is low");
-                dataOutput_ = true;
+                if (high && !cs_) Fault("DATA made an output while CS is low");
+                if (!high && cs_) Fault("DATA made an input while CS is high");
+                dataOutput_ = high;
                 break;
         }
     }
@@ -53,6 +58,10 @@ public:
     const TWordBytes& Held() const { return held_; }
     const std::vector<std::string>& Faults() const { return faults_; }
     std::size_t LastClocked() const { return lastClocked_; }
+    // Standby: CE low, CS low, and DATA left to the chip.
+    bool InStandby() const { return !ce_ && !cs_ && !dataOutput_; }
+    // The firmware raises CE to go active again.
+    void RaiseCe() { ce_ = true; }
     void Hold(const TWordBytes& bytes) { held_ = bytes; }
 
 private:
@@ -68,12 +77,14 @@ private:
 
     void CsRises() {
         if (clock_) Fault("CS raised while CLK1 is high");
+        if (ce_) Fault("CS raised while CE is high (not configuration mode)");
         cs_ = true;
         csRose_ = now_;
         bits_.clear();
     }
     void ClockRises() {
         if (!cs_) Fault("CLK1 rises while CS is low");
+        if (ce_) Fault("CLK1 rises while CE is high");
         if (now_ - csRose_ < kCsSetup) Fault("CLK1 rises too soon after CS");
         if (!dataOutput_) Fault("CLK1 rises before DATA is driven");
         if (now_ - dataChanged_ < kDataSetup) Fault("DATA not stable before the rising edge");
@@ -103,7 +114,7 @@ private:
         lastClocked_ = bits_.size();
     }
 
-    bool cs_ = false, clock_ = false, data_ = false, dataOutput_ = false;
+    bool ce_ = true, cs_ = false, clock_ = false, data_ = false, dataOutput_ = false;
     long now_ = 0, csRose_ = 0, dataChanged_ = -1000, rose_ = 0, fell_ = 0;
     std::vector<bool> bits_;
     std::size_t lastClocked_ = 0;
@@ -181,7 +192,32 @@ TEST_F(ClockingRoutine, ChipHoldsTheWordForRandomSettings) {
         ASSERT_EQ(decoded.RFChannel, std::to_string(channel));
         ASSERT_EQ(decoded.RX, rx);
         ASSERT_EQ(chip.Faults(), std::vector<std::string>{}) << "settings " << n;
+        ASSERT_TRUE(chip.InStandby()) << "settings " << n;
     }
+}
+
+// The hop from an active receiver: CE high, as the firmware left it. The
+// routine lowers CE before CS rises, and the chip takes the channel; a
+// channel the chip lacks clocks nothing.
+TEST_F(ClockingRoutine, HopsFromAnActiveReceiver) {
+    chip_send_configuration();
+    const TWordBytes word = {CHIP_CONFIGURATION_INIT};
+    for (unsigned channel : {0u, 77u, 124u}) {
+        chip.RaiseCe();
+        EXPECT_EQ(chip_hop(channel, CHIP_RECEIVE), 0);
+        TWordBytes expected = word;
+        expected[14] = static_cast<std::uint8_t>(channel << 1 | 1u);
+        EXPECT_EQ(chip.Held(), expected) << "channel " << channel;
+        EXPECT_EQ(chip.LastClocked(), 8u);
+        EXPECT_TRUE(chip.InStandby());
+    }
+    const TWordBytes before = chip.Held();
+    for (unsigned channel : {125u, 127u, 130u, 255u, 70000u}) {
+        chip.RaiseCe();
+        EXPECT_NE(chip_hop(channel, CHIP_TRANSMIT), 0) << "channel " << channel;
+        EXPECT_EQ(chip.Held(), before) << "channel " << channel;
+    }
+    EXPECT_EQ(chip.Faults(), std::vector<std::string>{});
 }
 
 // The modes' bytes are the last byte of each direction.
@@ -195,6 +231,7 @@ TEST_F(ClockingRoutine, ModeBytesAreTheLastByte) {
 // The model finds what it is there to find.
 TEST(ChipModel, FindsClocksOutOfOrder) {
     TChipModel model;
+    model.Pin(CHIP_PIN_CE, false);
     model.Pin(CHIP_PIN_CLK1, true);  // no CS
     model.Pin(CHIP_PIN_CLK1, false);
     model.Pin(CHIP_PIN_CS, true);
@@ -204,6 +241,11 @@ TEST(ChipModel, FindsClocksOutOfOrder) {
     model.Pin(CHIP_PIN_CLK1, true);   // DATA changed just now
     model.Pin(CHIP_PIN_DATA, false);  // while CLK1 is high
     model.Pin(CHIP_PIN_CS, false);    // CLK1 still high, no hold
+    model.Delay(1);
+    model.Pin(CHIP_PIN_CLK1, false);
+    model.Pin(CHIP_PIN_CE, true);
+    model.Pin(CHIP_PIN_CS, true);            // CE high: no configuration mode
+    model.Pin(CHIP_PIN_DATA_OUTPUT, false);  // while CS is high
     EXPECT_EQ(model.Faults(), (std::vector<std::string>{
                                   "CLK1 rises while CS is low at 0 us",
                                   "CLK1 rises too soon after CS at 0 us",
@@ -213,6 +255,8 @@ TEST(ChipModel, FindsClocksOutOfOrder) {
                                   "DATA changed while CLK1 is high at 10 us",
                                   "CS lowered while CLK1 is high at 10 us",
                                   "CS lowered too soon after the last clock at 10 us",
+                                  "CS raised while CE is high (not configuration mode) at 11 us",
+                                  "DATA made an input while CS is high at 11 us",
                               }));
 }
 

@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "extern char configuration[15];\n"
                    "char configuration[15] = {\n" +
                        kItems + "\n};\n"},
+        // As a compiler reads it: line splices, even inside a number or
+        // after a line comment, and digraphs.
+        AcceptCase{"LineSplices",
+                   "char configura\\\ntion[] = { 0x00, 0x2\\\r\n0, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
+                   "0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 }; // char configuration[] = \\\n { 1 };\n"},
+        AcceptCase{"Digraphs", "char configuration<:15:> = <% " + kItems + " %>;\n%:define X { 1 }\n"},
         AcceptCase{"CrLfLines", "char configuration[] =\r\n{\r\n\r\n " + kItems + "\r\n\r\n};"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -144,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                 return text;
             }(),
             "radio.h: declares configuration but does not define it; decode the source file that does"},
+        RejectCase{
+            "Trigraph", "const char x = 1;\nchar configuration[] = ?\?< " + kItems + " ?\?>;",
+            "radio.h: the trigraph '?\?<' on line 2 is not read, as compilers differ on it; write '{'"},
         RejectCase{"Unclosed", "char configuration[] = { 0x00, 0x20",
                    "radio.h: configuration has no closing '}'"},
         RejectCase{

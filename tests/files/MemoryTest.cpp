@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
+#include "files/HeaderWord.h"
 
 namespace {
 
@@ -75,6 +76,41 @@ TEST(Memory, LoadAndSaveTakeAFewTimesTheFileSize) {
         std::cout << "[ memory   ] " << c.name << ": load " << load << " bytes, save " << save
                   << " bytes for " << c.text.size() << "\n";
     }
+}
+
+// An ordinary C source of nearly the cap: functions, comments, directives
+// and other arrays, then the configuration array, as a firmware file that
+// decode reads holds them.
+std::string OrdinaryCFile() {
+    const std::string chunk =
+        "/* Clock one byte out on the radio's data line, most significant bit first. */\n"
+        "static void send_byte(uint8_t value)\n{\n"
+        "    for (int8_t bit = 7; bit >= 0; --bit) {\n"
+        "        RADIO_DATA = (value >> bit) & 1u;  // data before the clock edge\n"
+        "        RADIO_CLK1 = 1;\n        RADIO_CLK1 = 0;\n    }\n}\n"
+        "#define RADIO_PINS(x) ((x) << 2)\n"
+        "static const uint8_t masks[8] = { 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80 };\n"
+        "static const char greeting[] = \"configuration[] = { 1 }\";\n\n";
+    const std::string tail =
+        "const uint8_t configuration[15] = { 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, "
+        "0x78, "
+        "0x9A, 0xA3, 0x91, 0xC8 };\n";
+    std::string text;
+    while (text.size() + chunk.size() + tail.size() <= kCap) text += chunk;
+    return text + tail;
+}
+
+// Taking the configuration array out of a C file costs the file's bytes and
+// little more: the tokens are looked at one at a time, never kept in a list.
+TEST(Memory, DecodeOfACFileTakesAtMostTwiceItsSize) {
+    TTempDir dir;
+    const std::string text = OrdinaryCFile();
+    WriteBytes(dir / "radio.c", text);
+    nrf::TWordBytes bytes{};
+    const std::size_t peak = PeakOf([&] { bytes = nrf::ReadConfigurationArray(dir / "radio.c"); });
+    EXPECT_EQ(bytes[2], 0xA1);
+    EXPECT_LE(static_cast<double>(peak), 2.0 * static_cast<double>(text.size())) << peak << " bytes";
+    std::cout << "[ memory   ] decode of " << text.size() << " bytes of C: " << peak << " bytes\n";
 }
 
 // Out of memory while loading: the message names the file, the settings

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DescriptionDump.h"
 #include "form/FormDescription.h"
+#include "word/SettingTable.h"
 
 using namespace nrf::form;
 
@@ -154,6 +157,131 @@ TEST(FormDescription, ToolTipsTakeTheirBitsFromTheSettingsTable) {
               std::string::npos);
     EXPECT_NE(FindControl("OutputPower0dBm")->ToolTip.find("bits 9 and 8 (RF_PWR)"), std::string::npos);
     EXPECT_NE(FindControl("CRCOnOff")->ToolTip.find("bit 16 (CRC_EN)"), std::string::npos);
+}
+
+// Every command there is: a switch without default, so that a new command
+// is a compile error here (-Wswitch) until it is listed.
+std::vector<TCommand> AllCommands() {
+    std::vector<TCommand> all;
+    for (int i = 0; i < 256; ++i) {
+        const auto command = static_cast<TCommand>(i);
+        switch (command) {
+            case TCommand::None:
+                break;
+            case TCommand::GenerateCode:
+            case TCommand::IncludeFile:
+            case TCommand::New:
+            case TCommand::Save:
+            case TCommand::Open:
+            case TCommand::Exit:
+            case TCommand::Website:
+                all.push_back(command);
+                break;
+        }
+    }
+    return all;
+}
+
+TEST(FormDescriptionRules, EveryRadioButtonsValueIsAChoiceOfItsSetting) {
+    for (const TControlRow& row : MainForm().Controls) {
+        if (row.Kind != TControlKind::RadioButton) continue;
+        SCOPED_TRACE(row.Id);
+        ASSERT_EQ(row.Binding.Kind, TBindingKind::Choice);
+        int matches = 0;
+        for (const nrf::TChoice& choice : nrf::Setting(row.Binding.Setting).Choices)
+            matches += choice.Value == row.Binding.Value;
+        EXPECT_EQ(matches, 1);
+    }
+}
+
+TEST(FormDescriptionRules, EveryChoiceOfASettingShownByRadioButtonsHasExactlyOne) {
+    for (const nrf::TSettingRow& setting : nrf::kSettingTable) {
+        std::vector<const TControlRow*> radios;
+        for (const TControlRow& row : MainForm().Controls)
+            if (row.Kind == TControlKind::RadioButton && row.Binding.Setting == setting.Id)
+                radios.push_back(&row);
+        if (radios.empty()) continue;
+        SCOPED_TRACE(std::string(setting.Name));
+        for (const nrf::TChoice& choice : setting.Choices) {
+            int count = 0;
+            for (const TControlRow* radio : radios) count += radio->Binding.Value == choice.Value;
+            EXPECT_EQ(count, 1) << "choice " << choice.Value;
+        }
+        // One radio group: the same group box holds them all.
+        for (const TControlRow* radio : radios) EXPECT_EQ(radio->Parent, radios.front()->Parent);
+    }
+}
+
+TEST(FormDescriptionRules, AccessKeysAreUniqueWithinAGroupAndAMenu) {
+    std::map<std::string, std::set<char>> keys;
+    for (const TControlRow& row : MainForm().Controls) {
+        const char key = AccessKey(row.Caption);
+        if (key != 0) {
+            EXPECT_TRUE(keys[row.Parent].insert(key).second) << row.Id << " repeats " << key;
+        }
+    }
+    for (const TMenuRow& row : MainForm().Menu) {
+        const char key = AccessKey(row.Caption);
+        if (key != 0) {
+            EXPECT_TRUE(keys["menu " + row.Parent].insert(key).second) << row.Id << " repeats " << key;
+        }
+    }
+}
+
+TEST(FormDescriptionRules, EveryCommandHasAMenuItemOrAButton) {
+    for (const TCommand command : AllCommands()) {
+        int places = 0;
+        for (const TMenuRow& row : MainForm().Menu) places += row.Command == command;
+        for (const TControlRow& row : MainForm().Controls)
+            places += row.Kind == TControlKind::Button && row.Command == command;
+        EXPECT_GE(places, 1) << "command " << static_cast<int>(command);
+    }
+}
+
+TEST(FormDescriptionRules, TheDefaultButtonIsAButtonWithACommand) {
+    const TControlRow* button = FindControl(MainForm().DefaultButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Kind, TControlKind::Button);
+    EXPECT_NE(button->Command, TCommand::None);
+}
+
+TEST(AccessKey, IsTheLetterAfterASingleAmpersand) {
+    EXPECT_EQ(AccessKey("&Generate code"), 'G');
+    EXPECT_EQ(AccessKey("E&xit"), 'X');
+    EXPECT_EQ(AccessKey("Address Width && Channel"), 0);
+    EXPECT_EQ(AccessKey("Generate C include file ..."), 0);
+    EXPECT_EQ(AccessKey("&&Both &and"), 'A');
+}
+
+TEST(AccessKey, AndShortcutsRunTheirCommands) {
+    EXPECT_EQ(AccessKeyCommand(MainForm(), 'G'), TCommand::GenerateCode);
+    EXPECT_EQ(AccessKeyCommand(MainForm(), 'Q'), TCommand::None);
+    EXPECT_EQ(AccessKeyCommand(MainForm(), 0), TCommand::None);
+    EXPECT_EQ(ShortcutCommand(MainForm(), "Ctrl+N"), TCommand::New);
+    EXPECT_EQ(ShortcutCommand(MainForm(), "Ctrl+S"), TCommand::Save);
+    EXPECT_EQ(ShortcutCommand(MainForm(), "Ctrl+O"), TCommand::Open);
+    EXPECT_EQ(ShortcutCommand(MainForm(), "Ctrl+Q"), TCommand::None);
+    EXPECT_EQ(ShortcutCommand(MainForm(), ""), TCommand::None);
+}
+
+// Every control once; a group box's own controls right after it; the
+// controls Tab never visits after their parent's others.
+TEST(FormDescription, CreationOrderHoldsEveryControlOnce) {
+    const std::vector<const TControlRow*> order = CreationOrder(MainForm());
+    EXPECT_EQ(order.size(), MainForm().Controls.size());
+    std::set<const TControlRow*> seen(order.begin(), order.end());
+    EXPECT_EQ(seen.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->Parent == "ClientArea") continue;
+        bool afterParent = false;
+        for (std::size_t j = 0; j < i; ++j) afterParent = afterParent || order[j]->Id == order[i]->Parent;
+        EXPECT_TRUE(afterParent) << order[i]->Id;
+    }
+    // The walk visits the focusable ones in the same order.
+    std::vector<const TControlRow*> focusable;
+    for (const TControlRow* row : order)
+        if (row->TabOrder >= 0 && row->Kind != TControlKind::Group) focusable.push_back(row);
+    EXPECT_EQ(focusable, TabWalk(MainForm()));
 }
 
 TEST(FormDescription, FindsRows) {

@@ -1,5 +1,10 @@
 // The main window driven as a user drives it: keys, clicks, menu commands,
-// with boxes and file dialogs answered by a fake.
+// with boxes and file dialogs answered by a fake. The behaviour every window
+// shares (the field checks typed key by key, the exit checks, Enter, the
+// access key and the shortcuts from every kind of control, the radio groups
+// and the Tab walk) is the behaviour suite's (BehaviourSuiteTest.cpp, the
+// scenarios in tests/behaviour); what stays here is the Qt window's own or
+// needs the window's insides.
 
 #include <QAction>
 #include <QApplication>
@@ -87,44 +92,29 @@ private Q_SLOTS:
     void generateCodeBadField();
     void longBadTextIsElidedInTheBox();
 
-    void changeCheck_data();
-    void changeCheck();
-    void exitCheckByTab_data();
-    void exitCheckByTab();
     void noExitCheckForEnterOrAltG_data();
     void noExitCheckForEnterOrAltG();
-    void mouseClickRunsExitCheckFirst();
     void noExitCheckWhenAnotherWindowTakesFocus();
-    void addressFieldsHaveNoChecks();
-
-    void enterKey();
-    void radioGroups();
-    void tabStopFollowsCheckedRadio();
 
     void showSettingsSeveralBadValues();
     void showSettingsSameTextsRunNoCheck();
     void showSettingsEmptyField();
 
     void openConfiguration();
-    void openConfigurationCancelled();
     void openUnreadableConfiguration();
     void openTooLargeConfiguration();
     void saveConfiguration();
     void saveConfigurationCancelled();
-    void saveConfigurationBadField();
     void saveConfigurationFails();
     void saveDialogsCheckTheFolder_data();
     void saveDialogsCheckTheFolder();
 
     void includeFile();
     void includeFileCancelled();
-    void includeFileBadField();
     void includeFileRemembersName();
 
     void fileNew();
     void fileNewAtDefaultsSetsNoText();
-    void shortcutsFromEveryControl_data();
-    void shortcutsFromEveryControl();
     void website();
 
 private:
@@ -596,105 +586,7 @@ void Form1Test::longBadTextIsElidedInTheBox() {
     }
 }
 
-// ---- the change checks -----------------------------------------------------
-
-void Form1Test::changeCheck_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("boxes");      // "title|text", in order
-    QTest::addColumn<QStringList>("heldAtBox");  // the field's text while each box was open
-    QTest::addColumn<QString>("result");
-    const QString payload = kCheckTitle + QStringLiteral("|Payload length is out of range !");
-    const QString width = kCheckTitle + QStringLiteral("|Address Width is out of range !");
-    const QString channel = kCheckTitle + QStringLiteral("|RF Channel is out of range !");
-    const auto conversion = [](const char* text) {
-        return kErrorTitle +
-               QStringLiteral("|'%1' is not a valid integer value.").arg(QString::fromLatin1(text));
-    };
-    QTest::newRow("payload 1: 31 passes") << "RXChannel1PayloadLength"
-                                          << "31" << QStringList{} << QStringList{} << "31";
-    QTest::newRow("payload 1: 32 is too long") << "RXChannel1PayloadLength"
-                                               << "32" << QStringList{payload} << QStringList{"32"} << "0";
-    QTest::newRow("payload 1: 231") << "RXChannel1PayloadLength"
-                                    << "231" << QStringList{payload} << QStringList{"231"} << "0";
-    QTest::newRow("payload 2: 40") << "RXChannel2PayloadLength"
-                                   << "40" << QStringList{payload} << QStringList{"40"} << "0";
-    QTest::newRow("payload 2: -1") << "RXChannel2PayloadLength"
-                                   << "-1" << QStringList{conversion("-"), payload} << QStringList{"-", "-1"}
-                                   << "0";
-    QTest::newRow("width: 5 passes") << "AddressWidth"
-                                     << "5" << QStringList{} << QStringList{} << "5";
-    QTest::newRow("width: 6") << "AddressWidth"
-                              << "6" << QStringList{width} << QStringList{"6"} << "0";
-    QTest::newRow("width: -7") << "AddressWidth"
-                               << "-7" << QStringList{conversion("-"), width} << QStringList{"-", "-7"}
-                               << "0";
-    QTest::newRow("width: x6") << "AddressWidth"
-                               << "x6" << QStringList{conversion("x"), width} << QStringList{"x", "x6"}
-                               << "0";
-    QTest::newRow("channel: 124 passes") << "RFChannel"
-                                         << "124" << QStringList{} << QStringList{} << "124";
-    QTest::newRow("channel: 125") << "RFChannel"
-                                  << "125" << QStringList{channel} << QStringList{"125"} << "0";
-    QTest::newRow("channel: a") << "RFChannel"
-                                << "a" << QStringList{conversion("a")} << QStringList{"a"} << "a";
-    QTest::newRow("channel: $") << "RFChannel"
-                                << "$" << QStringList{conversion("$")} << QStringList{"$"} << "$";
-    QTest::newRow("channel: $7C") << "RFChannel"
-                                  << "$7C" << QStringList{conversion("$")} << QStringList{"$"} << "$7C";
-    QTest::newRow("channel: 0x7D") << "RFChannel"
-                                   << "0x7D" << QStringList{conversion("0x"), channel}
-                                   << QStringList{"0x", "0x7D"} << "0";
-    QTest::newRow("channel: 12a keeps its text")
-        << "RFChannel"
-        << "12a" << QStringList{conversion("12a")} << QStringList{"12a"} << "12a";
-}
-
-void Form1Test::changeCheck() {
-    QFETCH(QString, name);
-    QFETCH(QString, typed);
-    QFETCH(QStringList, boxes);
-    QFETCH(QStringList, heldAtBox);
-    QFETCH(QString, result);
-    TLimitedEdit* field = Edit(name.toLatin1().constData());
-    QVERIFY(field != nullptr);
-    QStringList held;
-    platform.OnShowError = [&](const QString&, const QString&) { held << field->text(); };
-    ReplaceByTyping(field, typed);
-    QCOMPARE(BoxList(platform.Boxes), boxes);
-    QCOMPARE(held, heldAtBox);
-    QCOMPARE(field->text(), result);
-    QCOMPARE(QApplication::focusWidget(), field);
-}
-
-// ---- the exit checks -------------------------------------------------------
-
-void Form1Test::exitCheckByTab_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("payload 1") << "RXChannel1PayloadLength";
-    QTest::newRow("payload 2") << "RXChannel2PayloadLength";
-    QTest::newRow("width") << "AddressWidth";
-    QTest::newRow("channel") << "RFChannel";
-}
-
-void Form1Test::exitCheckByTab() {
-    QFETCH(QString, name);
-    TLimitedEdit* field = Edit(name.toLatin1().constData());
-    FocusOn(field);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_Backspace);
-    QCOMPARE(field->text(), QString());
-    QVERIFY(platform.Boxes.empty());  // an empty field is not checked
-    Key(Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != field);
-    QCOMPARE(field->text(), QStringLiteral("0"));
-    QVERIFY(platform.Boxes.empty());
-    // Shift+Tab back and away the other way works alike.
-    FocusOn(field);
-    Key(Qt::Key_Backspace);
-    Key(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(field->text(), QStringLiteral("0"));
-}
+// ---- the exit checks (the rest are the behaviour suite's) ------------------
 
 void Form1Test::noExitCheckForEnterOrAltG_data() {
     QTest::addColumn<bool>("altG");
@@ -720,17 +612,6 @@ void Form1Test::noExitCheckForEnterOrAltG() {
     QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
 }
 
-void Form1Test::mouseClickRunsExitCheckFirst() {
-    FocusOn(form->Control<TLimitedEdit>("RFChannel"));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_Backspace);
-    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
-    QTest::mouseClick(form->Control<QPushButton>("GenerateCode"), Qt::LeftButton);
-    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QStringLiteral("0"));
-    QVERIFY(platform.Boxes.empty());
-    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
-}
-
 void Form1Test::noExitCheckWhenAnotherWindowTakesFocus() {
     FocusOn(form->Control<TLimitedEdit>("RFChannel"));
     Key(Qt::Key_A, Qt::ControlModifier);
@@ -752,73 +633,6 @@ void Form1Test::noExitCheckWhenAnotherWindowTakesFocus() {
     Key(Qt::Key_Escape);
     Reactivate();
     QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QString());
-}
-
-void Form1Test::addressFieldsHaveNoChecks() {
-    FocusOn(form->Control<TLimitedEdit>("RXChannel1Address2"));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Type(QStringLiteral("zz"));
-    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1Address2")->text(), QStringLiteral("zz"));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_Backspace);
-    Key(Qt::Key_Tab);
-    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1Address2")->text(), QString());
-    QVERIFY(platform.Boxes.empty());
-}
-
-// ---- keys and choices ------------------------------------------------------
-
-void Form1Test::enterKey() {
-    // From a radio button, Enter clicks the default button.
-    FocusOn(form->Control<QRadioButton>("CRC8Bit"));
-    Key(Qt::Key_Return);
-    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
-    // In the memo it starts a new line instead.
-    form->File_NewClick();
-    FocusOn(form->Control<TMemo>("Memo2"));
-    Key(Qt::Key_Return);
-    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
-    QCOMPARE(form->Control<TMemo>("Memo2")->toPlainText(), QStringLiteral("\n"));
-    // A focused push button clicks itself.
-    FocusOn(form->Control<QPushButton>("Button1"));
-    Key(Qt::Key_Return);
-    QCOMPARE(platform.SaveRequests.size(), std::size_t{1});  // cancelled by the fake
-    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
-    // G alone on a button-like control is the access key of Generate code.
-    FocusOn(form->Control<QRadioButton>("TX"));
-    Key(Qt::Key_G);
-    QTRY_COMPARE(form->Control<QLineEdit>("ByteCode")->text(), kDefaultByteCode);
-    QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("TX"));
-    QVERIFY(platform.Boxes.empty());
-}
-
-void Form1Test::radioGroups() {
-    QTest::mouseClick(form->Control<QRadioButton>("TX"), Qt::LeftButton);
-    QVERIFY(form->Control<QRadioButton>("TX")->isChecked());
-    QVERIFY(!form->Control<QRadioButton>("RX")->isChecked());
-    form->Control<QCheckBox>("CRCOnOff")->setChecked(true);
-    QTest::mouseClick(form->Control<QRadioButton>("CRC16Bit"), Qt::LeftButton);
-    QVERIFY(form->Control<QRadioButton>("CRC16Bit")->isChecked());
-    QVERIFY(!form->Control<QRadioButton>("CRC8Bit")->isChecked());
-    QVERIFY(form->Control<QCheckBox>("CRCOnOff")->isChecked());
-    QTest::mouseClick(form->Control<QCheckBox>("CRCOnOff"), Qt::LeftButton);
-    QVERIFY(!form->Control<QCheckBox>("CRCOnOff")->isChecked());
-    QVERIFY(form->Control<QRadioButton>("CRC16Bit")->isChecked());
-}
-
-void Form1Test::tabStopFollowsCheckedRadio() {
-    TRadioSettings s;
-    s.RX = false;
-    s.CrystalFrequency = nrf::TCrystalFrequency::Mhz4;
-    form->ShowSettings(s);
-    FocusOn(form->Control<QRadioButton>("CrystalFrequency16Mhz"));  // a click may focus an unchecked button
-    FocusOn(form->Control<QRadioButton>("DataRate250"));
-    Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("CrystalFrequency4Mhz"));
-    Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Control<QRadioButton>("TX"));
-    Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Control<QPushButton>("GenerateCode"));
 }
 
 // ---- ShowSettings ----------------------------------------------------------
@@ -913,14 +727,6 @@ void Form1Test::openConfiguration() {
     QCOMPARE(QApplication::focusWidget(), form->Control<TLimitedEdit>("RXChannel2Address1"));
 }
 
-void Form1Test::openConfigurationCancelled() {
-    form->Control<TLimitedEdit>("RFChannel")->SetText(QStringLiteral("7"));
-    form->Action("File_Open")->trigger();
-    QCOMPARE(platform.OpenRequests.size(), std::size_t{1});
-    QCOMPARE(form->Control<TLimitedEdit>("RFChannel")->text(), QStringLiteral("7"));
-    QVERIFY(platform.Boxes.empty());
-}
-
 void Form1Test::openUnreadableConfiguration() {
     const QString foreign = dir->filePath(QStringLiteral("foreign.txt"));
     WriteFile(foreign, "just some text\r\n");
@@ -992,19 +798,6 @@ void Form1Test::saveConfigurationCancelled() {
     QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
     QVERIFY(platform.Boxes.empty());
     QVERIFY(QDir(dir->path()).isEmpty());
-}
-
-void Form1Test::saveConfigurationBadField() {
-    ReplaceByTyping(form->Control<TLimitedEdit>("RXChannel1PayloadLength"), QStringLiteral("12a"));
-    platform.Boxes.clear();
-    const QString path = dir->filePath(QStringLiteral("bad.nrf"));
-    platform.SaveAnswers = {path};
-    form->Action("File_Save")->trigger();
-    Reactivate();
-    QCOMPARE(BoxList(platform.Boxes),
-             QStringList{kErrorTitle + QStringLiteral("|'12a' is not a valid integer value.")});
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(form->Control<TLimitedEdit>("RXChannel1PayloadLength")->text(), QStringLiteral("12a"));
 }
 
 void Form1Test::saveConfigurationFails() {
@@ -1103,17 +896,6 @@ void Form1Test::includeFileCancelled() {
     QVERIFY(QDir(dir->path()).isEmpty());
 }
 
-void Form1Test::includeFileBadField() {
-    form->Control<TLimitedEdit>("RXChannel2Address2")->SetText(QString());
-    const QString path = dir->filePath(QStringLiteral("x.h"));
-    platform.SaveAnswers = {path};
-    form->Control<QPushButton>("Button1")->click();
-    Reactivate();
-    QCOMPARE(BoxList(platform.Boxes),
-             QStringList{kErrorTitle + QStringLiteral("|'$' is not a valid integer value.")});
-    QVERIFY(!QFile::exists(path));
-}
-
 void Form1Test::includeFileRemembersName() {
     const QString first = dir->filePath(QStringLiteral("first.h"));
     platform.SaveAnswers = {first, std::nullopt};
@@ -1135,7 +917,7 @@ void Form1Test::includeFileRemembersName() {
     QVERIFY(platform.Boxes[0].Text.endsWith(u'.'));
 }
 
-// ---- File > New, shortcuts, Website/Updates --------------------------------
+// ---- File > New, Website/Updates --------------------------------
 
 void Form1Test::fileNew() {
     form->GenerateCodeClick();
@@ -1175,30 +957,6 @@ void Form1Test::fileNewAtDefaultsSetsNoText() {
     for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
     QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());
     QCOMPARE(form->Control<TMemo>("Memo2")->Text(), QString());
-}
-
-void Form1Test::shortcutsFromEveryControl_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"Memo2", "ByteCode", "RFChannel", "RXChannel1Address0", "CRCOnOff",
-                             "DataRate250", "GenerateCode", "Button1"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void Form1Test::shortcutsFromEveryControl() {
-    QFETCH(QString, name);
-    auto* control = form->findChild<QWidget*>(name);
-    QVERIFY(control != nullptr);
-    form->GenerateCodeClick();
-    FocusOn(control);
-    Key(Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(form->Control<QLineEdit>("ByteCode")->text(), QString());  // File > New ran
-    QCOMPARE(form->Control<TMemo>("Memo2")->Text(), QString());
-    Key(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(platform.SaveRequests.size(), std::size_t{1});
-    Key(Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(platform.OpenRequests.size(), std::size_t{1});
-    QCOMPARE(QApplication::focusWidget(), control);
-    QVERIFY(platform.Boxes.empty());
 }
 
 void Form1Test::website() {

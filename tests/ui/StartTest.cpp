@@ -113,6 +113,7 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void texts();
+    void textsAreEscaped();
 
     void opensAsFileOpen_data();
     void opensAsFileOpen();
@@ -224,6 +225,24 @@ void StartTest::texts() {
     args = ParseStartArgs({"nrf2401-config", "--open"}, TQtOptions::Taken);
     QCOMPARE(UsageErrorText(args), QStringLiteral("nrf2401-config: unknown option '--open'\n"
                                                   "Run 'nrf2401-config --help' for more information.\n"));
+}
+
+// What the window prints on standard error goes through nrf2401's
+// escaping: an argument can neither retitle nor clear the terminal, nor
+// forge a line, nor turn the rest of the line around.
+void StartTest::textsAreEscaped() {
+    const QString hostile = QString::fromUtf8("--\x1B]0;pwned\x07\x1B[2Jzap");
+    TStartArgs args = ParseStartArgs({"nrf2401-config", hostile}, TQtOptions::Taken);
+    QCOMPARE(UsageErrorText(args),
+             QStringLiteral("nrf2401-config: unknown option '--\\x1B]0;pwned\\x07\\x1B[2Jzap'\n"
+                            "Run 'nrf2401-config --help' for more information.\n"));
+    args = ParseStartArgs({"nrf2401-config", QString::fromUtf8("a\nnrf2401-config: b.nrf"),
+                           QString::fromUtf8("\x1B[2J"), QString::fromUtf8("r\u202Eln.nrf")},
+                          TQtOptions::Taken);
+    QCOMPARE(IgnoredFilesText(args),
+             QStringLiteral(
+                 "nrf2401-config: opens one file at a time; opening a\\nnrf2401-config: b.nrf, ignoring "
+                 "\\x1B[2J, r\\u202Eln.nrf\n"));
 }
 
 // ---- opening a file at start or by a drop -----------------------------------

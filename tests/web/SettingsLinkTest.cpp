@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "'chip-rate' is not an nRF2401 setting"},
         THostileLink{"UnknownChoice", "crystal=13", "crystal: '13' is not one of its choices"},
         THostileLink{"Markup", "mode=%3Cscript%3E", "mode: '<script>' is not one of its choices"},
+        // Anyone's text in a message is shown as the command line shows it.
+        THostileLink{"LineBreaks", "colour%0D%0AYour%20settings%20were%20lost=1",
+                     "'colour\\r\\nYour settings were lost' is not an nRF2401 setting"},
+        THostileLink{"RightToLeftOverride", "%E2%80%AEder=1", "'\\u202Eder' is not an nRF2401 setting"},
+        THostileLink{"Nul", "%00=1", "'\\0' is not an nRF2401 setting"},
+        THostileLink{"EscapeInAChoice", "crystal=%1B%5B2J", "crystal: '\\x1B[2J' is not one of its choices"},
         THostileLink{"AMegabyte", "rf-channel=" + std::string(1024 * 1024, '9'),
                      "The link is too long to hold nRF2401 settings"}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "files/ConfigFile.h"
@@ -47,11 +48,84 @@ TEST_F(WebFiles, OpenOverlaysAndSaveMergesIntoTheOpenedText) {
     EXPECT_EQ(files.OpenedName(), "radio.nrf");
 
     settings.SetText(nrf::TSettingId::RFChannel, "2");
-    files.SaveConfiguration(settings, "nRF2401.nrf");
+    files.SaveConfiguration(settings, "radio.nrf");
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0].Name, "radio.nrf");
     EXPECT_EQ(downloads[0].Bytes, nrf::ConfigurationText(settings, opened));
     EXPECT_NE(downloads[0].Bytes.find("[Keep me]\r\nx=y\r\n"), std::string::npos);
+}
+
+// The window's Save writes every key, also one whose text already read as
+// the value ("7" quoted, "007"): not the command-line set's merge.
+TEST_F(WebFiles, SaveWritesEveryKeyAsTheWindowsSave) {
+    std::string opened = nrf::ConfigurationText(TRadioSettings{}) + "[Notes]\r\nboard=rev B\r\n";
+    opened.replace(opened.find("RF Channel=0"), 12, "RF Channel=\"7\"");
+    opened.replace(opened.find("[RXChannel 1]\r\nPayload length=0"), 31,
+                   "[RXChannel 1]\r\nPayload length=007");
+    files.Offer("radio.nrf", opened.size(), opened);
+    TRadioSettings settings;
+    files.LoadConfiguration("radio.nrf", settings);
+    ASSERT_EQ(settings.Text(nrf::TSettingId::RFChannel), "7");
+
+    files.SaveConfiguration(settings, "radio.nrf");
+    ASSERT_EQ(downloads.size(), 1u);
+    std::string expected = opened;
+    nrf::WriteConfigurationKeys(settings, expected);
+    EXPECT_EQ(downloads[0].Bytes, expected);
+    EXPECT_NE(downloads[0].Bytes.find("RF Channel=7\r\n"), std::string::npos);
+    EXPECT_NE(downloads[0].Bytes.find("Payload length=7\r\n"), std::string::npos);
+    EXPECT_EQ(downloads[0].Bytes.find('"'), std::string::npos);
+    EXPECT_NE(downloads[0].Bytes.find("[Notes]\r\nboard=rev B\r\n"), std::string::npos);
+}
+
+// A NUL in a value is part of the value: it reaches the settings whole, and
+// a save writes it back where it was, nothing shifted.
+TEST_F(WebFiles, ANulInAValueIsKept) {
+    std::string opened = nrf::ConfigurationText(TRadioSettings{});
+    opened.replace(opened.find("RF Channel=0"), 12,
+                   std::string("RF Channel=1\0"
+                               "2",
+                               14));
+    files.Offer("nul.nrf", opened.size(), opened);
+    TRadioSettings settings;
+    files.LoadConfiguration("nul.nrf", settings);
+    EXPECT_EQ(settings.Text(nrf::TSettingId::RFChannel), std::string("1\0"
+                                                                     "2",
+                                                                     3));
+}
+
+// A folder picked or dropped: the desktop's read of a folder fails with
+// EISDIR, "radio: Invalid filename".
+TEST_F(WebFiles, AnUnreadableItemIsRefusedWithTheDesktopsMessage) {
+    files.OfferUnreadable("radio", std::make_error_code(std::errc::is_a_directory));
+    TRadioSettings settings;
+    settings.SetText(nrf::TSettingId::RFChannel, "3");
+    try {
+        files.LoadConfiguration("radio", settings);
+        FAIL() << "opened";
+    } catch (const nrf::ELoadError& e) {
+        EXPECT_EQ(std::string(e.what()), "radio: Invalid filename");
+    }
+    EXPECT_EQ(settings.Text(nrf::TSettingId::RFChannel), "3");
+    EXPECT_EQ(files.OpenedName(), "");
+    // The next file offered is read again.
+    const std::string good = nrf::ConfigurationText(TRadioSettings{});
+    files.Offer("radio", good.size(), good);
+    files.LoadConfiguration("radio", settings);
+    EXPECT_EQ(files.OpenedName(), "radio");
+}
+
+// The save dialog's name is the download's; another name than the opened
+// file's is another file, a new one.
+TEST_F(WebFiles, SaveUnderAnotherNameIsANewFile) {
+    const std::string opened = "[Keep me]\r\nx=y\r\n" + nrf::ConfigurationText(TRadioSettings{});
+    files.Offer("radio.nrf", opened.size(), opened);
+    TRadioSettings settings;
+    files.LoadConfiguration("radio.nrf", settings);
+    files.SaveConfiguration(settings, "other.nrf");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].Name, "other.nrf");
+    EXPECT_EQ(downloads[0].Bytes, nrf::ConfigurationText(settings));
 }
 
 TEST_F(WebFiles, SaveWithoutAnOpenedFileIsANewFile) {

@@ -8,7 +8,7 @@ settings, loads shared links (a good one and hostile ones), measures the
 load to a generated word served from a local server, and takes the
 screenshot.
 
-Usage: page_session.py PAGE NRF2401 [--screenshot PNG] [--timings FILE]
+Usage: page_session.py PAGE NRF2401 [--screenshot PNG] [--screenshot-narrow PNG] [--timings FILE]
 """
 import argparse
 import functools
@@ -24,6 +24,7 @@ import time
 import urllib.parse
 
 from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -45,12 +46,16 @@ def start_browser(download_dir, profile_dir):
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--disable-dev-shm-usage", "--window-size=800,1100", "--user-data-dir=" + profile_dir):
         options.add_argument(arg)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     options.add_experimental_option("prefs", {"download.default_directory": download_dir,
                                               "download.prompt_for_download": False})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.set_page_load_timeout(WAIT * 3)
     driver.set_script_timeout(WAIT)
     driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": download_dir})
+    # The file chooser is the tests': held open until a file is set on the input
+    # (or a cancel is dispatched), as a user would answer it.
+    driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
     return driver
 
 
@@ -63,6 +68,39 @@ class Session:
         self.driver.get("about:blank")
         self.driver.get(self.page_url + ("#" + fragment if fragment else ""))
         WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script("return window.nrfReady === true"))
+        self.idle()
+
+    def idle(self):
+        """Waits until the page has handled every event so far (a box open holds it)."""
+        self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "if (nrfPage.waiting()) { done(); return; }"
+            "let settled = false; nrfPage.idle().then(() => { settled = true; done(); });"
+            "const poll = setInterval(() => { if (settled) clearInterval(poll);"
+            "  else if (nrfPage.waiting()) { clearInterval(poll); done(); } }, 10);")
+
+    def waiting(self):
+        """What holds the page: 'box', 'save', 'open' or None."""
+        return self.driver.execute_script("return nrfPage.waiting()")
+
+    def answer_save(self, name=None):
+        """Answers the page's save dialog with name (None: what it proposes)."""
+        WebDriverWait(self.driver, WAIT).until(lambda d: self.waiting() == "save")
+        field = self.driver.find_element(By.ID, "save-name")
+        proposed = field.get_attribute("value")
+        if name is not None:
+            self.driver.execute_script("arguments[0].value = arguments[1]", field, name)
+        self.driver.find_element(By.ID, "save-ok").click()
+        self.idle()
+        return proposed
+
+    def keys(self, *keys):
+        """Keys to whatever has the focus, as a user types them."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+        self.idle()
+
+    def console_errors(self):
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
     def value(self, control):
         return self.driver.find_element(By.ID, control).get_attribute("value")
@@ -79,8 +117,14 @@ class Session:
             "const b = document.getElementById('box'); if (!b.open) return null;"
             "return [b.querySelector('.title').textContent, b.querySelector('.text').textContent];")
 
-    def close_box(self):
-        self.driver.find_element(By.CSS_SELECTOR, "#box button").click()
+    def close_box(self, how="mouse"):
+        """Closes the open box: OK by mouse, Enter, Space or Esc."""
+        if how == "mouse":
+            self.driver.find_element(By.CSS_SELECTOR, "#box button").click()
+        else:
+            ActionChains(self.driver).send_keys({"enter": Keys.ENTER, "space": Keys.SPACE,
+                                                 "esc": Keys.ESCAPE}[how]).perform()
+        self.idle()
 
     def cli(self, *args, cwd=None):
         return subprocess.run([self.nrf2401, *args], check=True, capture_output=True, cwd=cwd or self.work).stdout
@@ -93,16 +137,29 @@ class Session:
         field.click()
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys(text)
+        self.idle()
 
     def open_file(self, path):
+        """File > Open configuration ..., the file picked in the chooser."""
+        self.menu("File1", "File_Open")
+        self.pick(path)
+
+    def pick(self, path):
+        WebDriverWait(self.driver, WAIT).until(lambda d: self.waiting() == "open")
         self.driver.execute_script("document.getElementById('file-input').hidden = false")
         self.driver.find_element(By.ID, "file-input").send_keys(path)
         self.driver.execute_script("document.getElementById('file-input').hidden = true")
+        self.idle()
 
-    def download(self, click, name):
+    def download(self, click, name, answer=None):
+        """The file downloaded by click, answering the save dialog with answer
+        (None: its proposal) when it asks."""
         for old in os.listdir(self.downloads):
             os.remove(os.path.join(self.downloads, old))
         click()
+        self.idle()
+        if self.waiting() == "save":
+            self.answer_save(answer)
         path = os.path.join(self.downloads, name)
         end = time.time() + WAIT
         while time.time() < end:
@@ -116,6 +173,7 @@ class Session:
         self.driver.find_element(By.ID, entry).click()
         if item:
             self.driver.find_element(By.ID, item).click()
+        self.idle()
 
 
 def typing_tab_enter(s):
@@ -156,14 +214,181 @@ def field_check_box(s):
     s.typed("RFChannel", "200")
     box = s.box()
     check(box == ["nRF2401 - Varnwick", "RF Channel is out of range !"], "a field check shows its box: %s" % box)
-    check(s.value("RFChannel") == "0", "the field is 0 behind the box")
+    check(s.value("RFChannel") == "200", "the field keeps its text while the box is open")
     s.close_box()
     check(s.box() is None, "OK closes the box")
+    check(s.value("RFChannel") == "0", "after the box is closed the field is 0")
     s.typed("RXChannel1Address0", "G")
     s.driver.find_element(By.ID, "GenerateCode").click()
+    s.idle()
     check(s.box() == ["nRF2401 Varnwick", "'$G' is not a valid integer value."],
           "Generate code reports a conversion error in the application's box: %s" % s.box())
     s.close_box()
+
+
+def box_semantics(s):
+    """The box holds the action back until it is closed, however it is closed,
+    and the focus is then back in the field, so typing goes on there."""
+    for how in ("mouse", "enter", "space", "esc"):
+        s.load()
+        s.keys("2", "3")
+        check(s.box() is None and s.value("RXChannel1PayloadLength") == "23", "after 2 and 3 nothing is shown")
+        s.keys("1")
+        check(s.box() == ["nRF2401 - Varnwick", "Payload length is out of range !"] and
+              s.value("RXChannel1PayloadLength") == "231",
+              "typing 231: the box, and the field holds 231 behind it (%s)" % how)
+        s.close_box(how)
+        check(s.box() is None and s.value("RXChannel1PayloadLength") == "0",
+              "closed by %s: the field is 0 once the box is closed" % how)
+        check(s.active() == "RXChannel1PayloadLength", "closed by %s: the focus is back in the field" % how)
+        s.keys(Keys.BACKSPACE, "7")
+        check(s.value("RXChannel1PayloadLength") == "7", "closed by %s: typing goes on in the field: %s"
+              % (how, s.value("RXChannel1PayloadLength")))
+
+    # A conversion error's box leaves the text as it was: closed by the
+    # mouse, the next key goes on after it, where the caret was.
+    s.load()
+    s.typed("RFChannel", "$")
+    check(s.box() == ["nRF2401 Varnwick", "'$' is not a valid integer value."], "a lone $ is reported")
+    s.close_box("mouse")
+    s.keys("7", "C")
+    check(s.value("RFChannel") == "$7C", "closed by mouse: typing goes on after the caret: %s" % s.value("RFChannel"))
+
+    # A file with two bad numbers: the second field's check comes only after
+    # the first box is closed.
+    s.load()
+    folder = os.path.join(s.work, "files")
+    os.makedirs(folder, exist_ok=True)
+    two = os.path.join(folder, "two.nrf")
+    s.cli("new", "-o", two)
+    with open(two, "rb") as f:
+        text = f.read().replace(b"Payload length=0", b"Payload length=250", 1).replace(b"RF Channel=0", b"RF Channel=200")
+    with open(two, "wb") as f:
+        f.write(text)
+    s.open_file(two)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.box() is not None)
+    check(s.box() == ["nRF2401 - Varnwick", "Payload length is out of range !"] and
+          s.value("RXChannel1PayloadLength") == "250" and s.value("RFChannel") == "0",
+          "Open: the first box, with the payload field at 250 and RF Channel not yet set: %s %s"
+          % (s.value("RXChannel1PayloadLength"), s.value("RFChannel")))
+    s.close_box()
+    check(s.box() == ["nRF2401 - Varnwick", "RF Channel is out of range !"] and
+          s.value("RXChannel1PayloadLength") == "0" and s.value("RFChannel") == "200",
+          "then the payload field is 0 and RF Channel's box follows, the field at 200")
+    s.close_box()
+    check(s.box() is None and s.value("RFChannel") == "0", "and after it RF Channel is 0")
+
+
+def focus_stays_in_the_window(s):
+    s.load()
+    s.typed("RFChannel", "5")
+    for label in ("Label2", "AddressANDChannel", "titlebar", "VersionInfo"):
+        ActionChains(s.driver).move_to_element_with_offset(s.driver.find_element(By.ID, label), 2, 2).click().perform()
+        s.idle()
+        check(s.active() == "RFChannel", "a click on %s leaves the focus in RF Channel: %s" % (label, s.active()))
+    s.keys(Keys.ENTER)
+    check(s.value("ByteCode").strip() == s.cli_word("--rf-channel", "5"), "and Enter then generates the word")
+
+    # The Tab walk comes round: after the last control the first, and back.
+    s.driver.execute_script("document.getElementById('Button1').focus()")
+    s.keys(Keys.TAB)
+    check(s.active() == "RXChannel1PayloadLength", "Tab after the last control comes round to the first: %s" % s.active())
+    ActionChains(s.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    s.idle()
+    check(s.active() == "Button1", "Shift+Tab from the first goes to the last: %s" % s.active())
+    stops, inside = [], True
+    for _ in range(30):
+        s.keys(Keys.TAB)
+        stops.append(s.active())
+        inside = inside and s.driver.execute_script(
+            "return document.getElementById('client').contains(document.activeElement)")
+    check(inside, "the walk never leaves the window: " + " ".join(stops))
+
+
+def no_console_errors(s):
+    s.driver.get_log("browser")  # what came before
+    s.load()
+    s.load("rf-channel=3")
+    errors = s.console_errors()
+    check(errors == [], "no console error on load: %s" % [e[:200] for e in errors])
+
+
+def no_overflow(s):
+    try:
+        for width in (320, 500, 800):
+            s.driver.set_window_size(width, 900)
+            s.load("rf-channel=2&crc=16")
+            scroll, inner = s.driver.execute_script(
+                "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+            check(scroll <= inner, "at %d px nothing overflows sideways: %d of %d pixels" % (width, scroll, inner))
+    finally:
+        s.driver.set_window_size(800, 1100)
+
+
+def text_paths(s):
+    """A NUL in a file's value is part of the value; a link's text reaches the
+    box escaped as nrf2401 escapes it."""
+    s.load()
+    folder = os.path.join(s.work, "files")
+    os.makedirs(folder, exist_ok=True)
+    nul = os.path.join(folder, "nul.nrf")
+    s.cli("new", "-o", nul)
+    with open(nul, "rb") as f:
+        text = f.read().replace(b"RF Channel=0", b"RF Channel=1\x002")
+    text = text.replace(b"Address Width=0000000000", b"Address Width=E7\x00\x00C2B1A0", 1)
+    with open(nul, "wb") as f:
+        f.write(text)
+    s.open_file(nul)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.box() is not None)
+    check(s.box() == ["nRF2401 Varnwick", "'1\\02' is not a valid integer value."],
+          "a NUL in a number is refused as the window refuses it: %s" % s.box())
+    s.close_box()
+    check(s.value("RFChannel") == "1\x002" and s.value("RXChannel1Address1") == "\x00\x00",
+          "the fields hold the file's values whole")
+    s.typed("RFChannel", "3")
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "nul.nrf", "nul.nrf")
+    check(b"Address Width=E7\x00\x00C2B1A0\r\n" in saved, "Save writes the address back unshifted")
+
+    escaped = [
+        ("colour%0AYour%20settings%20were%20lost=1",
+         "'colour\\nYour settings were lost' is not an nRF2401 setting."),
+        ("%E2%80%AEcolour=1", "'\\u202Ecolour' is not an nRF2401 setting."),
+        ("%00=1", "'\\0' is not an nRF2401 setting."),
+    ]
+    for fragment, text in escaped:
+        s.load(fragment)
+        box = s.box()
+        check(box == ["nRF2401 Varnwick", text], "a link's text is escaped in the box: %s -> %s" % (fragment, box))
+        if box:
+            s.close_box()
+
+
+def save_and_folder(s):
+    s.load()
+    folder = os.path.join(s.work, "files")
+    os.makedirs(folder, exist_ok=True)
+    quoted = os.path.join(folder, "quoted.nrf")
+    s.cli("new", "-o", quoted, "--rf-channel", "7")
+    with open(quoted, "rb") as f:
+        text = f.read().replace(b"RF Channel=7", b'RF Channel="7"')
+    with open(quoted, "wb") as f:
+        f.write(text + b"[Notes]\r\nboard=rev B\r\n")
+    s.open_file(quoted)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.value("RFChannel") == "7")
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "quoted.nrf", "quoted.nrf")
+    check(b"RF Channel=7\r\n" in saved and b'"' not in saved and saved.endswith(b"[Notes]\r\nboard=rev B\r\n"),
+          "Save writes every key as the window's Save does, the file's other sections kept")
+
+    picked = os.path.join(folder, "a folder")
+    os.makedirs(picked, exist_ok=True)
+    s.driver.get_log("browser")
+    s.open_file(picked)
+    WebDriverWait(s.driver, WAIT).until(lambda d: s.box() is not None)
+    check(s.box() == ["nRF2401 Varnwick", "a folder: Invalid filename."],
+          "a folder picked in the file dialog is refused with the window's message: %s" % s.box())
+    s.close_box()
+    check(s.console_errors() == [], "and nothing is thrown: %s" % s.console_errors())
+    check(s.value("RFChannel") == "7", "and the window stays as it was")
 
 
 def files_round_trip(s):
@@ -181,7 +406,7 @@ def files_round_trip(s):
     check(s.value("RXChannel2Address0") == "C2", "the file's address is shown")
     s.typed("RFChannel", "9")
 
-    saved = s.download(lambda: s.menu("File1", "File_Save"), "radio.nrf")
+    saved = s.download(lambda: s.menu("File1", "File_Save"), "radio.nrf", "radio.nrf")
     expected_dir = os.path.join(s.work, "expected")
     os.makedirs(expected_dir, exist_ok=True)
     expected = os.path.join(expected_dir, "radio.nrf")
@@ -241,6 +466,9 @@ def shared_links(s):
     word = s.cli_word("--rf-channel", "3", "--crc", "16", "--ch1-address", "E7E7E7E7E7", "--power", "-10")
     check(s.value("ByteCode").strip() == word, "a shared link restores its settings and word: " + word)
     check(s.checked("OutputPower_10dBm") and s.value("RXChannel1Address2") == "E7", "the link's controls are set")
+    portable = s.download(lambda: s.driver.find_element(By.ID, "portable").click(), "nRF2401-portable.h")
+    check(b" from the settings in the page's link.\n" in portable,
+          "the portable header's comment names the link as where its settings came from")
 
     hostile = [
         ("rf-channel=125", ["nRF2401 - Varnwick", "RF Channel is out of range !"]),
@@ -295,7 +523,8 @@ def timings(s, page_path, out):
         s.driver.get("about:blank")
         s.driver.get(url)
         WebDriverWait(s.driver, WAIT).until(lambda d: d.execute_script("return window.nrfReady === true"))
-        times.append(s.driver.execute_script("nrfPage.run(1); return performance.now()"))
+        times.append(s.driver.execute_async_script(
+            "const done = arguments[0]; nrfPage.run(nrfPage.commands().GenerateCode).then(() => done(performance.now()))"))
         check(s.value("ByteCode").strip() == s.cli_word(), "served locally, the page generates the default word")
     server.shutdown()
     median = statistics.median(times)
@@ -307,10 +536,13 @@ def timings(s, page_path, out):
     # A figure for docs/performance.md, not a test: a busy machine is slow.
 
 
-def screenshot(s, path):
-    s.load("rf-channel=2&crc=16&ch1-payload=8&address-width=5&ch1-address=E7E7E7E7E7")
-    s.driver.set_window_size(800, 1100)
-    s.driver.save_screenshot(path)
+def screenshot(s, path, width=800, height=1100):
+    s.driver.set_window_size(width, height)
+    try:
+        s.load("rf-channel=2&crc=16&ch1-payload=8&address-width=5&ch1-address=E7E7E7E7E7")
+        s.driver.save_screenshot(path)
+    finally:
+        s.driver.set_window_size(800, 1100)
     print("screenshot: " + path)
 
 
@@ -319,6 +551,7 @@ def main():
     parser.add_argument("page")
     parser.add_argument("nrf2401")
     parser.add_argument("--screenshot")
+    parser.add_argument("--screenshot-narrow", help="the page in a window 500 pixels wide")
     parser.add_argument("--timings")
     args = parser.parse_args()
     page = os.path.abspath(args.page)
@@ -327,7 +560,8 @@ def main():
     driver = start_browser(os.path.join(work, "downloads"), os.path.join(work, "profile"))
     try:
         s = Session(driver, "file://" + urllib.parse.quote(page), os.path.abspath(args.nrf2401), work)
-        for step in (typing_tab_enter, field_check_box, files_round_trip, shared_links, narrow_screen):
+        for step in (typing_tab_enter, field_check_box, box_semantics, focus_stays_in_the_window, files_round_trip,
+                     shared_links, narrow_screen, no_console_errors, no_overflow, text_paths, save_and_folder):
             print("== " + step.__name__, flush=True)
             try:
                 step(s)
@@ -337,6 +571,8 @@ def main():
         timings(s, page, args.timings)
         if args.screenshot:
             screenshot(s, os.path.abspath(args.screenshot))
+        if args.screenshot_narrow:
+            screenshot(s, os.path.abspath(args.screenshot_narrow), 500, 900)
     finally:
         driver.quit()
         shutil.rmtree(work, ignore_errors=True)

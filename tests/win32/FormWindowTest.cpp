@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 // shlobj.h's names for the ANSI or wide calls would rename IPlatform's.
 #undef GetOpenFileName
 #undef GetSaveFileName
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -522,3 +526,139 @@ TEST_F(FormWindow, WebsiteAndExitGoToThePlatform) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns and rows of a control's own drawing in which its text stands:
+// the control painted into a bitmap of its size (WM_PRINTCLIENT, as Windows
+// paints it), then every pixel of the text's colour noted, inside the frame
+// that a button draws round itself.
+struct TInk {
+    int Left = -1;   // first column with text, from the control's left edge; -1 for none
+    int Right = -1;  // one past the last column with text
+    int Width = 0;   // the control's
+};
+
+TInk TextInk(HWND control, int frame) {
+    RECT rect{};
+    ::GetClientRect(control, &rect);
+    HDC screen = ::GetDC(control);
+    HDC dc = ::CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.right, -rect.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::FillRect(dc, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
+    // The parent picks the label's colours (WM_CTLCOLORSTATIC), as when it paints.
+    ::SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    TInk ink;
+    ink.Width = rect.right;
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const int background = (GetRValue(face) + GetGValue(face) + GetBValue(face)) / 3;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int x = frame; x < rect.right - frame; ++x) {
+        for (int y = frame; y < rect.bottom - frame; ++y) {
+            const std::uint32_t p = pixels[y * rect.right + x];
+            // Text of either colour (black, or the grey labels' 128) on the
+            // button face, smoothed edges included.
+            const int luminance = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
+            if (luminance >= background - 40) continue;
+            if (ink.Left < 0) ink.Left = x;
+            ink.Right = x + 1;
+            break;
+        }
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(control, screen);
+    return ink;
+}
+
+}  // namespace
+
+// Every caption and label shows its whole text, as drawn under Wine with
+// the tests' fonts: a push button's keeps clear of its frame (3 pixels on
+// the default button) by 1 more on each side; a label's, a check box's and a radio button's ink
+// stops at least a pixel short of the control's right edge, where Windows
+// would cut it or break it onto a hidden second line.
+TEST_F(FormWindow, EveryCaptionAndLabelFitsItsText) {
+    for (const TControlRow& row : MainForm().Controls) {
+        if (row.Kind == TControlKind::Edit || row.Kind == TControlKind::Memo ||
+            row.Kind == TControlKind::Group)
+            continue;
+        SCOPED_TRACE(row.Id);
+        const bool button = row.Kind == TControlKind::Button;
+        // The default button's frame is a pixel wider.
+        const TInk ink = TextInk(Control(row.Id), button ? 3 : 0);
+        ASSERT_GE(ink.Left, 0) << "no text drawn";
+        if (button) {
+            EXPECT_GE(ink.Left, 4);
+            EXPECT_LE(ink.Right, ink.Width - 4);
+        } else {
+            EXPECT_LE(ink.Right, ink.Width - 1);
+        }
+    }
+}
+
+// The group boxes' captions, with the room Windows leaves before (8) and
+// after them.
+TEST_F(FormWindow, EveryGroupCaptionFitsItsBox) {
+    for (const TControlRow& row : MainForm().Controls) {
+        if (row.Kind != TControlKind::Group) continue;
+        SCOPED_TRACE(row.Id);
+        std::wstring caption = nrf::win32::Widen(row.Caption);
+        for (std::size_t at = caption.find(L"&&"); at != std::wstring::npos; at = caption.find(L"&&", at + 1))
+            caption.erase(at, 1);
+        HWND control = Control(row.Id);
+        HDC dc = ::GetDC(control);
+        HGDIOBJ old =
+            ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(control, dc);
+        EXPECT_LE(8 + extent.cx + 8, row.Place.Width);
+    }
+}
+
+// The version label shows all of this build's "1.0.0.0", ending at the
+// label's design right edge.
+TEST_F(FormWindow, VersionLabelShowsTheWholeVersion) {
+    HWND label = Control(kVersionLabel);
+    EXPECT_EQ(Text(std::string(kVersionLabel)), "1.0.0.0");
+    const TInk ink = TextInk(label, 0);
+    ASSERT_GE(ink.Left, 0);
+    EXPECT_GE(ink.Right - ink.Left, TextWidth(label) - 2);
+    EXPECT_LE(ink.Right, ink.Width - 1);
+    EXPECT_GE(ink.Right, ink.Width - 4);  // right-aligned
+}
+
+// Every control that the description gives a tip shows it, with the text
+// the Qt window shows; the others show none.
+TEST_F(FormWindow, EveryControlShowsItsTipFromTheDescription) {
+    HWND tips = window.ToolTips();
+    ASSERT_NE(tips, nullptr);
+    int expected = 0;
+    for (const TControlRow& row : MainForm().Controls) {
+        SCOPED_TRACE(row.Id);
+        wchar_t text[2048] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = window.Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(row.Id));
+        tool.lpszText = text;
+        const bool found = ::SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+        EXPECT_EQ(found, !row.ToolTip.empty());
+        if (row.ToolTip.empty()) continue;
+        ++expected;
+        ::SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(std::wstring(text), nrf::win32::Widen(row.ToolTip));
+        EXPECT_TRUE(tool.uFlags & TTF_SUBCLASS);
+    }
+    EXPECT_EQ(::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), expected);
+    EXPECT_GE(expected, 27);
+    // Wrapped into lines, not one line across the screen.
+    EXPECT_GT(::SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0), 0);
+}

@@ -39,13 +39,6 @@ TEST(Accelerators, AreTheMenusShortcutsAndAltWithTheButtonsAccessKeys) {
     EXPECT_EQ(keys, expected);
 }
 
-TEST(AccessKey, IsTheLetterAfterASingleAmpersand) {
-    EXPECT_EQ(AccessKey("&Generate code"), L'G');
-    EXPECT_EQ(AccessKey("E&xit"), L'X');
-    EXPECT_EQ(AccessKey("Address Width && Channel"), 0);
-    EXPECT_EQ(AccessKey("Generate C include file ..."), 0);
-}
-
 TEST(CommandOfId, KnowsOnlyTheCommandsIds) {
     EXPECT_EQ(CommandOfId(CommandId(TCommand::Website)), TCommand::Website);
     EXPECT_FALSE(CommandOfId(CommandId(TCommand::None)));

@@ -106,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
             "/* radio 1 */\nstatic const uint8_t cfg[15] = // the word\n{\n  0x00, 0x20, /* payload */ "
             "0xA1, 0xB2, 0xC3, 0xD4, 0xE5,\n  0x12, 0x34, 0x56, 0x78, 0x9A, // address\n  0xA3, 0x91, "
             "0xC8\n}; // end\n"},
+        // Inside braces the text is C, read as a compiler reads it:
+        // integer constants of any base and suffix, line splices, digraphs.
+        AcceptCase{"DecimalItems",
+                   "const uint8_t c[15] = { 0, 32, 161, 178, 195, 212, 229, 18, 52, 86, 120, 154, 163, 145, "
+                   "200 };"},
+        AcceptCase{"OctalHexAndSuffixes",
+                   "char cfg[] = { 00, 040u, 0241, 0xb2, 195U, 0XD4l, 229UL, 18lu, 0x34LL, 86ull, 0170, "
+                   "0x9a, 163L, 0221, 200uLL };"},
+        AcceptCase{"DecimalInBracesAlone",
+                   "{0, 32, 161, 178, 195, 212, 229, 18, 52, 86, 120, 154, 163, 145, 200};"},
+        AcceptCase{
+            "LineSplices",
+            "static const uint8_t cfg[15] = \\\n{ 0x00, 0x\\\n20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, "
+            "0x56, 0x78, 1\\\r\n54, 0xA3, 0x91, 0xC8 };"},
+        AcceptCase{"LineCommentContinuedByABackslash",
+                   "char cfg[] = { // old word: \\\n 0x11, 0x22,\n 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, "
+                   "0x12, 0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 };"},
+        AcceptCase{"Digraphs",
+                   "char cfg<:15:> = <% 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, "
+                   "0x9A, 0xA3, 0x91, 0xC8 %>;"},
         AcceptCase{"CommentsInBareHex", "00 20 A1 B2 C3 /* x */ D4 E5 12 34 56 78 9A A3 91 C8 // y"},
         AcceptCase{"Bits", kFullBits},
         AcceptCase{"BitsInBytes",
@@ -159,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"BraceAlone", "{", "'{' at position 1 has no closing '}'"},
         RejectCase{"ClosingBraceAlone", "0x00, 0x20}", "unexpected character '}' at position 11"},
         RejectCase{"NestedBraces", "{{0x00}}", "unexpected character '{' at position 2"},
-        RejectCase{"EmptyBraces", "{}", "expected 15 bytes of hex, found 0"},
+        RejectCase{"EmptyBraces", "{}", "expected 15 items in the braces, found 0"},
         // What is no declaration keeps the error of a text that is no word.
         RejectCase{"NameWithoutInitializer", "char configuration[15];",
                    "unexpected character 'h' at position 2"},
@@ -172,17 +192,36 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"HeadEndingInAnOperator", "char cfg[] + = {0x00}",
                    "unexpected character 'h' at position 2"},
         RejectCase{"DeclarationOfTooFewBytes", "char cfg[] = {0x00, 0x20};",
-                   "expected 15 bytes of hex, found 2"},
+                   "expected 15 items in the braces, found 2"},
         RejectCase{"DeclarationOfNoWord", "char cfg[] = {0x00, g};",
                    "unexpected character 'g' at position 21"},
         RejectCase{"DeclarationNotClosed", "char cfg[] = {0x00", "'{' at position 14 has no closing '}'"},
         RejectCase{"CommentNotClosed", "00 20 /* A1", "'/*' at position 7 has no closing '*/'"},
         RejectCase{"LoneSlash", "00 / 20", "unexpected character '/' at position 4"},
         RejectCase{"MegabyteHead", "char " + std::string(1024 * 1024, 'x') + " = {0x00};",
-                   "expected 15 bytes of hex, found 1"},
+                   "expected 15 items in the braces, found 1"},
         RejectCase{"NulByte", std::string("00 \0 20", 7), "unexpected character 0x00 at position 4"},
         RejectCase{"MegabyteOfDigits", std::string(1024 * 1024, '0'),
                    "expected 15 bytes of hex, found 524288"},
+        // A refusal inside a declaration names the construct refused.
+        RejectCase{"Trigraph", "const uint8_t c[15] = ?\?< 0x00 ?\?>;",
+                   "the trigraph '?\?<' at position 23 is not read, as compilers differ on it; write '{'"},
+        RejectCase{"TrigraphAmongTheItems", "char c[] = { 0x00, 0x20 ?\?> ;",
+                   "the trigraph '?\?>' at position 25 is not read, as compilers differ on it; write '}'"},
+        RejectCase{"ThreeSemicolons", "char c[] = { 0x00 };;;",
+                   "unexpected character ';' at position 21 after the end of the declaration"},
+        RejectCase{"WordAfterTheBraces", "{ 0x00 } 0x20",
+                   "unexpected character '0' at position 10 after the end of the initializer"},
+        RejectCase{"EightInOctal", "char c[] = { 0x00, 08 };",
+                   "'08' at position 20 is not a C integer constant"},
+        RejectCase{"BadSuffix", "char c[] = { 0x00, 12q };",
+                   "'12q' at position 20 is not a C integer constant"},
+        RejectCase{"DecimalAboveAByte", "{ 255, 256 }", "'256' at position 8 is not a byte (0 to 255)"},
+        RejectCase{
+            "ItemsWithoutCommas", "{ 00 20 A1 }",
+            "no comma between the items before '20' at position 6 (C reads items separated by commas)"},
+        RejectCase{"CommentNotClosedInAnInitializer", "{ 0x00, /* 0x20 }",
+                   "'/*' at position 9 has no closing '*/'"},
         RejectCase{"TenThousandBytes",
                    [] {
                        std::string text;
@@ -191,6 +230,17 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    "expected 15 bytes of hex, found 10000"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A declaration's items as gcc reads them: "20" is twenty, "0010" eight,
+// never the hex bytes 0x20 or 0x00 0x10.
+TEST(ParseWordText, ReadsADeclarationsItemsAsCReadsThem) {
+    EXPECT_EQ(nrf::ParseWordText(
+                  "const uint8_t c[15] = { 00, 20, 00, 00, 00, 00, 00, 00, 00, 00, 00, 00, 80, 43, 10 };"),
+              (TWordBytes{0x00, 0x14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x50, 0x2B, 0x0A}));
+    EXPECT_EQ(nrf::ParseWordText("char c[] = { 0010, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };")[0], 8);
+    // Bare, the same digits are the tool's hex forms.
+    EXPECT_EQ(nrf::ParseWordText("00 20 00 00 00 00 00 00 00 00 00 00 80 43 10")[1], 0x20);
+}
 
 TEST(DecodeConfigWord, FullExampleGivesItsSettingsInCanonicalForm) {
     const auto d = nrf::DecodeConfigWord(kFull);
@@ -524,8 +574,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "a length byte (15) first; then the 15 bytes of the word"},
         FormCase{"TestFieldThenWord", "8E 08 1C " + kFullHex, kFull, true,
                  "18 bytes: the test field 8E 08 1C, then the 15 bytes of the word"},
+        // In braces the items are C's: the length byte fifteen is "15".
         FormCase{
-            "LengthByteThenEighteen", "{0x12, 0x8E, 0x08, 0x1C, " + kFullHex + "}", kFull, true,
+            "LengthByteInDecimalInBraces",
+            "const uint8_t cfg[] = { 15, 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, "
+            "0x9A, 0xA3, 0x91, 0xC8 };",
+            kFull, false, "a length byte (15) first; then the 15 bytes of the word"},
+        FormCase{
+            "LengthByteThenEighteen",
+            "{0x12, 0x8E, 0x08, 0x1C, 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, "
+            "0x9A, 0xA3, 0x91, 0xC8}",
+            kFull, true,
             "a length byte (18) first; 18 bytes: the test field 8E 08 1C, then the 15 bytes of the word"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -540,15 +599,25 @@ TEST_P(WordFormsReject, SaysWhatItFound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, WordFormsReject,
-                         testing::Values(RejectCase{"Thirteen", "A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8",
-                                                    "expected 15 bytes of hex, found 13"},
-                                         RejectCase{"SixteenWithoutItsCount", "00 " + kFullHex,
-                                                    "expected 15 bytes of hex, found 16"},
-                                         RejectCase{"LengthByteThatCountsWrong", "10 " + kFullHex,
-                                                    "expected 15 bytes of hex, found 16"},
-                                         RejectCase{"Seventeen", "00 00 " + kFullHex,
-                                                    "expected 15 bytes of hex, found 17"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WordFormsReject,
+    testing::Values(
+        RejectCase{"Thirteen", "A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8",
+                   "expected 15 bytes of hex (or 14 or 18), found 13"},
+        RejectCase{"SixteenWithoutItsCount", "00 " + kFullHex,
+                   "expected 15 bytes of hex (or 14 or 18), found 16"},
+        RejectCase{"LengthByteThatCountsWrong", "10 " + kFullHex,
+                   "expected 15 bytes of hex (or 14 or 18), found 16"},
+        // Bare, "15" is hex: 21, no count of the fifteen after it.
+        RejectCase{"FifteenInBareHexIsNoLengthByte", "15 " + kFullHex,
+                   "expected 15 bytes of hex (or 14 or 18), found 16"},
+        RejectCase{"Seventeen", "00 00 " + kFullHex, "expected 15 bytes of hex (or 14 or 18), found 17"},
+        // Braces count C's items.
+        RejectCase{"BracesOfTwo", "{ 0x00, 0x20 }", "expected 15 items in the braces (or 14 or 18), found 2"},
+        RejectCase{"DeclarationOfSixteen",
+                   "char cfg[] = { 0x15, " + std::string("0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, "
+                                                         "0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 };"),
+                   "expected 15 items in the braces (or 14 or 18), found 16"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
