@@ -4,7 +4,8 @@
 # an ATmega328P in simavr, which traces the pins to a VCD file; sigrok-cli
 # converts it to a sigrok session (.sr) and to CSV; a Saleae Logic 2 style
 # CSV is made from that. Each must decode to the word of the settings and
-# to each one-byte hop. Then faults made by editing the captures, and
+# to each one-byte hop; so must a few of the simulated runs' captures
+# (tests/firmware/sim/make_captures.sh). Then faults made by editing the captures, and
 # hostile files, each with its message and exit status 1.
 #
 #   capture_test.sh NRF2401 SOURCE_DIR WORK_DIR
@@ -124,6 +125,31 @@ decodes radio "$src/examples/firmware/radio.nrf" 5:tx 9:rx 83:rx 0:tx
 cmp -s radio/board.vcd "$src/examples/firmware/capture.vcd" ||
     fail "examples/firmware/capture.vcd is not what the run makes now (copy $work/radio/board.vcd there)"
 decodes radio1 "$src/examples/two-radios/radio1.nrf" 40:tx 41:rx
+
+# ---- the simulated runs' captures (tests/firmware/sim): the routine on
+# one and two radios, with the waits overridden, each capture with CE and
+# DATA's direction; every transfer must give the word the run expects, every
+# wait measured at least the firmware's, and no warning.
+bash "$src/tests/firmware/sim/make_captures.sh" "$tool" sim --count 2 --jobs 2 >/dev/null
+while read -r case chip; do
+    "$tool" capture "sim/$case.vcd" --cs "${chip}_CS" --ce "${chip}_CE" --clk "${chip}_CLK1" \
+        --data "${chip}_DATA" --format json >sim.json 2>sim.err || { fail "sim $case $chip: exit status $? $(cat sim.err)"; continue; }
+    python3 - sim.json "sim/$case.$chip.expect" <<'PY' || fail "sim $case $chip: $(cat sim.check)"
+import json, sys
+capture = json.load(open(sys.argv[1], encoding="utf-8"))
+lines = open(sys.argv[2], encoding="utf-8").read().split("\n")
+waits = [float(w) for w in lines[0].split()[1:]]
+expected = [l.strip() for l in lines[1:] if l.strip()]
+got = [t["word"] for t in capture["transfers"]]
+problems = [] if got == expected else [f"words {got}, expected {expected}"]
+for name, wait in zip(("cs_setup_us", "data_setup_us", "data_hold_us", "cs_hold_us"), waits):
+    if capture["timings"][name] is None or capture["timings"][name] < wait:
+        problems.append(f"{name} {capture['timings'][name]} below {wait}")
+open("sim.check", "w").write("; ".join(problems))
+sys.exit(1 if problems else 0)
+PY
+    if grep -q warning sim.err; then fail "sim $case $chip: $(cat sim.err)"; fi
+done <sim/cases.txt
 
 # ---- faults made by editing the captures
 edit() {
