@@ -56,12 +56,14 @@ nrf_upgrade_older() {
 # What a build of the programs needs, without their tests (scripts/run.sh,
 # scripts/package.sh). fonts-paratype brings PT Sans, the window's font where
 # Tahoma is missing, and fonts-liberation2 Liberation Sans, which stands in
-# for Arial in three labels (src/ui/DesignFonts.h).
+# for Arial in three labels (src/ui/DesignFonts.h); zlib inflates the sigrok
+# sessions that nrf2401 capture reads.
 NRF_APP_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev fonts-dejavu-core
-                  fonts-paratype "$NRF_LIBERATION")
+                  fonts-paratype "$NRF_LIBERATION" zlib1g-dev)
 
-# The command-line tool alone (scripts/run.sh --cli): no Qt, no fonts.
-NRF_CLI_PACKAGES=(cmake ninja-build g++ pkg-config libcli11-dev)
+# The command-line tool alone (scripts/run.sh --cli): no Qt, no fonts; zlib
+# for capture's sigrok sessions.
+NRF_CLI_PACKAGES=(cmake ninja-build g++ pkg-config libcli11-dev zlib1g-dev)
 
 # What every build with its tests needs: the above, GoogleTest, and make for
 # the firmware examples' "Unix Makefiles" builds.
@@ -90,6 +92,11 @@ NRF_FIRMWARE_PACKAGES=(sdcc gcc-avr avr-libc binutils-avr gcc-arm-none-eabi libn
 # avr_mcu_section.h that makes the firmware name its traced pins, and QEMU's
 # microbit machine (nRF51, Cortex-M0).
 NRF_SIMULATOR_PACKAGES=(simavr libsimavr-dev qemu-system-arm)
+
+# The capture test (tests/capture): simavr (above) runs the generated
+# clocking routine on an ATmega328P and traces the pins to VCD, sigrok-cli converts that to a session and CSV, GNU
+# time measures the memory of a gigabyte streamed.
+NRF_CAPTURE_PACKAGES=(sigrok-cli time)
 
 # The Windows leg (scripts/test-windows.sh): the MinGW-w64 cross compiler,
 # Wine to run its programs, GoogleTest's sources to cross-build, groff for

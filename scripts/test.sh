@@ -16,10 +16,10 @@ source scripts/deps.sh
 legs=" ${NRF_TEST_LEGS:-format dev clang release windows web asan fuzz package fresh-root} "
 leg() { [[ $legs == *" $1 "* ]]; }
 # The install step: what the build, the firmware tests, the simulators the
-# clocking routine runs on and the checks need (scripts/deps.sh says what
-# each list is for).
+# clocking routine runs on, the capture test's converter and the checks need
+# (scripts/deps.sh says what each list is for).
 nrf_install_missing "${NRF_BUILD_PACKAGES[@]}" "${NRF_FIRMWARE_PACKAGES[@]}" "${NRF_SIMULATOR_PACKAGES[@]}" \
-    "${NRF_TEST_PACKAGES[@]}"
+    "${NRF_CAPTURE_PACKAGES[@]}" "${NRF_TEST_PACKAGES[@]}"
 export QT_QPA_PLATFORM=offscreen
 timed() {  # name command...: runs a leg and says its time
     local name=$1 start=$SECONDS

@@ -29,7 +29,9 @@ std::vector<TFinding> Findings(const TInput& input) {
     std::vector<TFinding> findings;
     for (const TProblem& p : input.FieldProblems()) findings.push_back(input.Finding(p));
     for (const TChipFinding& f : CheckChipRules(input.Settings())) {
-        const TSeverity severity = f.Severity == TChipSeverity::Error ? TSeverity::Error : TSeverity::Warning;
+        const TSeverity severity = f.Severity == TChipSeverity::Error     ? TSeverity::Error
+                                   : f.Severity == TChipSeverity::Warning ? TSeverity::Warning
+                                                                          : TSeverity::Note;
         findings.push_back(input.Finding(severity, input.AsGiven(f.Setting), f.Message));
     }
     if (RateChosenByLabel(input)) {

@@ -6,6 +6,7 @@
 // includes CLI11: its header defines objects that every file including it
 // constructs at start-up.
 
+#include <array>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -56,6 +57,14 @@ struct TCheckArgs {
     std::string Format = "text";  // or "json"
 };
 
+struct TCaptureArgs {
+    std::string File;                                // "-": standard input (VCD or CSV)
+    std::string Format = "table";                    // or "hex", "json"
+    std::optional<std::string> At;                   // a time: the word at that moment
+    std::optional<std::string> Assume;               // a .nrf file or a word: what the chip held before
+    std::array<std::optional<std::string>, 4> Pins;  // --cs, --ce, --clk, --data: a channel's name or index
+};
+
 struct TSetArgs {
     TSettingArgs Settings;              // File is required
     std::optional<std::string> Output;  // "-": standard output; none: FILE itself
@@ -80,6 +89,7 @@ int RunWord(const TWordArgs& args, const TStreams& io);
 int RunHeader(const THeaderArgs& args, const TStreams& io);
 int RunDecode(const TDecodeArgs& args, const TStreams& io);
 int RunCheck(const TCheckArgs& args, const TStreams& io);
+int RunCapture(const TCaptureArgs& args, const TStreams& io);
 int RunSet(const TSetArgs& args, const TStreams& io);
 int RunNew(const TNewArgs& args, const TStreams& io);
 int RunPeer(const TPeerArgs& args, const TStreams& io);

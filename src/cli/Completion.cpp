@@ -205,6 +205,7 @@ TCompletionModel CompletionModel(const CLI::App& app) {
                 command.Operand = operand.Value;
                 command.OperandChoices = operand.Choices;
                 if (command.OperandName == "FILE") command.Operand = TValueKind::ConfigFile;
+                if (command.OperandName == "CAPTURE") command.Operand = TValueKind::AnyFile;  // any ending
             } else {
                 command.Options.push_back(OptionOf(*o));
             }
@@ -315,6 +316,9 @@ std::string BashCompletion(const TCompletionModel& model) {
         } else if (c.Operand == TValueKind::CFile) {
             out << "            else\n"
                 << "                _nrf2401_c_files \"$cur\"\n";
+        } else if (c.Operand == TValueKind::AnyFile) {
+            out << "            else\n"
+                << "                _nrf2401_any_files \"$cur\"\n";
         } else if (c.Operand == TValueKind::Choice) {
             out << "            else\n"
                 << "                COMPREPLY=($(compgen -W " << ShellQuoted(Joined(c.OperandChoices, " "))
@@ -375,6 +379,8 @@ std::string ZshCompletion(const TCompletionModel& model) {
             out << "                        "
                 << ShellQuoted("*:" + c.OperandName + " or C file:" + ZshAction(TValueKind::CFile, {}))
                 << " \\\n";
+        } else if (c.Operand == TValueKind::AnyFile) {
+            out << "                        " << ShellQuoted("1:" + c.OperandName + ":_files") << " \\\n";
         } else if (c.Operand == TValueKind::Free) {
             out << "                        " << ShellQuoted("*:" + c.OperandName + ": ") << " \\\n";
         }
@@ -422,6 +428,8 @@ std::string FishCompletion(const TCompletionModel& model) {
         } else if (c.Operand == TValueKind::CFile) {
             out << "complete -c nrf2401 -n " << FishQuoted(condition) << " -k -a "
                 << FishQuoted("(__nrf2401_files_ending " + Joined(CEndings(), " ") + ")") << "\n";
+        } else if (c.Operand == TValueKind::AnyFile) {
+            out << "complete -c nrf2401 -n " << FishQuoted(condition) << " -F\n";
         } else if (c.Operand == TValueKind::Choice) {
             out << "complete -c nrf2401 -n " << FishQuoted(condition) << " -a "
                 << FishQuoted(Joined(c.OperandChoices, " ")) << "\n";

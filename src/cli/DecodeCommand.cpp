@@ -10,6 +10,7 @@
 #include "cli/WordInput.h"
 #include "files/ConfigFile.h"
 #include "files/HeaderWord.h"
+#include "word/ConfigWord.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"
 
@@ -20,27 +21,32 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
         return UsageError(io.Err, "nrf2401 decode",
                           "--output writes a configuration file and needs --format nrf");
 
+    // The 14-byte form keeps DATA2_W from the defaults.
+    const TWordBytes base = WordBytes(BuildConfigWord(TRadioSettings{}));
+    constexpr std::string_view kBaseName = "the defaults";
     std::string text;
-    TWordBytes bytes;
+    TWordForm form;
     try {
         if (args.Word.size() == 1 && args.Word.front() == "-") {
-            bytes = ParseWordText(ReadWordText(io.In));
+            form = ParseWordForms(ReadWordText(io.In), base, kBaseName);
         } else if (args.Word.size() == 1 && IsCFileName(args.Word.front())) {
-            bytes = ReadConfigurationArray(args.Word.front());
+            form = ReadConfigurationArrayForm(args.Word.front(), base, kBaseName);
         } else {
             for (const std::string& part : args.Word) text += (text.empty() ? "" : " ") + part;
-            bytes = ParseWordText(text);
+            form = ParseWordForms(text, base, kBaseName);
         }
     } catch (const EWordTextError& e) {
         io.Err << ToolMessageLine(TSeverity::Error, "not a configuration word: " + TerminalText(e.what()));
         return kFailed;
     }
+    const TWordBytes& bytes = form.Bytes;
     const TDecodedWord decoded = DecodeConfigWord(bytes);
+    if (!form.Note.empty()) io.Err << ToolMessageLine(TSeverity::Note, form.Note);
 
     if (args.Format == "json") {
-        Write(io.Out, DecodeJson(bytes, decoded));
+        Write(io.Out, DecodeJson(bytes, decoded, &form));
     } else if (args.Format == "table") {
-        Write(io.Out, DecodeTable(bytes, decoded));
+        Write(io.Out, DecodeTable(bytes, decoded, &form));
     } else if (args.Output && *args.Output != "-") {
         // Onto an existing configuration file its other keys stay; any
         // other file is left alone.

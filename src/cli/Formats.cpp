@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "cli/JsonTypes.h"
+#include "word/AirTime.h"
 #include "word/JsonString.h"
 #include "word/SettingTable.h"
 #include "word/TextForms.h"
@@ -93,7 +95,7 @@ std::string WordText(const TConfigWord& word, std::string_view format) {
     return hex + "\n";
 }
 
-std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
+std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded, const TWordForm* form) {
     const TRadioSettings& s = decoded.Settings;
     JsonObject json;
     json.Str("word", HexText(bytes));
@@ -129,11 +131,22 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded) {
                     ", \"bits\": " + std::to_string(f.Raw) + ", \"message\": " + JsonString(f.Message) + "}";
     }
     findings += decoded.Findings.empty() ? "]" : "\n  ]";
+    const bool test = form != nullptr && form->TestField;
+    json.Raw("test_field",
+             test ? JsonString(HexByte((*form->TestField)[0]) + " " + HexByte((*form->TestField)[1]) + " " +
+                               HexByte((*form->TestField)[2]))
+                  : "null");
+    json.Raw("form_note", form != nullptr && !form->Note.empty() ? JsonString(form->Note) : "null");
+    for (const auto& [key, payload] : {std::pair{"ch1_time_on_air_us", TSettingId::Ch1Payload},
+                                       std::pair{"ch2_time_on_air_us", TSettingId::Ch2Payload}}) {
+        const auto air = ShockBurstAirTime(s, payload);
+        json.Raw(key, air ? std::to_string(air->Microseconds()) : "null");
+    }
     json.Raw("findings", findings);
     return json.Close();
 }
 
-std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
+std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded, const TWordForm* form) {
     struct Line {
         const TWordBits* bits;
         std::string_view setting;
@@ -158,9 +171,19 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded) {
             << std::string(15 - c.size(), ' ') << d << '\n';
     };
     line("Bits", "Field", "Setting", "Value");
+    if (form != nullptr && form->TestField) {
+        // The 144-bit register's test field, above bit 119.
+        const auto& t = *form->TestField;
+        line("143-120", "TEST", "test-field", HexByte(t[0]) + " " + HexByte(t[1]) + " " + HexByte(t[2]));
+    }
     for (const Line& l : lines) {
         const TWordBits& b = *l.bits;
         line(BitRangeText(b.High, b.Low), b.Name, l.setting, l.value);
+    }
+    for (const auto& [channel, payload] :
+         {std::pair{"1", TSettingId::Ch1Payload}, std::pair{"2", TSettingId::Ch2Payload}}) {
+        if (const auto air = ShockBurstAirTime(decoded.Settings, payload))
+            out << "ShockBurst packet of channel " << channel << ": " << air->Text() << '\n';
     }
     return out.str();
 }

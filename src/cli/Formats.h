@@ -18,11 +18,16 @@ std::string WordText(const TConfigWord& word, std::string_view format);
 // The decoded settings, one JSON member per setting of the settings table
 // (named as the option, "_" for "-", typed as cli/JsonTypes.h says), and the
 // findings.
-std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded);
+// With the form the word was given in, its test field and note (null
+// without); and each ShockBurst packet's time on the air (null in Direct
+// Mode, and for channel 2 without two-channel receive).
+std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded, const TWordForm* form = nullptr);
 
 // One line per field of the word, from bit 119 down: its bits, the chip's
-// name for it, the setting that sets it, and its value.
-std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded);
+// name for it, the setting that sets it, and its value; the test field on top
+// when the form has one; then each ShockBurst packet's time on the air.
+std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded,
+                        const TWordForm* form = nullptr);
 
 // The findings of check as a JSON array, one object per line: severity,
 // setting, value, message, file and line (null where there is none).

@@ -1,5 +1,6 @@
 #include "cli/JsonSchema.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -143,7 +144,8 @@ TJson WordSchema() {
              {"rx_mode", Byte("The last byte with the direction bit set (receive)")}}));
 }
 
-TJson DecodeSchema() {
+// The decode object: also the word at the end of a capture.
+TJson DecodeObject() {
     std::vector<std::pair<std::string, TJson>> members;
     members.emplace_back("word", Pattern("^[0-9A-F]{2}( [0-9A-F]{2}){14}$", "The word decoded, in hex"));
     for (const TSettingRow& row : kSettingTable) {
@@ -194,9 +196,109 @@ TJson DecodeSchema() {
                 {"message", Typed("string", "What is wrong, and what the settings got instead")}});
     TJson findings = Typed("array");
     findings.Set("items", std::move(finding));
+    TJson test = TJson::Object();
+    test.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
+    test.Set("pattern", TJson::Str("^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}$"));
+    test.Set("description", TJson::Str("The 144-bit register's test field given before the word, or null"));
+    members.emplace_back("test_field", std::move(test));
+    TJson note = TJson::Object();
+    note.Set("type", TJson::Array().Add(TJson::Str("string")).Add(TJson::Str("null")));
+    note.Set("description", TJson::Str("What the form of the word given means (14 bytes, a length byte, 18 "
+                                       "bytes), or null for the 15 bytes"));
+    members.emplace_back("form_note", std::move(note));
+    for (const char* channel : {"1", "2"}) {
+        TJson air = TJson::Object();
+        air.Set("type", TJson::Array().Add(TJson::Str("integer")).Add(TJson::Str("null")));
+        air.Set("minimum", TJson::Raw("8"));
+        air.Set("description",
+                TJson::Str(std::string("The ShockBurst packet of channel ") + channel +
+                           " on the air, in microseconds at the rate the chip runs at (preamble, address, "
+                           "payload, CRC); null in Direct Mode" +
+                           (channel[0] == '2' ? " or without two-channel receive" : "")));
+        members.emplace_back(std::string("ch") + channel + "_time_on_air_us", std::move(air));
+    }
     members.emplace_back("findings", std::move(findings));
-    return Document("nrf2401 decode --format json",
-                    Closed("The settings that give the word, one member per setting", std::move(members)));
+    return Closed("The settings that give the word, one member per setting", std::move(members));
+}
+
+TJson DecodeSchema() {
+    return Document("nrf2401 decode --format json", DecodeObject());
+}
+
+// A type or null.
+TJson OrNull(std::string_view type, std::string_view description) {
+    TJson json = TJson::Object();
+    json.Set("type", TJson::Array().Add(TJson::Str(type)).Add(TJson::Str("null")));
+    json.Set("description", TJson::Str(description));
+    return json;
+}
+
+// A string that is one of values.
+TJson StringEnum(std::string_view description, std::initializer_list<std::string_view> values) {
+    TJson list = TJson::Array();
+    for (std::string_view v : values) list.Add(TJson::Str(v));
+    TJson json = Typed("string", description);
+    json.Set("enum", std::move(list));
+    return json;
+}
+
+TJson ArrayOf(std::string_view description, TJson items) {
+    TJson json = Typed("array", description);
+    json.Set("items", std::move(items));
+    return json;
+}
+
+TJson CaptureSchema() {
+    const std::string kWord = "^[0-9A-F]{2}( [0-9A-F]{2}){14}$";
+    TJson change = Closed("A setting the transfer changed",
+                          {{"setting", SettingNames()},
+                           {"from", Typed("string", "Its value before, as the option spells it")},
+                           {"to", Typed("string", "Its value after")}});
+    TJson bits = Typed("integer", "The rising edges of CLK1 in configuration mode: the bits clocked in");
+    bits.Set("minimum", TJson::Raw("0"));
+    TJson transfer =
+        Closed("One configuration transfer, CS high to CS low",
+               {{"start_us", Typed("number", "When CS rose, in microseconds from the capture's start")},
+                {"time_us", Typed("number", "When CS fell and the chip took the bits")},
+                {"bits", std::move(bits)},
+                {"clocked",
+                 Typed("string", "The bits clocked in: hex bytes, or binary digits when not whole bytes")},
+                {"test_field", OrNull("string",
+                                      "The bits above the 120 of the word (24 of them: the test field, in "
+                                      "hex), or null")},
+                {"word", Pattern(kWord, "The word the chip holds after the transfer")},
+                {"changes", ArrayOf("The settings it changed", std::move(change))}});
+    TJson channels = Closed("The capture's channel of each pin, as the file names it",
+                            {{"cs", Typed("string", "CS")},
+                             {"ce", OrNull("string", "CE, or null when the capture has none")},
+                             {"clk", Typed("string", "CLK1")},
+                             {"data", Typed("string", "DATA")}});
+    TJson timings =
+        Closed("The shortest of each time the clocking routine waits, in microseconds, or null when not seen",
+               {{"cs_setup_us", OrNull("number", "CS high to the first rising edge of CLK1")},
+                {"data_setup_us", OrNull("number", "A change of DATA to the next rising edge of CLK1")},
+                {"data_hold_us", OrNull("number", "A rising edge of CLK1 to the next change of DATA")},
+                {"cs_hold_us", OrNull("number", "The last rising edge of CLK1 to CS low")}});
+    TJson line = OrNull("integer", "Its line in the file, or null");
+    line.Set("minimum", TJson::Raw("1"));
+    TJson finding = Closed("A timing or wiring finding",
+                           {{"severity", StringEnum("How much it matters", {"warning", "note"})},
+                            {"time_us", OrNull("number", "When it happened first, or null")},
+                            {"line", std::move(line)},
+                            {"message", Typed("string", "What the chip makes of it")}});
+    return Document(
+        "nrf2401 capture --format json",
+        Closed("A logic-analyser capture of the chip's pins, decoded",
+               {{"file", Typed("string", "The capture, as named (<stdin> for standard input)")},
+                {"transfers", ArrayOf("The transfers the chip took, in time order", std::move(transfer))},
+                {"format", StringEnum("The capture's format", {"vcd", "csv", "sigrok"})},
+                {"channels", std::move(channels)},
+                {"configuration_mode_confirmed",
+                 Typed("boolean", "Whether the capture has CE, so that configuration mode (CE low) is seen")},
+                {"at_us", OrNull("number", "The moment given with --at, or null for the capture's end")},
+                {"word", DecodeObject()},
+                {"timings", std::move(timings)},
+                {"findings", ArrayOf("Timing and wiring findings", std::move(finding))}}));
 }
 
 TJson CheckSchema() {
@@ -301,6 +403,7 @@ std::string JsonSchema(std::string_view output) {
     if (output == "word") return WordSchema().Text() + "\n";
     if (output == "decode") return DecodeSchema().Text() + "\n";
     if (output == "check") return CheckSchema().Text() + "\n";
+    if (output == "capture") return CaptureSchema().Text() + "\n";
     return {};
 }
 

@@ -2,8 +2,8 @@
 // JSON Schemas (draft-07) of the JSON outputs, made from the settings
 // table (and peer's from the chips it knows) and the JSON type rules of cli/JsonTypes.h, so that a new
 // setting has its member in the schema as soon as it has its row. docs/schemas/ holds them as printed by
-// "nrf2401 schema word|decode|check|peer"; a test keeps the two the same and validates real outputs against
-// them.
+// "nrf2401 schema word|decode|check|peer|capture"; a test keeps the two the same and validates real outputs
+// against them.
 
 #include <string>
 #include <string_view>
@@ -11,11 +11,11 @@
 namespace nrf::cli {
 
 // The names JsonSchema knows, in order.
-inline constexpr std::string_view kSchemaNames[] = {"word", "decode", "check", "peer"};
+inline constexpr std::string_view kSchemaNames[] = {"word", "decode", "check", "peer", "capture"};
 
 // The schema of "word --format json", "decode --format json", "check
-// --format json" or "peer --format json", with its line end; empty for
-// another name.
+// --format json", "peer --format json" or "capture --format json", with its
+// line end; empty for another name.
 std::string JsonSchema(std::string_view output);
 
 }  // namespace nrf::cli

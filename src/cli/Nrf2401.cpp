@@ -287,8 +287,9 @@ void AddDecodeCommand(CLI::App& app, TCommandRun& run, bool full) {
     decode
         ->add_option(
             "WORD", args->Word,
-            "15 hex bytes in any form word prints, in one or more arguments, or a C initializer; - reads "
-            "standard input; a C file name (.h, .c, ...) reads its configuration array")
+            "15 hex bytes in any form word prints, in one or more arguments, or a C initializer (also 14 "
+            "bytes, 18 with the test field, or a length byte first); - reads standard input; a C file name "
+            "(.h, .c, ...) reads its configuration array")
         ->type_name("FILE.h")  // for the completions: C files
         ->required();
     decode->add_option("--format", args->Format, "Form of the settings (default nrf, a configuration file)")
@@ -312,6 +313,40 @@ void AddCheckCommand(CLI::App& app, TCommandRun& run, bool full) {
                      "Form of the findings (default text, one line each)")
         ->transform(OneOf({"text", "json"}))
         ->type_name("text|json");
+}
+
+void AddCaptureCommand(CLI::App& app, TCommandRun& run, bool full) {
+    auto args = std::make_shared<TCaptureArgs>();
+    CLI::App* capture =
+        app.add_subcommand("capture", "Decode a logic-analyser capture of the chip's pins into the word");
+    if (!full) return;
+    capture
+        ->add_option("CAPTURE", args->File,
+                     "The capture: VCD, CSV (Saleae Logic 2, sigrok-cli) or a sigrok session (.sr), told by "
+                     "content; - reads a VCD or CSV from standard input")
+        ->type_name("")
+        ->required();
+    capture->add_option("--format", args->Format, "Form of the word at the end (default table)")
+        ->transform(OneOf({"table", "hex", "json"}))
+        ->type_name("table|hex|json");
+    capture->add_option("--at", args->At, "The word at this moment of the capture: 12.5us, 3ms, 1s")
+        ->type_name("TIME");
+    capture
+        ->add_option("--assume", args->Assume,
+                     "What the chip held before the capture: a .nrf file, or a word as decode takes it "
+                     "(default: the defaults)")
+        ->type_name("FILE.nrf");
+    const char* pins[][2] = {
+        {"--cs", "CS"}, {"--ce", "CE"}, {"--clk", "CLK1 (or CLK)"}, {"--data", "DATA (or DATA1)"}};
+    for (std::size_t p = 0; p < 4; ++p) {
+        capture
+            ->add_option(
+                pins[p][0], args->Pins[p],
+                std::string("The channel of ") + pins[p][1] +
+                    ": its name in the capture or its index from 0 (default: the channel of that name)")
+            ->type_name("NAME|INDEX");
+    }
+    capture->callback([args, &run] { run.ExitCode = RunCapture(*args, run.Io); });
 }
 
 void AddNewCommand(CLI::App& app, TCommandRun& run, bool full) {
@@ -458,6 +493,7 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     AddHeaderCommand(app, run, full("header"));
     AddDecodeCommand(app, run, full("decode"));
     AddCheckCommand(app, run, full("check"));
+    AddCaptureCommand(app, run, full("capture"));
     AddSetCommand(app, run, full("set"));
     AddNewCommand(app, run, full("new"));
     AddPeerCommand(app, run, full("peer"));

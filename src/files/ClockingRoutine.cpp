@@ -30,19 +30,6 @@ constexpr TPin kPins[] = {
     {"DELAY_US(us)", "wait at least us microseconds"},
 };
 
-struct TTime {
-    std::string_view Name;
-    int Default;
-    std::string_view What;
-};
-
-constexpr TTime kTimes[] = {
-    {"CS_SETUP_US", 10, "CS high to the first rising edge of CLK1"},
-    {"DATA_SETUP_US", 1, "DATA stable before the rising edge of CLK1"},
-    {"DATA_HOLD_US", 1, "DATA held, CLK1 high, after the rising edge"},
-    {"CS_HOLD_US", 20, "the last clock to CS low"},
-};
-
 std::string MacroName(std::string_view pin) {
     return std::string(pin.substr(0, pin.find('(')));
 }
@@ -105,7 +92,7 @@ std::string ClockingDefinitions(const TClockingNames& n, int lastChannel) {
         "   datasheet's figures: check them against the datasheet, and define\n"
         "   them in " +
         PinHeaderName(n) + " to change them. */\n";
-    for (const TTime& t : kTimes) {
+    for (const TClockingTime& t : kClockingTimes) {
         const std::string name = m + std::string(t.Name);
         out += "#ifndef " + name + "\n#define " + name + " " + std::to_string(t.Default) + " /* " +
                std::string(t.What) + " */\n#endif\n";

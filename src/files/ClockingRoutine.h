@@ -7,8 +7,25 @@
 // defaults are the generous waits of the drivers in circulation.
 
 #include <string>
+#include <string_view>
 
 namespace nrf {
+
+// A wait of the routine: its macro's name after the prefix, its default in
+// microseconds, and what it times. A capture's timings are held against
+// these defaults (nrf2401 capture).
+struct TClockingTime {
+    std::string_view Name;
+    int Default;
+    std::string_view What;
+};
+
+inline constexpr TClockingTime kClockingTimes[] = {
+    {"CS_SETUP_US", 10, "CS high to the first rising edge of CLK1"},
+    {"DATA_SETUP_US", 1, "DATA stable before the rising edge of CLK1"},
+    {"DATA_HOLD_US", 1, "DATA held, CLK1 high, after the rising edge"},
+    {"CS_HOLD_US", 20, "the last clock to CS low"},
+};
 
 // The names of one header: Macro "NRF2401_", Ident "nrf2401_".
 struct TClockingNames {

@@ -89,9 +89,12 @@ bool IsCFileName(std::string_view name) noexcept {
     return false;
 }
 
-TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fileName) {
-    // One pass over the tokens, keeping the first array found whole and of
-    // the others their number and the second's name.
+namespace {
+
+// The one configuration array of the text, its items each a byte (any
+// count of them). One pass over the tokens, keeping the first array found
+// whole and of the others their number and the second's name.
+TFound FindConfigurationArray(std::string_view text, const std::string& fileName) {
     TTokens tokens(text, fileName);
     std::optional<TFound> first;
     std::string second;
@@ -163,17 +166,50 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
                                first->Name + ", " + second + (count > 2 ? ", ..." : "") +
                                "); decode one at a time");
     }
-    const std::optional<TWordBytes> bytes = WordFromItems(first->Items);
+    return std::move(*first);
+}
+
+std::string ItemCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " item" : " items");
+}
+
+void RefuseBadItem(const TFound& f, const std::string& fileName) {
+    if (f.BadItem != 0) {
+        throw EHeaderWordError(fileName + ": " + f.Name + ": item " + std::to_string(f.BadItem) + " " +
+                               f.BadText + " is not a byte (0 to 255)");
+    }
+}
+
+}  // namespace
+
+TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fileName) {
+    const TFound f = FindConfigurationArray(text, fileName);
+    const std::optional<TWordBytes> bytes = WordFromItems(f.Items);
     if (!bytes) {
-        const std::size_t n = first->Items.size();
-        throw EHeaderWordError(fileName + ": " + first->Name + " has " + std::to_string(n) +
-                               (n == 1 ? " item" : " items") + ", not the 15 bytes of a configuration word");
+        throw EHeaderWordError(fileName + ": " + f.Name + " has " + ItemCount(f.Items.size()) +
+                               ", not the 15 bytes of a configuration word");
     }
-    if (first->BadItem != 0) {
-        throw EHeaderWordError(fileName + ": " + first->Name + ": item " + std::to_string(first->BadItem) +
-                               " " + first->BadText + " is not a byte (0 to 255)");
-    }
+    RefuseBadItem(f, fileName);
     return *bytes;
+}
+
+TWordForm ConfigurationArrayForm(std::string_view text, const std::string& fileName, const TWordBytes& base,
+                                 std::string_view baseName) {
+    const TFound f = FindConfigurationArray(text, fileName);
+    // The word's forms in drivers' code (ReadWordForm): 14, 15, 16, 18 or 19 items.
+    const std::size_t n = f.Items.size();
+    if (n != 14 && n != 15 && n != 16 && n != 18 && n != 19) {
+        throw EHeaderWordError(fileName + ": " + f.Name + " has " + ItemCount(n) +
+                               ", not the 15 bytes of a configuration word");
+    }
+    RefuseBadItem(f, fileName);
+    try {
+        return ReadWordForm(f.Items, base, baseName);
+    } catch (const EWordTextError&) {
+        throw EHeaderWordError(
+            fileName + ": the configuration array has " + std::to_string(n) +
+            " items, and its first is not their count: not a form of the configuration word");
+    }
 }
 
 }  // namespace nrf

@@ -38,4 +38,11 @@ TWordBytes ConfigurationArrayBytes(std::string_view text, const std::string& fil
 // Reads the file (ELoadError when it cannot be read) and takes its array.
 TWordBytes ReadConfigurationArray(const std::string& fileName);
 
+// The same array in any form of the word that drivers hold (ReadWordForm):
+// 14, 15 or 18 bytes, or a length byte and one of those.
+TWordForm ConfigurationArrayForm(std::string_view text, const std::string& fileName, const TWordBytes& base,
+                                 std::string_view baseName);
+TWordForm ReadConfigurationArrayForm(const std::string& fileName, const TWordBytes& base,
+                                     std::string_view baseName);
+
 }  // namespace nrf

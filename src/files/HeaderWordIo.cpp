@@ -10,7 +10,9 @@
 
 namespace nrf {
 
-TWordBytes ReadConfigurationArray(const std::string& fileName) {
+namespace {
+
+std::string ReadCFile(const std::string& fileName) {
     std::string text;
     // No firmware header of one radio's word comes near the cap on
     // configuration files; anything larger is refused from its size.
@@ -18,7 +20,18 @@ TWordBytes ReadConfigurationArray(const std::string& fileName) {
     if (err == kFileTooLarge)
         throw EHeaderWordError(fileName + " is too large to be a C file with a configuration word");
     if (err) throw ELoadError::CannotRead(fileName, err);
-    return ConfigurationArrayBytes(text, fileName);
+    return text;
+}
+
+}  // namespace
+
+TWordBytes ReadConfigurationArray(const std::string& fileName) {
+    return ConfigurationArrayBytes(ReadCFile(fileName), fileName);
+}
+
+TWordForm ReadConfigurationArrayForm(const std::string& fileName, const TWordBytes& base,
+                                     std::string_view baseName) {
+    return ConfigurationArrayForm(ReadCFile(fileName), fileName, base, baseName);
 }
 
 }  // namespace nrf

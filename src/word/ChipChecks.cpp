@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "word/AirTime.h"
 #include "word/ChipRate.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr int kPacketBits = 256;  // address + payload + CRC of one ShockBurst packet
 constexpr int kLastChannel = FieldLimit(TSettingId::RFChannel).Max;
 constexpr int kChannel2Offset = 8;  // channel 2 listens 8 MHz above channel 1
+// Chip notes: channels above 83 fall outside 2400-2483.5 MHz, which some
+// countries restrict; a warning, not an error.
+constexpr int kLastBandChannel = 83;
+// Chip notes: with the CRC off or 8-bit and an address this short, noise
+// passes the address check ("the receiver will find all sorts of junk in
+// the air", users report false packets).
+constexpr int kShortAddressBytes = 2;
 
 // The value when it converts and passes its field check, else nothing.
 std::optional<int> Number(TSettingId number, const std::string& text) {
@@ -65,6 +73,21 @@ public:
             Warn(TSettingId::RFChannel, "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +
                                             ", above 124 (two-channel receive listens 8 MHz higher)");
         }
+        if (channel && *channel > kLastBandChannel) {
+            Warn(TSettingId::RFChannel,
+                 "is above 83: " + std::to_string(2400 + *channel) +
+                     " MHz lies outside 2400-2483.5 MHz, restricted in some countries");
+        } else if (s_.TwoChannelReceiver && channel && *channel + kChannel2Offset > kLastBandChannel) {
+            Warn(TSettingId::RFChannel,
+                 "puts channel 2 on " + std::to_string(*channel + kChannel2Offset) +
+                     ", above 83: outside 2400-2483.5 MHz, restricted in some countries");
+        }
+        if (s_.Shockburst && width && *width <= kShortAddressBytes && (!s_.CRCOnOff || !s_.CRC16Bit)) {
+            Warn(TSettingId::Crc,
+                 std::string(s_.CRCOnOff ? "is only 8 bits" : "leaves the packets unchecked") +
+                     " with an address of " + std::to_string(*width) + (*width == 1 ? " byte" : " bytes") +
+                     ": random noise passes as packets (use a 16-bit CRC or a longer address)");
+        }
         if (s_.Shockburst) {
             if (width && *width == 0) Warn(TSettingId::AddressWidth, "leaves ShockBurst without an address");
             if (payload1 && *payload1 == 0) {
@@ -77,6 +100,16 @@ public:
                 Address(TSettingId::Ch1Address, s_.RXChannel1Address, *width);
                 if (s_.TwoChannelReceiver) Address(TSettingId::Ch2Address, s_.RXChannel2Address, *width);
             }
+        }
+        // The packet's time on the air (chip notes: preamble, address,
+        // payload and CRC at the rate the chip runs at), which firmware
+        // needs for its transmit wait; only for a packet that fits and has
+        // an address and a payload (the findings above say when not).
+        for (TSettingId payload : {TSettingId::Ch1Payload, TSettingId::Ch2Payload}) {
+            const auto air = ShockBurstAirTime(s_, payload);
+            if (!air) continue;
+            findings_.push_back(
+                {TChipSeverity::Note, payload, "makes a ShockBurst packet of " + air->Text()});
         }
         return std::move(findings_);
     }

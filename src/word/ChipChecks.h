@@ -10,7 +10,7 @@
 
 namespace nrf {
 
-enum class TChipSeverity { Error, Warning };
+enum class TChipSeverity { Error, Warning, Note };
 
 struct TChipFinding {
     TChipSeverity Severity;
@@ -23,7 +23,10 @@ struct TChipFinding {
 // Warnings: the chip at 1 Mbps (bit 13 set, the window's "250 kbps") off a
 // 16 MHz crystal; channel 2 (8 MHz up) above 124;
 // ShockBurst without address or payload; addresses the vendor advises
-// against (equal bytes, continuing the preamble, one level change at most).
+// against (equal bytes, continuing the preamble, one level change at most);
+// an RF channel (or channel 2) above 83; the CRC off or 8-bit with an
+// address of 2 bytes or less.
+// Notes: each ShockBurst packet's time on the air.
 // A rule is skipped when a number it needs does not convert or lies outside
 // its field's range: the field checks report those.
 std::vector<TChipFinding> CheckChipRules(const TRadioSettings& settings);

@@ -135,11 +135,12 @@ TWordBytes TakeWord(const std::vector<std::uint8_t>& items, std::string_view wha
     return *bytes;
 }
 
-// The bare forms: groups of hex digits, or the 120 binary digits of Bits.
-TWordBytes ParseBareWord(std::string_view text) {
+// The bare forms: groups of hex digits, or the 120 binary digits of Bits;
+// the bytes read, however many.
+std::vector<std::uint8_t> ParseBareItems(std::string_view text) {
     const std::vector<Group> groups = SplitGroups(WithoutComments(text));
-    TWordBytes bytes{};
-    if (ReadAsBits(groups, bytes)) return bytes;
+    TWordBytes bits{};
+    if (ReadAsBits(groups, bits)) return {bits.begin(), bits.end()};
 
     std::vector<std::uint8_t> items;
     for (const Group& g : groups) {
@@ -152,7 +153,7 @@ TWordBytes ParseBareWord(std::string_view text) {
                 static_cast<std::uint8_t>(HexDigitValue(g.Digits[k]) * 16 + HexDigitValue(g.Digits[k + 1])));
         }
     }
-    return TakeWord(items, "bytes of hex");
+    return items;
 }
 
 std::string At(const TCToken& t) {
@@ -206,8 +207,8 @@ TCForm ToInitializer(TCScanner& scan, TCToken& brace) {
 
 // A C initializer from its "{" on: items that are C integer constants of
 // one byte, separated by commas (one after the last may stand), the "}",
-// an optional ";", and nothing else.
-TWordBytes ParseInitializer(TCScanner& scan, const TCToken& brace, bool declaration) {
+// an optional ";", and nothing else; the bytes read, however many.
+std::vector<std::uint8_t> ParseInitializer(TCScanner& scan, const TCToken& brace, bool declaration) {
     std::vector<std::uint8_t> items;
     bool itemDue = true;  // after the "{" or a comma
     for (TCToken t = NextOf(scan);; t = NextOf(scan)) {
@@ -246,8 +247,27 @@ TWordBytes ParseInitializer(TCScanner& scan, const TCToken& brace, bool declarat
         throw EWordTextError("'/*' at position " + std::to_string(scan.UnclosedComment() + 1) +
                              " has no closing '*/'");
     }
-    return TakeWord(items, "items in the braces");
+    return items;
 }
+
+// The bytes of a text in any of the forms, however many, and what to call
+// them in a message: C's items when it is an initializer, hex otherwise.
+struct TItems {
+    std::vector<std::uint8_t> Bytes;
+    std::string_view What;
+};
+
+TItems ParseWordItems(std::string_view text) {
+    TCScanner scan(text, false);
+    TCToken brace;
+    const TCForm form = ToInitializer(scan, brace);
+    if (form != TCForm::None)
+        return {ParseInitializer(scan, brace, form == TCForm::Declaration), "items in the braces"};
+    return {ParseBareItems(text), "bytes of hex"};
+}
+
+constexpr std::size_t kLowEndSize = 14;    // DATA2_W left out
+constexpr std::size_t kRegisterSize = 18;  // the test field, then the word
 
 }  // namespace
 
@@ -259,11 +279,54 @@ std::optional<TWordBytes> WordFromItems(std::span<const std::uint8_t> items) noe
 }
 
 TWordBytes ParseWordText(std::string_view text) {
-    TCScanner scan(text, false);
-    TCToken brace;
-    const TCForm form = ToInitializer(scan, brace);
-    if (form != TCForm::None) return ParseInitializer(scan, brace, form == TCForm::Declaration);
-    return ParseBareWord(text);
+    const TItems items = ParseWordItems(text);
+    return TakeWord(items.Bytes, items.What);
+}
+
+TWordForm ReadWordForm(std::span<const std::uint8_t> items, const TWordBytes& base, std::string_view baseName,
+                       std::string_view what) {
+    constexpr std::size_t kWordSize = 15;
+    TWordForm form;
+    std::size_t first = 0;
+    std::string counted;
+    // A length byte: the count of the bytes after it, 15 or 18. Fifteen
+    // bytes are always the word, so a length byte before 14 is not told.
+    const std::size_t after = items.empty() ? 0 : items.size() - 1;
+    if (!items.empty() && items[0] == after && (after == kWordSize || after == kRegisterSize)) {
+        first = 1;
+        counted = "a length byte (" + std::to_string(after) + ") first; ";
+    }
+    const std::span<const std::uint8_t> rest = items.subspan(first);
+    if (const std::optional<TWordBytes> word = WordFromItems(rest)) {
+        form.Bytes = *word;
+        if (!counted.empty()) form.Note = counted + "then the 15 bytes of the word";
+    } else if (rest.size() == kLowEndSize) {
+        // A shorter word updates the low end of the register: DATA2_W keeps
+        // what the chip had.
+        form.Bytes = base;
+        std::copy(rest.begin(), rest.end(), form.Bytes.begin() + 1);
+        form.Note = counted + "14 bytes: the low end of the word; DATA2_W kept from " +
+                    std::string(baseName) + " (" + HexByte(base[0]) + ")";
+    } else if (rest.size() == kRegisterSize) {
+        // The 144-bit register: its 24-bit test field sits above the word.
+        std::array<std::uint8_t, 3> test{};
+        std::copy(rest.begin(), rest.begin() + 3, test.begin());
+        form.Bytes = *WordFromItems(rest.subspan(3));
+        form.TestField = test;
+        form.Note = counted + "18 bytes: the test field " + HexByte(test[0]) + " " + HexByte(test[1]) + " " +
+                    HexByte(test[2]) + ", then the 15 bytes of the word";
+    } else {
+        // The word is what is asked for; the drivers' counts are named
+        // too, so that whoever holds 14 or 18 bytes knows they are read.
+        throw EWordTextError("expected 15 " + std::string(what) + " (or 14 or 18), found " +
+                             std::to_string(items.size()));
+    }
+    return form;
+}
+
+TWordForm ParseWordForms(std::string_view text, const TWordBytes& base, std::string_view baseName) {
+    const TItems items = ParseWordItems(text);
+    return ReadWordForm(items.Bytes, base, baseName, items.What);
 }
 
 std::uint64_t WordBits(const TWordBytes& bytes, const TWordBits& field) noexcept {

@@ -47,6 +47,32 @@ std::optional<TWordBytes> WordFromItems(std::span<const std::uint8_t> items) noe
 // by name, as C file reading does (CScanner.h).
 TWordBytes ParseWordText(std::string_view text);
 
+// The word as drivers' code holds it (chip notes, "the word's other forms"),
+// told by the number of bytes: 15, the word; 14, its low end (DATA2_W left
+// out, so the chip keeps what it had); 18, the chip's 24-bit test field and
+// then the word (the 144-bit register); and a length byte equal to the count
+// after it, then 15 or 18 bytes ("{ 15, ... }"). Fifteen bytes are always
+// the word, whatever their first byte.
+struct TWordForm {
+    TWordBytes Bytes{};
+    std::optional<std::array<std::uint8_t, 3>> TestField;
+    // What the form means, for a note: empty for 15 bytes.
+    // "14 bytes: the low end of the word; DATA2_W kept from the defaults (00)"
+    std::string Note;
+};
+
+// The bytes read, whatever the form. A count that is none of the forms
+// throws EWordTextError "expected 15 bytes of hex (or 14 or 18), found N";
+// what names the items ("items in the braces" for a C initializer). base
+// gives what the 14-byte form keeps; baseName names it in the note.
+TWordForm ReadWordForm(std::span<const std::uint8_t> items, const TWordBytes& base, std::string_view baseName,
+                       std::string_view what = "bytes of hex");
+
+// As ParseWordText, in every form ReadWordForm knows: a C initializer's
+// items by C's rules (so "{ 15, ... }" has the length byte fifteen), the
+// bare forms as hex.
+TWordForm ParseWordForms(std::string_view text, const TWordBytes& base, std::string_view baseName);
+
 // The bytes of a built word, read back from its ByteCode.
 TWordBytes WordBytes(const TConfigWord& word);
 

@@ -391,6 +391,10 @@ TEST(Decode, Json) {
               "  \"power\": -10,\n"
               "  \"rate\": \"1m\",\n"
               "  \"chip_rate\": \"250k\",\n"
+              "  \"test_field\": null,\n"
+              "  \"form_note\": null,\n"
+              "  \"ch1_time_on_air_us\": null,\n"
+              "  \"ch2_time_on_air_us\": null,\n"
               "  \"findings\": []\n"
               "}\n");
 }
@@ -556,21 +560,35 @@ TEST_P(CheckGolden, ListsEachFinding) {
 const std::vector<std::string> kGoodRadio = {
     "check", "--ch1-payload", "4", "--address-width", "5", "--ch1-address", "E712345678", "--crc", "16"};
 
+// Its packet's time on the air, at the rate the chip runs at.
+const std::string kAirNote1m =
+    "nrf2401: note: --ch1-payload: '4' makes a ShockBurst packet of 8 preamble + 40 address + 32 payload + "
+    "16 "
+    "CRC bits = 96 bits, 96 \xC2\xB5s on the air at 1 Mbps\n";
+const std::string kAirNote250k =
+    "nrf2401: note: --ch1-payload: '4' makes a ShockBurst packet of 8 preamble + 40 address + 32 payload + "
+    "16 "
+    "CRC bits = 96 bits, 384 \xC2\xB5s on the air at 250 kbps\n";
+const std::string kDefaultsCrc =
+    "nrf2401: warning: crc: 'off' leaves the packets unchecked with an address of 0 bytes: random noise "
+    "passes "
+    "as packets (use a 16-bit CRC or a longer address)\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Findings, CheckGolden,
     testing::Values(
-        CheckCase{"Clean", kGoodRadio, 0, ""},
+        CheckCase{"Clean", kGoodRadio, 0, kAirNote1m},
         CheckCase{"DefaultsWarn",
                   {"check"},
                   0,
-                  "nrf2401: warning: address-width: '0' leaves ShockBurst without an address\n"
-                  "nrf2401: warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
+                  kDefaultsCrc + "nrf2401: warning: address-width: '0' leaves ShockBurst without an address\n"
+                                 "nrf2401: warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
         CheckCase{"StrictFailsOnWarnings",
                   {"check", "--strict"},
                   1,
-                  "nrf2401: warning: address-width: '0' leaves ShockBurst without an address\n"
-                  "nrf2401: warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
-        CheckCase{"StrictCleanPasses", With(kGoodRadio, {"--strict"}), 0, ""},
+                  kDefaultsCrc + "nrf2401: warning: address-width: '0' leaves ShockBurst without an address\n"
+                                 "nrf2401: warning: ch1-payload: '0' leaves the ShockBurst payload empty\n"},
+        CheckCase{"StrictCleanPasses", With(kGoodRadio, {"--strict"}), 0, kAirNote1m},
         CheckCase{"PacketTooLong", With(kGoodRadio, {"--ch1-payload", "26"}), 1,
                   "nrf2401: error: --ch1-payload: '26' does not fit a ShockBurst packet: 208 payload + 40 "
                   "address + 16 CRC "
@@ -592,24 +610,28 @@ INSTANTIATE_TEST_SUITE_P(
                   With(kGoodRadio, {"--rate", "250k", "--crystal", "4", "--strict"}), 1,
                   "nrf2401: warning: --rate: '250k' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
                   "needs a 16 MHz "
-                  "crystal, not 4 MHz\n"
-                  "nrf2401: note: --rate: '250k' is the window's 250 kbps label: the chip runs at 1 Mbps "
-                  "(bit 13 set)\n"},
+                  "crystal, not 4 MHz\n" +
+                      kAirNote1m +
+                      "nrf2401: note: --rate: '250k' is the window's 250 kbps label: the chip runs at 1 Mbps "
+                      "(bit 13 set)\n"},
         // A note fails nothing, not even a strict check.
         CheckCase{"Bit13ClearOnTwentyIsFine",
                   With(kGoodRadio, {"--rate", "1m", "--crystal", "20", "--strict"}), 0,
-                  "nrf2401: note: --rate: '1m' is the window's 1 Mbps label: the chip runs at 250 kbps "
-                  "(bit 13 clear)\n"},
+                  kAirNote250k +
+                      "nrf2401: note: --rate: '1m' is the window's 1 Mbps label: the chip runs at 250 kbps "
+                      "(bit 13 clear)\n"},
         // Given as the chip reads it, the finding names that option.
         CheckCase{"ChipRate1mOffFour", With(kGoodRadio, {"--chip-rate", "1m", "--crystal", "4"}), 0,
                   "nrf2401: warning: --chip-rate: '1m' sets bit 13, which the chip reads as 1 Mbps; 1 Mbps "
                   "needs a 16 MHz "
-                  "crystal, not 4 MHz\n"},
+                  "crystal, not 4 MHz\n" +
+                      kAirNote1m},
         CheckCase{"ChipRate250kOnTwentyIsFine",
-                  With(kGoodRadio, {"--chip-rate", "250k", "--crystal", "20", "--strict"}), 0, ""},
+                  With(kGoodRadio, {"--chip-rate", "250k", "--crystal", "20", "--strict"}), 0, kAirNote250k},
         CheckCase{"MalformedAddressOption", With(kGoodRadio, {"--ch2-address", "C2C2"}), 1,
                   "nrf2401: error: --ch2-address: 'C2C2' is not an address: 5 hex bytes, as C0FFEE1234, "
-                  "C0:FF:EE:12:34, C0 FF EE 12 34, C0-FF-EE-12-34 or 0xC0FFEE1234\n"},
+                  "C0:FF:EE:12:34, C0 FF EE 12 34, C0-FF-EE-12-34 or 0xC0FFEE1234\n" +
+                      kAirNote1m},
         CheckCase{
             "TwoChannels",
             With(kGoodRadio, {"--two-channel", "on", "--rf-channel", "120", "--ch2-payload", "0",
@@ -618,12 +640,34 @@ INSTANTIATE_TEST_SUITE_P(
             "nrf2401: warning: --rf-channel: '120' puts channel 2 on 128, above 124 (two-channel receive "
             "listens 8 MHz "
             "higher)\n"
+            "nrf2401: warning: --rf-channel: '120' is above 83: 2520 MHz lies outside 2400-2483.5 MHz, "
+            "restricted in some countries\n"
             "nrf2401: warning: --ch2-payload: '0' leaves the ShockBurst payload empty\n"
             "nrf2401: warning: --ch2-address: '5555555555' has all 5 address bytes equal (55)\n"
-            "nrf2401: warning: --ch2-address: '5555555555' continues the preamble's alternating bits (55)\n"},
+            "nrf2401: warning: --ch2-address: '5555555555' continues the preamble's alternating bits (55)\n" +
+                kAirNote1m},
+        // Chip notes: channels above 83 lie outside 2400-2483.5 MHz; a short
+        // address with the CRC off or 8-bit lets noise pass as packets.
+        CheckCase{"ChannelAbove83", With(kGoodRadio, {"--rf-channel", "100"}), 0,
+                  "nrf2401: warning: --rf-channel: '100' is above 83: 2500 MHz lies outside 2400-2483.5 MHz, "
+                  "restricted in some countries\n" +
+                      kAirNote1m},
+        CheckCase{
+            "ShortAddressWithoutCrc", With(kGoodRadio, {"--address-width", "1", "--crc", "off"}), 0,
+            "nrf2401: warning: --crc: 'off' leaves the packets unchecked with an address of 1 byte: "
+            "random noise passes as packets (use a 16-bit CRC or a longer address)\n"
+            "nrf2401: note: --ch1-payload: '4' makes a ShockBurst packet of 8 preamble + 8 address + 32 "
+            "payload + 0 CRC bits = 48 bits, 48 \xC2\xB5s on the air at 1 Mbps\n"},
+        CheckCase{
+            "ShortAddressWith8BitCrc", With(kGoodRadio, {"--address-width", "2", "--crc", "8"}), 0,
+            "nrf2401: warning: --crc: '8' is only 8 bits with an address of 2 bytes: random noise passes "
+            "as packets (use a 16-bit CRC or a longer address)\n"
+            "nrf2401: note: --ch1-payload: '4' makes a ShockBurst packet of 8 preamble + 16 address + 32 "
+            "payload + 8 CRC bits = 64 bits, 64 \xC2\xB5s on the air at 1 Mbps\n"},
         CheckCase{
             "LevelChanges", With(kGoodRadio, {"--ch1-address", "00000FFFFF"}), 0,
-            "nrf2401: warning: --ch1-address: '00000FFFFF' changes level only once in its address bits\n"}),
+            "nrf2401: warning: --ch1-address: '00000FFFFF' changes level only once in its address bits\n" +
+                kAirNote1m}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --rate says on standard error, once, what the chip makes of it, on every
@@ -781,19 +825,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExitCodes,
     testing::Values(
         // Usage errors: 2.
-        ExitCase{
-            "NoCommand",
-            {},
-            2,
-            "nrf2401: error: a command is required (word, header, decode, check, set, new, peer, completion "
-            "or help)\n"
-            "Run 'nrf2401 --help' for more information.\n"},
+        ExitCase{"NoCommand",
+                 {},
+                 2,
+                 "nrf2401: error: a command is required (word, header, decode, check, capture, set, new, "
+                 "peer, completion or help)\n"
+                 "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
-                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, set, new, peer, "
-                 "completion "
-                 "or help)\n"
+                 "nrf2401: error: 'frob' is not a command (word, header, decode, check, capture, set, new, "
+                 "peer, completion or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{
             "UnknownOption", {"word", "--frob"}, 2, "nrf2401: error: unknown option '--frob'\n" + kUsageWord},
@@ -1001,10 +1043,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "nrf2401: error: --ch2-payload: 'p' is not a valid integer value\n"
                  "nrf2401: error: --address-width: '-1' is out of range (0 to 5)\n"},
         // Words that are not words: 1.
-        ExitCase{"ShortWord",
-                 {"decode", "00 20 A1"},
-                 1,
-                 "nrf2401: error: not a configuration word: expected 15 bytes of hex, found 3\n"},
+        ExitCase{
+            "ShortWord",
+            {"decode", "00 20 A1"},
+            1,
+            "nrf2401: error: not a configuration word: expected 15 bytes of hex (or 14 or 18), found 3\n"},
         ExitCase{"NotHexWord",
                  {"decode", "00", "2g"},
                  1,

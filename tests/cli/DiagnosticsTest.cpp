@@ -180,8 +180,9 @@ TEST(CheckJson, ListsEachFindingWithItsPlace) {
 }
 
 TEST(CheckJson, NoFindingsIsAnEmptyList) {
+    // Direct Mode: no ShockBurst packet, so no note on its time on the air.
     const auto r = Nrf2401({"check", "--format", "json", "--ch1-payload", "4", "--address-width", "5",
-                            "--ch1-address", "E712345678"});
+                            "--ch1-address", "E712345678", "--mode", "direct"});
     EXPECT_EQ(r.Code, 0);
     EXPECT_EQ(r.Out, "[]\n");
     // Warnings alone fail only with --strict, as in text.

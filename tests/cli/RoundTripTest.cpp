@@ -69,7 +69,11 @@ std::vector<std::string> OptionsFromJson(const std::string& json, const std::str
         at = valueEnd;
         // rate and chip_rate read the same bit; the chip's reading goes back
         // through --chip-rate.
-        if (key == "word" || key == "frequency_mhz" || key == "rate" || key == "findings") continue;
+        // The form's note and test field and the packets' time on the air
+        // are read from the settings, not settings themselves.
+        if (key == "word" || key == "frequency_mhz" || key == "rate" || key == "findings" ||
+            key == "test_field" || key == "form_note" || key.find("_time_on_air_us") != std::string::npos)
+            continue;
         if (key == "crc") {
             crcOn = value == "true";
             continue;

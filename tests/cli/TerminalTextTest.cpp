@@ -147,6 +147,15 @@ std::string FileWith(const std::string& channel, const std::string& address) {
                       "Address Width=5", "RF Channel=" + channel});
 }
 
+// check's note on the file's ShockBurst packet, after its errors; the
+// file name as shown.
+std::string PacketNote(const std::string& shown) {
+    return shown +
+           ":2: note: ch1-payload: '4' makes a ShockBurst packet of 8 preamble + 40 address + 32 payload + 0 "
+           "CRC "
+           "bits = 80 bits, 80 \xC2\xB5s on the air at 1 Mbps\n";
+}
+
 TEST(TerminalOutput, EscapeSequencesInValues) {
     TTempDir dir;
     // The value ends at the CR of the attack: that CR LF ends its line.
@@ -156,7 +165,8 @@ TEST(TerminalOutput, EscapeSequencesInValues) {
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(r.Err, dir / "value.nrf:9: error: rf-channel: '" + value + "' is not a valid integer value\n");
     r = Nrf2401({"check", dir / "value.nrf"});
-    EXPECT_EQ(r.Out, dir / "value.nrf:9: error: rf-channel: '" + value + "' is not a valid integer value\n");
+    EXPECT_EQ(r.Out, dir / "value.nrf:9: error: rf-channel: '" + value + "' is not a valid integer value\n" +
+                         PacketNote(dir / "value.nrf"));
     r = Nrf2401({"word", "--rf-channel", kAttack});
     EXPECT_EQ(r.Err,
               "nrf2401: error: --rf-channel: '" + kAttackShown + "\\n' is not a valid integer value\n");
@@ -194,13 +204,13 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
               "nrf2401: error: " + shown + " is not an nRF2401 configuration file\n");
     WriteBytes(name, FileWith("abc", "E712345678"));
     EXPECT_EQ(Nrf2401({"check", name}).Out,
-              shown + ":9: error: rf-channel: 'abc' is not a valid integer value\n");
+              shown + ":9: error: rf-channel: 'abc' is not a valid integer value\n" + PacketNote(shown));
 }
 
 TEST(TerminalOutput, EscapeSequencesInArguments) {
     EXPECT_EQ(Nrf2401({"\x1B[2J"}).Err,
-              "nrf2401: error: '\\x1B[2J' is not a command (word, header, decode, check, set, new, peer, "
-              "completion or help)\n"
+              "nrf2401: error: '\\x1B[2J' is not a command (word, header, decode, check, capture, set, "
+              "new, peer, completion or help)\n"
               "Run 'nrf2401 --help' for more information.\n");
     EXPECT_EQ(Nrf2401({"word", "--\x1B[2J"}).Err,
               "nrf2401: error: unknown option '--\\x1B[2J'\n"

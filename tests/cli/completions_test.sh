@@ -76,13 +76,15 @@ expect_bash() {
 }
 
 expect_bash "word" nrf2401 wo                                 # a partial command
-expect_bash "--help --version -h check completion decode header help new peer set word" nrf2401 ""
+expect_bash "--help --version -h capture check completion decode header help new peer set word" nrf2401 ""
 expect_bash "shockburst" nrf2401 word --mode sh               # a partial choice
 expect_bash "12 16" nrf2401 header --crystal 1
 expect_bash "-10 -20 -5" nrf2401 check --power -
 expect_bash "direct" nrf2401 word --mode = d                  # --mode=d
 expect_bash "json text" nrf2401 check --format ""
 expect_bash "json nrf table" nrf2401 decode --format ""
+expect_bash "hex json table" nrf2401 capture --format ""
+expect_bash "rack radio.c radio.h radio.nrf" nrf2401 capture ra # a capture: any file
 expect_bash "--rf-channel" nrf2401 word --rf-chan             # a partial option
 expect_bash "" nrf2401 word --rf-channel ""                   # a number: nothing to offer
 expect_bash "rack radio.nrf" nrf2401 set ra                   # .nrf files and folders
@@ -155,7 +157,7 @@ expect_fish() {
 }
 
 expect_fish "word" "nrf2401 wo"
-expect_fish "check completion decode header help new peer set word" "nrf2401 "
+expect_fish "capture check completion decode header help new peer set word" "nrf2401 "
 expect_fish "shockburst" "nrf2401 word --mode sh"
 expect_fish "12 16" "nrf2401 header --crystal 1"
 expect_fish "--rf-channel" "nrf2401 word --rf-chan"

@@ -6,7 +6,7 @@ usage: json_schema_test.py NRF2401 SCHEMA_DIR
 - Each schema file is what "nrf2401 schema NAME" prints, so the documents
   follow the settings table.
 - Each is a valid draft-07 schema.
-- Real outputs of word, decode, check and peer --format json, for many settings,
+- Real outputs of word, decode, check, peer and capture --format json, for many settings,
   words and findings, validate against them.
 - Outputs typed the old way, or with a member missing or added, do not: the
   schemas are strict enough to catch drift.
@@ -64,6 +64,7 @@ def rejected(validator, what, instance):
 word = schema("word")
 decode = schema("decode")
 check = schema("check")
+capture = schema("capture")
 peer = schema("peer")
 
 FULL = ["--ch1-payload", "4", "--ch1-address", "123456789A", "--ch2-payload", "0", "--ch2-address",
@@ -96,6 +97,13 @@ if decoded:
     missing = {k: v for k, v in decoded[0].items() if k != "rate"}
     rejected(decode, "decode without rate", missing)
     rejected(decode, "decode with a member of no setting", dict(decoded[0], chip_speed=1))
+# The word's other forms: 14 bytes, a length byte first, 18 with the test field.
+for w in ("20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05", "0F 00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05",
+          "8E 08 1C 00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05"):
+    code, out, err = run("decode", "--format", "json", w)
+    instance = valid(decode, f"decode {w}", out)
+    if instance is not None and not instance["form_note"]:
+        failures.append(f"decode {w}: no form_note")
 
 # ---- check: errors, warnings, notes, from options, defaults, a file and stdin
 with tempfile.TemporaryDirectory() as folder:
@@ -129,6 +137,36 @@ with tempfile.TemporaryDirectory() as folder:
                                                     "message": "m", "file": None}])
     rejected(check, "a finding of another severity", [{"severity": "info", "setting": "crc", "value": "x",
                                                        "message": "m", "file": None, "line": None}])
+
+# ---- capture: a VCD of one whole word then a one-byte hop, with CE, and
+# the same without CE, cut off inside a transfer (the findings). The real
+# captures of the clocking routine are tests/capture's.
+def vcd(with_ce, cut=False):
+    lines = ["$timescale 1us $end", "$var wire 1 ! CS $end", "$var wire 1 # CLK1 $end",
+             "$var wire 1 $ DATA $end"] + (["$var wire 1 % CE $end"] if with_ce else [])
+    lines += ["$enddefinitions $end", "#0", "0!", "0#", "0$"] + (["0%"] if with_ce else [])
+    t = 10
+    def send(bits, end=True):
+        nonlocal t
+        lines.extend([f"#{t}", "1!"])
+        t += 10
+        for b in bits:
+            lines.extend([f"#{t}", f"{b}$", f"#{t + 1}", "1#", f"#{t + 2}", "0#"])
+            t += 3
+        if end:
+            lines.extend([f"#{t + 20}", "0!"])
+            t += 40
+    word = "".join(f"{int(x, 16):08b}" for x in "00 20 00 00 00 00 00 E7 D3 C2 B1 A0 A3 6F 05".split())
+    send(word)
+    send(f"{0x0A:08b}", end=not cut)
+    return "\n".join(lines) + "\n"
+for args, text in ((["-", "--format", "json"], vcd(True)), (["-", "--format", "json"], vcd(False, cut=True)),
+                   (["-", "--format", "json", "--at", "300us"], vcd(True))):
+    code, out, err = run("capture", *args, stdin=text)
+    instance = valid(capture, f"capture {args}", out)
+    if instance is not None and code != 0:
+        failures.append(f"capture {args}: exit status {code} {err}")
+rejected(capture, "a capture without its word", {"file": "x", "transfers": []})
 
 # ---- hostile bytes: a value and a file name that are not UTF-8 (a Latin-1
 # "\xE9", a cut sequence, an overlong "/", a surrogate) still give UTF-8

@@ -7,7 +7,8 @@ command prints must be what the page shows under it.
 
 Each page runs in a scratch folder of its own; its blocks run in page order
 and share that folder (a page's first block writes the radio.nrf the others
-use). A block is one bash process, so `echo $?` sees the command before it.
+use). The folder holds a copy of the repository's examples/, whose files
+(a capture, say) the pages may name. A block is one bash process, so `echo $?` sees the command before it.
 A command's standard output is compared first, then its standard error, as a
 terminal shows them for these commands. Other fenced blocks (```sh, ```cmake)
 are not run.
@@ -85,6 +86,8 @@ def run_page(path, folder, tool_dir, name):
         text = f.read()
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
+    shutil.copytree(os.path.join(os.path.dirname(os.path.dirname(path)) if name.startswith("docs") else
+                                 os.path.dirname(path), "examples"), os.path.join(folder, "examples"))
     commands = failures = 0
     skipped = []
     for block in console_blocks(text, skipped):

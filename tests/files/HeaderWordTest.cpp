@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Examples.h"
 #include "TestSupport.h"
@@ -178,6 +180,59 @@ TEST(ReadConfigurationArray, ReadsTheFileAndNamesAMissingOne) {
         FAIL() << "read a missing file";
     } catch (const nrf::ELoadError& e) {
         EXPECT_EQ(std::string(e.what()), dir / "missing.h: File not found");
+    }
+}
+
+// The same forms in a C file, its items read by C's rules: "{ 15, ... }" is
+// a decimal length byte.
+struct FormCase {
+    const char* name;
+    std::string text;
+    bool testField;
+    std::string note;
+};
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConfigurationArrayForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(ConfigurationArrayForms, ReadTheWordAndSayTheForm) {
+    const TWordBytes base = kFull;
+    const nrf::TWordForm form = nrf::ConfigurationArrayForm(GetParam().text, "radio.h", base, "the base");
+    EXPECT_EQ(form.Bytes, kFull);
+    EXPECT_EQ(form.TestField.has_value(), GetParam().testField);
+    EXPECT_EQ(form.Note, GetParam().note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigurationArrayForms,
+    testing::Values(FormCase{"Fifteen", "const uint8_t configuration[15] = {" + kItems + "};", false, ""},
+                    FormCase{"DecimalLengthByte",
+                             "unsigned char RFConfig_configuration[] = { 15, " + kItems + " };", false,
+                             "a length byte (15) first; then the 15 bytes of the word"},
+                    FormCase{"Fourteen", "char configuration[14] = {" + kItems.substr(6) + "};", false,
+                             "14 bytes: the low end of the word; DATA2_W kept from the base (00)"},
+                    FormCase{"TestField",
+                             "static const char configuration[] = { 0x8E, 0x08, 0x1C, " + kItems + " };",
+                             true, "18 bytes: the test field 8E 08 1C, then the 15 bytes of the word"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ConfigurationArrayForms, ACountOfNoFormIsNamed) {
+    for (const auto& [items, message] : std::vector<std::pair<std::string, std::string>>{
+             {"0, " + kItems,
+              "radio.h: the configuration array has 16 items, and its first is not their count: not a form "
+              "of "
+              "the configuration word"},
+             {"0, 0, " + kItems,
+              "radio.h: configuration has 17 items, not the 15 bytes of a configuration word"}}) {
+        try {
+            nrf::ConfigurationArrayForm("char configuration[] = {" + items + "};", "radio.h", kFull,
+                                        "the base");
+            FAIL() << items;
+        } catch (const nrf::EHeaderWordError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -518,5 +520,104 @@ TEST(DecodeConfigWord, EncodeOfDecodeIsTheWordForTypedSettings) {
         }
     }
 }
+
+// The word's forms in drivers' code (chip notes): 14 bytes update the low
+// end and keep DATA2_W, 18 bytes carry the 24-bit test field above the
+// word, and a length byte may stand first. The base here has DATA2_W 28, so
+// that what the 14-byte form keeps shows.
+constexpr TWordBytes kBase = {0x28, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                              0x00, 0x00, 0x00, 0x00, 0x00, 0x6F, 0x01};
+const std::string kFullHex = "00 20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8";
+const std::string kLowHex = "20 A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8";
+constexpr TWordBytes kFullOnBase = {0x28, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12,
+                                    0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8};
+
+struct FormCase {
+    const char* name;
+    std::string text;
+    TWordBytes bytes;
+    bool testField;
+    std::string note;
+};
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WordForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(WordForms, ReadTheWordAndSayTheForm) {
+    const nrf::TWordForm form = nrf::ParseWordForms(GetParam().text, kBase, "the base");
+    EXPECT_EQ(form.Bytes, GetParam().bytes);
+    EXPECT_EQ(form.Note, GetParam().note);
+    ASSERT_EQ(form.TestField.has_value(), GetParam().testField);
+    if (form.TestField) {
+        EXPECT_EQ(*form.TestField, (std::array<std::uint8_t, 3>{0x8E, 0x08, 0x1C}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WordForms,
+    testing::Values(
+        FormCase{"FifteenBytes", kFullHex, kFull, false, ""},
+        // Fifteen bytes are the word even when the first could count the
+        // other fourteen: DATA2_W is a byte of the word.
+        FormCase{"FifteenWhoseFirstIsFourteenAreTheWord", "0E " + kLowHex,
+                 [] {
+                     TWordBytes b = kFull;
+                     b[0] = 0x0E;
+                     return b;
+                 }(),
+                 false, ""},
+        FormCase{"FourteenBytes", kLowHex, kFullOnBase, false,
+                 "14 bytes: the low end of the word; DATA2_W kept from the base (28)"},
+        FormCase{"LengthByteThenFifteen", "0F " + kFullHex, kFull, false,
+                 "a length byte (15) first; then the 15 bytes of the word"},
+        FormCase{"TestFieldThenWord", "8E 08 1C " + kFullHex, kFull, true,
+                 "18 bytes: the test field 8E 08 1C, then the 15 bytes of the word"},
+        // In braces the items are C's: the length byte fifteen is "15".
+        FormCase{
+            "LengthByteInDecimalInBraces",
+            "const uint8_t cfg[] = { 15, 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, "
+            "0x9A, 0xA3, 0x91, 0xC8 };",
+            kFull, false, "a length byte (15) first; then the 15 bytes of the word"},
+        FormCase{
+            "LengthByteThenEighteen",
+            "{0x12, 0x8E, 0x08, 0x1C, 0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, 0x34, 0x56, 0x78, "
+            "0x9A, 0xA3, 0x91, 0xC8}",
+            kFull, true,
+            "a length byte (18) first; 18 bytes: the test field 8E 08 1C, then the 15 bytes of the word"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class WordFormsReject : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(WordFormsReject, SaysWhatItFound) {
+    try {
+        nrf::ParseWordForms(GetParam().text, kBase, "the base");
+        FAIL() << "accepted";
+    } catch (const nrf::EWordTextError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WordFormsReject,
+    testing::Values(
+        RejectCase{"Thirteen", "A1 B2 C3 D4 E5 12 34 56 78 9A A3 91 C8",
+                   "expected 15 bytes of hex (or 14 or 18), found 13"},
+        RejectCase{"SixteenWithoutItsCount", "00 " + kFullHex,
+                   "expected 15 bytes of hex (or 14 or 18), found 16"},
+        RejectCase{"LengthByteThatCountsWrong", "10 " + kFullHex,
+                   "expected 15 bytes of hex (or 14 or 18), found 16"},
+        // Bare, "15" is hex: 21, no count of the fifteen after it.
+        RejectCase{"FifteenInBareHexIsNoLengthByte", "15 " + kFullHex,
+                   "expected 15 bytes of hex (or 14 or 18), found 16"},
+        RejectCase{"Seventeen", "00 00 " + kFullHex, "expected 15 bytes of hex (or 14 or 18), found 17"},
+        // Braces count C's items.
+        RejectCase{"BracesOfTwo", "{ 0x00, 0x20 }", "expected 15 items in the braces (or 14 or 18), found 2"},
+        RejectCase{"DeclarationOfSixteen",
+                   "char cfg[] = { 0x15, " + std::string("0x00, 0x20, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0x12, "
+                                                         "0x34, 0x56, 0x78, 0x9A, 0xA3, 0x91, 0xC8 };"),
+                   "expected 15 items in the braces (or 14 or 18), found 16"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
