@@ -456,16 +456,24 @@ void AddHelpCommand(CLI::App& app, TCommandRun& run, bool full) {
     });
 }
 
-// Hidden: the JSON Schemas, made from the commands and the settings table,
-// kept under docs/schemas.
+// The JSON Schemas of the commands' JSON output, made from the commands and
+// the settings table, kept under docs/schemas.
 void AddSchemaCommand(CLI::App& app, TCommandRun& run, bool full) {
     auto output = std::make_shared<std::string>();
     CLI::App* schema = app.add_subcommand("schema", "Print the JSON Schema of a command's JSON output");
-    schema->group("");  // hidden
     if (!full) return;
     std::vector<std::string> names;
-    for (const std::string_view name : kSchemaNames) names.emplace_back(name);
-    schema->add_option("OUTPUT", *output, "The command")->required()->transform(OneOf(std::move(names)));
+    std::string listed;
+    std::string choices;  // for the completions
+    for (const std::string_view name : kSchemaNames) {
+        names.emplace_back(name);
+        listed += (listed.empty() ? "" : ", ") + std::string(name);
+        choices += (choices.empty() ? "" : "|") + std::string(name);
+    }
+    schema->add_option("OUTPUT", *output, "The command whose JSON output the schema describes: " + listed)
+        ->required()
+        ->transform(OneOf(std::move(names)))
+        ->type_name(choices);
     schema->callback([output, &run] { Write(run.Io.Out, JsonSchema(*output)); });
 }
 
@@ -497,9 +505,9 @@ int Run(const std::vector<std::string>& args, const TStreams& io) {
     AddSetCommand(app, run, full("set"));
     AddNewCommand(app, run, full("new"));
     AddPeerCommand(app, run, full("peer"));
+    AddSchemaCommand(app, run, full("schema"));
     AddCompletionCommand(app, run, full("completion"));
     AddHelpCommand(app, run, chosen == "help" || chosen == "completion");
-    AddSchemaCommand(app, run, chosen == "schema");
 
     // CLI11 would take a misspelt command for a stray argument; say what it is.
     if (args.empty())

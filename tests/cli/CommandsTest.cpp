@@ -829,13 +829,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  2,
                  "nrf2401: error: a command is required (word, header, decode, check, capture, set, new, "
-                 "peer, completion or help)\n"
+                 "peer, schema, completion or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{"UnknownCommand",
                  {"frob"},
                  2,
                  "nrf2401: error: 'frob' is not a command (word, header, decode, check, capture, set, new, "
-                 "peer, completion or help)\n"
+                 "peer, schema, completion or help)\n"
                  "Run 'nrf2401 --help' for more information.\n"},
         ExitCase{
             "UnknownOption", {"word", "--frob"}, 2, "nrf2401: error: unknown option '--frob'\n" + kUsageWord},

@@ -49,7 +49,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 const std::vector<std::vector<std::string>> kEveryPage = {
-    {}, {"word"}, {"header"}, {"decode"}, {"check"}, {"set"}, {"new"}, {"peer"}, {"completion"}, {"help"},
+    {},      {"word"}, {"header"}, {"decode"},     {"check"}, {"set"},
+    {"new"}, {"peer"}, {"schema"}, {"completion"}, {"help"},
 };
 
 // What CLI11's own help writes, and what the tool's layout does not.
@@ -92,12 +93,12 @@ TEST(Help, HelpCommandGivesTheSamePages) {
     }
 }
 
-TEST(Help, TopLevelListsTheCompletionAndHelpCommands) {
+TEST(Help, TopLevelListsTheSchemaCompletionAndHelpCommands) {
     const TColumns columns("80");
     const std::string out = Nrf2401({"--help"}).Out;
-    for (const char* command : {"\n  completion ", "\n  help ", "\n  -h, --help ", "\n      --version "})
+    for (const char* command :
+         {"\n  schema ", "\n  completion ", "\n  help ", "\n  -h, --help ", "\n      --version "})
         EXPECT_NE(out.find(command), std::string::npos) << command << "\n" << out;
-    EXPECT_EQ(out.find("schema"), std::string::npos);
 }
 
 TEST(Help, WrappedToColumns) {

@@ -210,7 +210,7 @@ TEST(TerminalOutput, EscapeSequencesInFileNames) {
 TEST(TerminalOutput, EscapeSequencesInArguments) {
     EXPECT_EQ(Nrf2401({"\x1B[2J"}).Err,
               "nrf2401: error: '\\x1B[2J' is not a command (word, header, decode, check, capture, set, "
-              "new, peer, completion or help)\n"
+              "new, peer, schema, completion or help)\n"
               "Run 'nrf2401 --help' for more information.\n");
     EXPECT_EQ(Nrf2401({"word", "--\x1B[2J"}).Err,
               "nrf2401: error: unknown option '--\\x1B[2J'\n"

@@ -46,13 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
             "StartOfACommand", {"dec", "00"}, "'dec' is not a command; did you mean 'decode'?", "nrf2401"},
         UsageCase{"NothingClose",
                   {"frob"},
-                  "'frob' is not a command (word, header, decode, check, capture, set, new, peer, completion "
-                  "or help)",
-                  "nrf2401"},
-        UsageCase{"HiddenCommandsAreNotSuggested",
-                  {"schemas"},
-                  "'schemas' is not a command (word, header, decode, check, capture, set, new, peer, "
+                  "'frob' is not a command (word, header, decode, check, capture, set, new, peer, schema, "
                   "completion or help)",
+                  "nrf2401"},
+        UsageCase{"SchemaIsSuggested",
+                  {"schemas"},
+                  "'schemas' is not a command; did you mean 'schema'?",
                   "nrf2401"},
         UsageCase{"CompletionIsSuggested",
                   {"completions"},
@@ -60,11 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "nrf2401"},
         UsageCase{
             "HelpOfNoCommand", {"help", "wrod"}, "'wrod' is not a command; did you mean 'word'?", "nrf2401"},
-        UsageCase{"HelpOfAHiddenCommand",
-                  {"help", "schema"},
-                  "'schema' is not a command (word, header, decode, check, capture, set, new, peer, "
-                  "completion or help)",
-                  "nrf2401"},
         UsageCase{"HelpOfTwoCommands", {"help", "word", "new"}, "unexpected argument 'new'", "nrf2401 help"},
         // Names other tools give, or shorter ones, for what nrf2401 names otherwise.
         UsageCase{"CapitalV", {"-V"}, "unknown option '-V'; did you mean '--version'?", "nrf2401"},

@@ -76,7 +76,7 @@ expect_bash() {
 }
 
 expect_bash "word" nrf2401 wo                                 # a partial command
-expect_bash "--help --version -h capture check completion decode header help new peer set word" nrf2401 ""
+expect_bash "--help --version -h capture check completion decode header help new peer schema set word" nrf2401 ""
 expect_bash "shockburst" nrf2401 word --mode sh               # a partial choice
 expect_bash "12 16" nrf2401 header --crystal 1
 expect_bash "-10 -20 -5" nrf2401 check --power -
@@ -95,6 +95,7 @@ expect_bash "rack radio.c radio.h" nrf2401 decode ra          # or a C file deco
 expect_bash "RADIO.HPP" nrf2401 decode RA                     # in any letter case
 expect_bash "bash" nrf2401 completion b                       # the shells
 expect_bash "header help" nrf2401 help he                     # the commands
+expect_bash "capture check" nrf2401 schema c                  # the outputs with a schema
 expect_bash "nrf52832 nrf52840" nrf2401 peer --chip nrf52       # the chips of peer
 expect_bash "rack radio.nrf" nrf2401 peer ra                  # and its .nrf files
 
@@ -157,12 +158,13 @@ expect_fish() {
 }
 
 expect_fish "word" "nrf2401 wo"
-expect_fish "capture check completion decode header help new peer set word" "nrf2401 "
+expect_fish "capture check completion decode header help new peer schema set word" "nrf2401 "
 expect_fish "shockburst" "nrf2401 word --mode sh"
 expect_fish "12 16" "nrf2401 header --crystal 1"
 expect_fish "--rf-channel" "nrf2401 word --rf-chan"
 expect_fish "json text" "nrf2401 check --format "
 expect_fish "nrf52832 nrf52840" "nrf2401 peer --chip nrf52"
+expect_fish "capture check" "nrf2401 schema c"
 # fish offers RADIO.HPP for "ra" too: it matches a word typed in lower case
 # in any letter case.
 expect_fish "RADIO.HPP rack/ radio.c radio.h" "nrf2401 decode ra"
