@@ -98,8 +98,11 @@ TWordBytes StartWord(const TCaptureArgs& args, const TStreams& io) {
     return ParseWordText(given);
 }
 
+// A member pointer through an alias, which every clang-format version lays
+// out alike.
+using TTimingField = const TShortest TTimings::*;
 struct TTimingRow {
-    const TShortest TTimings::*Field;
+    TTimingField Field;
     std::string_view What;
 };
 constexpr TTimingRow kTimingRows[] = {
