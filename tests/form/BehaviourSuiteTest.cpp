@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeView.h"
+#include "GTestSuite.h"
 #include "Player.h"
 #include "ScriptedPlatform.h"
 #include "TempDir.h"
@@ -159,29 +160,6 @@ private:
     bool selected_ = false;
 };
 
-class BehaviourSuite : public testing::Test {
-public:
-    explicit BehaviourSuite(const TScenario& scenario) : scenario_(scenario) {}
-    void TestBody() override {
-        const nrf::test::TTempDir dir;
-        TModals modals(dir.Path());
-        TModelWindow window(modals);
-        modals.Watch(window);
-        for (const std::string& failure : nrf::behaviour::Play(scenario_, window, modals, dir.Path()))
-            ADD_FAILURE() << failure;
-    }
-
-private:
-    const TScenario& scenario_;
-};
-
-// One test for each scenario, named after it.
-const bool kRegistered = [] {
-    for (const TScenario& scenario : nrf::behaviour::Suite())
-        testing::RegisterTest("BehaviourSuite", scenario.Name.c_str(), nullptr, scenario.Source.c_str(),
-                              __FILE__, __LINE__,
-                              [&scenario]() -> testing::Test* { return new BehaviourSuite(scenario); });
-    return true;
-}();
+const bool kRegistered = nrf::behaviour::RegisterSuite<TModelWindow>(__FILE__, __LINE__);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FormWindow.h"
+#include "GTestSuite.h"
 #include "MainMenu.h"
 #include "Player.h"
 #include "ScriptedPlatform.h"
@@ -251,28 +252,6 @@ private:
     static inline bool menuMode_ = false;
 };
 
-class BehaviourSuite : public testing::Test {
-public:
-    explicit BehaviourSuite(const TScenario& scenario) : scenario_(scenario) {}
-    void TestBody() override {
-        const nrf::test::TTempDir dir;
-        TModals modals(dir.Path());
-        TWin32Window window(modals);
-        modals.Watch(window);
-        for (const std::string& failure : nrf::behaviour::Play(scenario_, window, modals, dir.Path()))
-            ADD_FAILURE() << failure;
-    }
-
-private:
-    const TScenario& scenario_;
-};
-
-const bool kRegistered = [] {
-    for (const TScenario& scenario : nrf::behaviour::Suite())
-        testing::RegisterTest("BehaviourSuite", scenario.Name.c_str(), nullptr, scenario.Source.c_str(),
-                              __FILE__, __LINE__,
-                              [&scenario]() -> testing::Test* { return new BehaviourSuite(scenario); });
-    return true;
-}();
+const bool kRegistered = nrf::behaviour::RegisterSuite<TWin32Window>(__FILE__, __LINE__);
 
 }  // namespace
