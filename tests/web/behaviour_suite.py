@@ -23,6 +23,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import page_waits
+
 WAIT = 10  # seconds for anything the page does
 
 
@@ -164,12 +166,7 @@ class Page:
 
     def idle(self):
         """Until the page has handled everything so far, or something modal waits."""
-        self.driver.execute_async_script(
-            "const done = arguments[0];"
-            "if (nrfPage.waiting()) { done(); return; }"
-            "let settled = false; nrfPage.idle().then(() => { settled = true; done(); });"
-            "const poll = setInterval(() => { if (settled) clearInterval(poll);"
-            "  else if (nrfPage.waiting()) { clearInterval(poll); done(); } }, 10);")
+        page_waits.idle(self.driver)
 
     def waiting(self):
         return self.driver.execute_script("return nrfPage.waiting()")

@@ -30,6 +30,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import page_waits
+
 WAIT = 10  # seconds for anything the page does
 failures = []
 
@@ -72,12 +74,7 @@ class Session:
 
     def idle(self):
         """Waits until the page has handled every event so far (a box open holds it)."""
-        self.driver.execute_async_script(
-            "const done = arguments[0];"
-            "if (nrfPage.waiting()) { done(); return; }"
-            "let settled = false; nrfPage.idle().then(() => { settled = true; done(); });"
-            "const poll = setInterval(() => { if (settled) clearInterval(poll);"
-            "  else if (nrfPage.waiting()) { clearInterval(poll); done(); } }, 10);")
+        page_waits.idle(self.driver)
 
     def waiting(self):
         """What holds the page: 'box', 'save', 'open' or None."""
