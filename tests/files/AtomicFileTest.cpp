@@ -27,9 +27,6 @@ using nrf::test::TStep;
 using nrf::test::TTempDir;
 using Names = std::set<std::string>;
 
-// Files read by these tests are small; the cap itself has tests of its own.
-constexpr std::size_t kLimit = 1 << 20;
-
 struct stat StatOf(const std::string& path) {
     struct stat info = {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
