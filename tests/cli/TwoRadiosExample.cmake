@@ -138,9 +138,10 @@ if(NOT header MATCHES "#define RADIO2_STORAGE PROGMEM\n" OR NOT header MATCHES "
   message(FATAL_ERROR "the AVR build's radio2.h does not place its word with PROGMEM:\n${header}")
 endif()
 run("${avr_objdump}" -d "${WORK_DIR}/avr/two_radios")
+# The routine ends at the next function's label; newer binutils also label
+# the jumps inside it (<.L12>:, after a blank line).
 string(REGEX MATCH "<radios_configure>:.*" routine "${out}")
-string(FIND "${routine}" "\n\n" end)
-string(SUBSTRING "${routine}" 0 ${end} routine)
+string(REGEX REPLACE "\n[0-9a-f]+ <[A-Za-z_][A-Za-z0-9_]*>:.*" "" routine "${routine}")
 if(NOT routine MATCHES "\tlpm")
   message(FATAL_ERROR "radios_configure reads no flash (no lpm):\n${routine}")
 endif()

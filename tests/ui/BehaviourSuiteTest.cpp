@@ -1,7 +1,8 @@
 // The behaviour suite (tests/behaviour/scenarios) played on the Qt window
 // offscreen: keys and mouse clicks as QTest delivers them to the widget
-// under the keyboard focus or the mouse, menu items clicked in the menu bar
-// and its menus; boxes and file dialogs answered by the scenario
+// under the keyboard focus or the mouse, menus opened by a click in the menu
+// bar and their items chosen with Enter; boxes and file dialogs answered by
+// the scenario
 // (ScriptedPlatform.h).
 
 #include <QAbstractButton>
@@ -93,7 +94,11 @@ public:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                           bar->actionGeometry(menu->menuAction()).center());
         if (!QTest::qWaitForWindowExposed(menu)) throw std::runtime_error("the menu did not open");
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        // The item is chosen with the open menu's own keys: under the
+        // offscreen platform Qt 6.8's menus take no synthesized click on an
+        // item (6.4's do), while Enter on the active item works on both.
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
         form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_)) throw std::runtime_error("the window did not come back");
     }

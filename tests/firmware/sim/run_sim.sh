@@ -49,7 +49,9 @@ cat "$work/simavr.txt"
 [ "$(grep -c 'held as expected' "$work/simavr.txt")" -eq "$(wc -l <"$captures/cases.txt")" ] ||
     fail "not every simavr run was decoded"
 
-# The routine reads PROGMEM and __flash words from flash: lpm.
+# The routine reads PROGMEM and __flash words from flash: lpm. The routine
+# ends at the next function's label; newer binutils also label the jumps
+# inside it (<.L12>:, after a blank line).
 checked=0
 while read -r name chip; do
     case $(cat "$captures/$name.$chip.options") in
@@ -58,7 +60,7 @@ while read -r name chip; do
     esac
     ident=$([ "$chip" = nrf ] && echo nrf2401 || echo "$chip")
     avr-objdump -d "$captures/build/$name/$name.elf" |
-        awk -v f="<${ident}_send_configuration>:" '$2 == f { on = 1; next } on && /^$/ { exit } on' >"$work/routine.s"
+        awk -v f="<${ident}_send_configuration>:" '$2 == f { on = 1; next } on && /^[0-9a-f]+ <[A-Za-z_][A-Za-z0-9_]*>:$/ { exit } on' >"$work/routine.s"
     grep -q 'lpm' "$work/routine.s" || fail "$name: ${ident}_send_configuration has no lpm"
     checked=$((checked + 1))
 done <"$captures/cases.txt"
