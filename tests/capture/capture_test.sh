@@ -121,9 +121,15 @@ PY
 board radio "$src/examples/firmware/radio.nrf" 5:tx 9:rx 83:rx 0:tx
 board radio1 "$src/examples/two-radios/radio1.nrf" 40:tx 41:rx
 decodes radio "$src/examples/firmware/radio.nrf" 5:tx 9:rx 83:rx 0:tx
-# The README's capture is this run's.
-cmp -s radio/board.vcd "$src/examples/firmware/capture.vcd" ||
-    fail "examples/firmware/capture.vcd is not what the run makes now (copy $work/radio/board.vcd there)"
+# The README's capture holds this run's transfers: the same bits, in the
+# same order, to the same word. Its times are those of the compiler that
+# made it (another avr-gcc lays the routine out otherwise).
+transfers() {
+    "$tool" capture "$1" --format json 2>/dev/null |
+        python3 -c 'import json, sys; d = json.load(sys.stdin); print([(t["bits"], t["clocked"]) for t in d["transfers"]], d["word"])'
+}
+[ "$(transfers radio/board.vcd)" = "$(transfers "$src/examples/firmware/capture.vcd")" ] ||
+    fail "examples/firmware/capture.vcd holds other transfers than the run makes now (copy $work/radio/board.vcd there)"
 decodes radio1 "$src/examples/two-radios/radio1.nrf" 40:tx 41:rx
 
 # ---- the simulated runs' captures (tests/firmware/sim): the routine on
