@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "files/CommentText.h"
 #include "word/JsonString.h"
+#include "word/TextForms.h"
 
 namespace nrf::cli {
 
@@ -25,25 +27,6 @@ std::string ByteText(const std::vector<std::uint8_t>& bytes, std::size_t from = 
 
 std::string WordText(const TWordBytes& word) {
     return ByteText({word.begin(), word.end()});
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return text;
-}
-
-// Text for a /* */ comment: it cannot end the comment, open another, make a
-// trigraph or hold a control character.
-std::string CommentSafe(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        if (!out.empty() && ((out.back() == '*' && c == '/') || (out.back() == '/' && c == '*') ||
-                             (out.back() == '?' && c == '?')))
-            out += ' ';
-        out += c;
-    }
-    return out;
 }
 
 bool Nrf24(const TPeerSettings& p) {
@@ -197,9 +180,9 @@ std::string PeerJson(const TPeerOutput& o) {
 
 std::string PeerHeader(const TPeerOutput& o) {
     const TPeerSettings& p = o.Peer;
-    const std::string macro = Upper(o.Prefix) + "_PEER_";
+    const std::string macro = AsciiUpper(o.Prefix) + "_PEER_";
     const std::string ident = o.Prefix + "_peer_";
-    const std::string guard = macro + Upper(std::string(PeerChipName(p.Chip).Word)) + "_H";
+    const std::string guard = macro + AsciiUpper(std::string(PeerChipName(p.Chip).Word)) + "_H";
     const std::string n = std::to_string(p.Link.PayloadBytes);
     const bool tx = p.Link.Role == TPeerRole::Tx;
     std::string h = "/*\n * " + Title(p) + ":\n *  " + WordText(o.Word) + "\n";

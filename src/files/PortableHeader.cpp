@@ -18,13 +18,6 @@ namespace nrf {
 
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 std::string Bytes(unsigned count) {
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
@@ -33,7 +26,7 @@ std::string Bytes(unsigned count) {
 // after the prefix and "_".
 class TNames {
 public:
-    explicit TNames(const std::string& prefix) : names_{Upper(prefix) + "_", prefix + "_"} {}
+    explicit TNames(const std::string& prefix) : names_{AsciiUpper(prefix) + "_", prefix + "_"} {}
     std::string Macro(std::string_view name) const { return names_.Macro + std::string(name); }
     std::string Ident(std::string_view name) const { return names_.Ident + std::string(name); }
     const TClockingNames& Both() const { return names_; }
@@ -337,7 +330,8 @@ std::string Macros(const TContent& c, const TNames& n, const TPortableOptions& o
     h += "#define " + n.Macro("DIRECTION") + " 0x" +
          HexByte(static_cast<unsigned>(WordBits(c.Bytes, direction.Bits))) + "\n";
     for (const TChoice& choice : direction.Choices)
-        h += "#define " + n.Macro(Upper(std::string(choice.Shown))) + " 0x" + HexByte(choice.Code) + "\n";
+        h +=
+            "#define " + n.Macro(AsciiUpper(std::string(choice.Shown))) + " 0x" + HexByte(choice.Code) + "\n";
 
     const unsigned rxen = (1u << direction.Bits.Low) & 0xFFu;
     h += "\n/* The word's last byte: clocked in alone, it changes channel and direction\n"

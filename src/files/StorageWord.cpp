@@ -4,17 +4,11 @@
 #include <iterator>
 
 #include "files/PortableHeader.h"
+#include "word/TextForms.h"
 
 namespace nrf {
 
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 // The characters of the storage: C tokens on one line with balanced
 // brackets, and nothing that ends the declaration or the #define.
@@ -245,7 +239,7 @@ std::string PrefixProblem(std::string_view prefix) {
                ", longer than the " + std::to_string(kMaxFileNameBytes) + " bytes a file name may have";
     }
     const std::string ident = std::string(prefix) + "_configuration";
-    const std::string macro = Upper(std::string(prefix)) + "_CONFIGURATION_SIZE";
+    const std::string macro = AsciiUpper(std::string(prefix)) + "_CONFIGURATION_SIZE";
     if (prefix.front() == '_' || prefix.back() == '_' || prefix.find("__") != std::string_view::npos) {
         return quoted + " makes reserved names such as " + (prefix.back() == '_' ? ident : macro) +
                " (a leading _ or a __ is reserved): use a letter first and no _ at the end or twice";

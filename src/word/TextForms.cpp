@@ -46,4 +46,11 @@ std::string QuotedStart(std::string_view text) {
     return out + "'";
 }
 
+std::string AsciiUpper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
 }  // namespace nrf

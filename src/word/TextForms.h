@@ -36,4 +36,8 @@ std::string Quoted(std::string_view text);
 // enough to recognise, short enough to read. A NUL byte shows as \0.
 std::string QuotedStart(std::string_view text);
 
+// The text with a to z in capitals and every other byte as it is: macro
+// names made from a prefix, whatever the locale.
+std::string AsciiUpper(std::string text);
+
 }  // namespace nrf

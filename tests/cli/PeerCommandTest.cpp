@@ -298,3 +298,16 @@ TEST(Peer, TheHeaderIsTheSameEveryTimeAndPrefixed) {
 }
 
 }  // namespace
+
+// The header's comment names the file it came from; a name's invisible
+// characters are escaped there, as in the portable header's comments.
+TEST(Peer, InvisibleCharactersInTheFileNameAreEscapedInTheHeader) {
+    const std::string rlo = "\xE2\x80\xAE";
+    const nrf::test::TTempDir dir;
+    const std::string file = dir / ("radio" + rlo + "h.nrf");
+    ASSERT_EQ(Nrf2401({"new", "-o", file, "--address-width", "5", "--ch1-payload", "4"}).Code, 0);
+    const auto r = Nrf2401({"peer", file, "--chip", "nrf24l01p", "--format", "c"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out.find(rlo), std::string::npos);
+    EXPECT_NE(r.Out.find("radio\\u202Eh.nrf"), std::string::npos) << r.Out;
+}
