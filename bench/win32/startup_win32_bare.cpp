@@ -1,8 +1,5 @@
 // The baseline on Windows: an empty Win32 window of the window's client
 // size, shown, painted once and closed.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace {

@@ -1,9 +1,6 @@
 // The window on Windows as nrf2401-config.exe starts it - the controls, the
 // presenter, the first field focused, the version label - shown, painted
 // once and closed.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>

@@ -14,12 +14,6 @@
 // it is given, so every name reaches the file system intact. The table is
 // process-wide and not locked, as on POSIX.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace nrf {

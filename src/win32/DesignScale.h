@@ -3,12 +3,6 @@
 // more. Windows 10 tells each window its monitor's; older systems one value
 // for the whole screen.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace nrf::win32 {

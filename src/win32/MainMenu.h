@@ -4,12 +4,6 @@
 // and the access keys of the window's buttons (Alt+G), so that neither
 // moves the keyboard focus.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <optional>

@@ -2,9 +2,6 @@
 // and the window, the presenter over it, a file named on the command line
 // opened once the window shows, and the message loop until File > Exit or
 // the window's close button.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>

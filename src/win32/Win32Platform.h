@@ -4,12 +4,6 @@
 // the design's filters and the path check run before the dialog closes,
 // the shell's "open" for the web address, and the end of the message loop.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <string>
