@@ -1,13 +1,13 @@
 #include "FormWindow.h"
 
-// After windows.h (FormWindow.h), which it needs.
-#include <commctrl.h>
-
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "ControlFactory.h"
 #include "DesignScale.h"
 #include "MainMenu.h"
+#include "Painting.h"
 #include "WideText.h"
 
 namespace nrf::win32 {
@@ -20,75 +20,8 @@ using nrf::form::TControlRow;
 using nrf::form::TLook;
 
 constexpr wchar_t kClassName[] = L"Nrf2401ConfigForm";
-constexpr const char* kClientArea = "ClientArea";
-constexpr WORD kFirstControlId = 100;
 constexpr int kIconResource = 1;  // the program's icon, when it carries one
 constexpr UINT kWmDpiChanged = 0x02E0;
-constexpr COLORREF kGrey = RGB(128, 128, 128);
-constexpr int kGreyLabelMargin =
-    3;  // design pixels after a grey label's text; its last letter reaches a pixel past its width
-// Design pixels between a push button's caption and each side of it: the
-// frame Windows draws (2) and a gap that keeps the text off it.
-constexpr int kButtonTextMargin = 4;
-
-bool IsEdit(const TControlRow& row) {
-    return row.Kind == TControlKind::Edit || row.Kind == TControlKind::Memo;
-}
-
-const wchar_t* WindowClassOf(TControlKind kind) {
-    switch (kind) {
-        case TControlKind::Label:
-            return L"STATIC";
-        case TControlKind::Edit:
-        case TControlKind::Memo:
-            return L"EDIT";
-        default:
-            return L"BUTTON";
-    }
-}
-
-DWORD StyleOf(const TControlRow& row, bool defaultButton) {
-    const DWORD child = WS_CHILD | WS_VISIBLE;
-    switch (row.Kind) {
-        case TControlKind::Group:
-            return child | WS_GROUP | BS_GROUPBOX;
-        case TControlKind::Label:
-            // The labels in the group boxes centre their one line vertically.
-            // A grey label draws itself (WM_DRAWITEM): Wine's right-aligned
-            // static puts the text's last column on its edge and cuts it.
-            return child |
-                   (row.Look == TLook::GreyRight ? SS_OWNERDRAW : SS_NOPREFIX | SS_LEFT | SS_CENTERIMAGE);
-        case TControlKind::Edit:
-            return child | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL;
-        case TControlKind::Memo:
-            return child | WS_GROUP | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
-        case TControlKind::RadioButton:
-            return child | BS_AUTORADIOBUTTON;  // WS_GROUP and WS_TABSTOP: CreateControls
-        case TControlKind::CheckBox:
-            return child | WS_GROUP | WS_TABSTOP | BS_AUTOCHECKBOX;
-        case TControlKind::Button:
-            // BS_NOTIFY: the window learns when a button takes the focus,
-            // which makes it the one Enter clicks.
-            return child | WS_GROUP | WS_TABSTOP | BS_NOTIFY |
-                   (defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-    }
-    return child;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-HFONT DesignFont(const wchar_t* face, BYTE charset, UINT dpi) {
-    // 8 point: 11 pixels high at 96 dots per inch.
-    return ::CreateFontW(-::MulDiv(8, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                         charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         DEFAULT_PITCH | FF_DONTCARE, face);
-}
-
 ATOM RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -122,8 +55,8 @@ TFormWindow::TFormWindow(HINSTANCE instance, UINT dpi) {
     }
     std::vector<ACCEL> accels = Accelerators(MainForm());
     accelerators_ = ::CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
-    CreateControls();
-    CreateToolTips(instance);
+    controls_ = CreateControls(window_);
+    toolTips_ = CreateToolTips(window_, instance, controls_);
     if (dpi == 0) dpi_ = ScreenDpi(window_);
     Layout(dpi_);
     ::DragAcceptFiles(window_, TRUE);
@@ -134,116 +67,16 @@ TFormWindow::~TFormWindow() {
     window_ = nullptr;  // a destruction of ours, not the user's closing
     if (window != nullptr && ::IsWindow(window)) ::DestroyWindow(window);
     if (accelerators_ != nullptr) ::DestroyAcceleratorTable(accelerators_);
-    if (font_ != nullptr) ::DeleteObject(font_);
-    if (arialFont_ != nullptr) ::DeleteObject(arialFont_);
-    for (HFONT font : captionFonts_) ::DeleteObject(font);
-}
-
-void TFormWindow::CreateControls() {
-    // The dialog manager walks the tab stops in this order.
-    const std::vector<const TControlRow*> order = nrf::form::CreationOrder(MainForm());
-    const std::vector<TControlRow>& rows = MainForm().Controls;
-    const TControlRow* previous = nullptr;
-    for (const TControlRow* row : order) {
-        DWORD style = StyleOf(*row, row->Id == MainForm().DefaultButton);
-        // A radio group runs from its first radio button to the next control
-        // that is no radio button of the same group box.
-        if (row->Kind == TControlKind::RadioButton &&
-            (previous == nullptr || previous->Kind != TControlKind::RadioButton ||
-             previous->Parent != row->Parent))
-            style |= WS_GROUP;
-        const DWORD exStyle = IsEdit(*row) ? WS_EX_CLIENTEDGE : 0;
-        const std::wstring text =
-            IsEdit(*row) ? FieldTextToWide(nrf::form::DesignText(*row)) : Widen(row->Caption);
-        const auto id = static_cast<WORD>(kFirstControlId + (row - rows.data()));
-        HWND control = ::CreateWindowExW(
-            exStyle, WindowClassOf(row->Kind), text.c_str(), style, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-            reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
-        if (control == nullptr) throw std::runtime_error("cannot create the control " + row->Id);
-        int left = row->Place.Left;
-        int top = row->Place.Top;
-        if (row->Parent != kClientArea) {
-            const TControlRow* group = nrf::form::FindControl(row->Parent);
-            left += group->Place.Left;
-            top += group->Place.Top;
-        }
-        controls_.push_back({row, control, left, top});
-        if (IsEdit(*row)) ::SendMessageW(control, EM_SETLIMITTEXT, static_cast<WPARAM>(row->Limit), 0);
-        if (nrf::form::DesignChecked(*row)) ::SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
-        previous = row;
-    }
-    for (const TControl& control : controls_)
-        if (control.Row->Kind == TControlKind::RadioButton) UpdateTabStops(control.Row->Parent);
-}
-
-void TFormWindow::CreateToolTips(HINSTANCE instance) {
-    // One tool for each control that the description gives a tip, with the
-    // tip's text; the tooltip window watches the control's mouse messages.
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
-    ::InitCommonControlsEx(&classes);
-    toolTips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                  WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
-    if (toolTips_ == nullptr) return;  // the window works without its tips
-    for (const TControl& control : controls_) {
-        if (control.Row->ToolTip.empty()) continue;
-        std::wstring text = Widen(control.Row->ToolTip);
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(control.Window);
-        tool.lpszText = text.data();  // copied by the tooltip window
-        ::SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-    // Long tips show long enough to be read.
-    ::SendMessageW(toolTips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(30000, 0));
-}
-
-void TFormWindow::WrapToolTips() {
-    // Wrapped at about 64 characters a line, as the Qt window wraps them;
-    // the texts' own line breaks stay.
-    if (toolTips_ == nullptr) return;
-    HDC dc = ::GetDC(toolTips_);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(toolTips_, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(toolTips_, dc);
-    ::SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0,
-                   static_cast<LPARAM>(64 * std::max(1L, metrics.tmAveCharWidth)));
+    DeleteFonts(fonts_);
 }
 
 void TFormWindow::Layout(UINT dpi) {
     dpi_ = dpi;
-    HFONT oldFont = font_;
-    HFONT oldArial = arialFont_;
-    std::vector<HFONT> oldCaptionFonts;
-    oldCaptionFonts.swap(captionFonts_);
-    font_ = DesignFont(L"Tahoma", DEFAULT_CHARSET, dpi_);
-    arialFont_ = DesignFont(L"Arial", ANSI_CHARSET, dpi_);
-    for (const TControl& control : controls_) {
-        const nrf::form::TPlace& place = control.Row->Place;
-        ::SetWindowPos(control.Window, nullptr, Scale(control.Left), Scale(control.Top), Scale(place.Width),
-                       Scale(place.Height), SWP_NOZORDER | SWP_NOACTIVATE);
-        HFONT font = control.Row->Look == TLook::Arial ? arialFont_ : font_;
-        ::SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        if (IsEdit(*control.Row)) {
-            // Narrow margins, as the design's fields are narrow: "010" in 25
-            // pixels; none in the fields without a typed limit, so that the
-            // word's 45 characters fit 233.
-            const auto margin = static_cast<WORD>(control.Row->Limit > 0 ? Scale(1) : 0);
-            ::SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                           MAKELPARAM(margin, margin));
-        }
-        FitCaption(control);
-    }
+    const TControlFonts old = std::exchange(fonts_, CreateFonts(dpi_));
+    for (const TControl& control : controls_) PlaceControl(control, dpi_, fonts_);
     FitClientArea();
-    WrapToolTips();
-    if (oldFont != nullptr) ::DeleteObject(oldFont);
-    if (oldArial != nullptr) ::DeleteObject(oldArial);
-    for (HFONT font : oldCaptionFonts) ::DeleteObject(font);
+    WrapToolTips(toolTips_);
+    DeleteFonts(old);
 }
 
 void TFormWindow::FitClientArea() {
@@ -260,50 +93,6 @@ void TFormWindow::FitClientArea() {
     if (dx == 0 && dy == 0) return;
     ::SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-namespace {
-
-int TextExtent(HWND control, HFONT font, const std::wstring& text) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return extent.cx;
-}
-
-}  // namespace
-
-void TFormWindow::FitCaption(const TControl& control) {
-    // A push button's caption keeps clear of the button's frame. Where the
-    // design font is too wide for it (Wine's Tahoma makes "Generate C
-    // include file ..." 135 pixels, the button is 137), the caption keeps
-    // the design's 8 point height in narrower letters.
-    if (control.Row->Kind != TControlKind::Button) return;
-    const int room = Scale(control.Row->Place.Width) - 2 * Scale(kButtonTextMargin);
-    const std::wstring text = WindowText(control.Window);
-    if (TextExtent(control.Window, font_, text) <= room) return;
-    LOGFONTW design{};
-    ::GetObjectW(font_, sizeof design, &design);
-    HDC dc = ::GetDC(control.Window);
-    HGDIOBJ old = ::SelectObject(dc, font_);
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control.Window, dc);
-    for (LONG width = metrics.tmAveCharWidth - 1; width > 0; --width) {
-        LOGFONTW narrow = design;
-        narrow.lfWidth = width;
-        HFONT font = ::CreateFontIndirectW(&narrow);
-        if (TextExtent(control.Window, font, text) <= room || width == 1) {
-            captionFonts_.push_back(font);
-            ::SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-            return;
-        }
-        ::DeleteObject(font);
-    }
 }
 
 int TFormWindow::Scale(int designPixels) const {
@@ -370,13 +159,13 @@ HWND TFormWindow::Control(std::string_view id) const {
     return nullptr;
 }
 
-const TFormWindow::TControl& TFormWindow::At(std::string_view id) const {
+const TControl& TFormWindow::At(std::string_view id) const {
     for (const TControl& control : controls_)
         if (control.Row->Id == id) return control;
     throw std::out_of_range("no control " + std::string(id));
 }
 
-const TFormWindow::TControl* TFormWindow::ById(WORD id) const {
+const TControl* TFormWindow::ById(WORD id) const {
     const std::size_t index = static_cast<std::size_t>(id) - kFirstControlId;
     if (id < kFirstControlId || index >= MainForm().Controls.size()) return nullptr;
     const TControlRow* row = &MainForm().Controls[index];
@@ -419,7 +208,7 @@ void TFormWindow::SetChecked(std::string_view id, bool checked) {
                 ::SendMessageW(other.Window, BM_SETCHECK, BST_UNCHECKED, 0);
     }
     ::SendMessageW(control.Window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (radio) UpdateTabStops(control.Row->Parent);
+    if (radio) UpdateTabStops(controls_, control.Row->Parent);
 }
 
 void TFormWindow::Focus(std::string_view id) {
@@ -428,16 +217,6 @@ void TFormWindow::Focus(std::string_view id) {
 
 void TFormWindow::SelectAll(std::string_view id) {
     ::SendMessageW(At(id).Window, EM_SETSEL, 0, -1);
-}
-
-void TFormWindow::UpdateTabStops(const std::string& group) {
-    for (const TControl& control : controls_) {
-        if (control.Row->Kind != TControlKind::RadioButton || control.Row->Parent != group) continue;
-        LONG_PTR style = ::GetWindowLongPtrW(control.Window, GWL_STYLE);
-        const bool checked = ::SendMessageW(control.Window, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        style = checked ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-        ::SetWindowLongPtrW(control.Window, GWL_STYLE, style);
-    }
 }
 
 void TFormWindow::OnCommand(WORD id, WORD code, HWND from) {
@@ -462,7 +241,7 @@ void TFormWindow::OnCommand(WORD id, WORD code, HWND from) {
             if (code == BN_SETFOCUS || code == BN_KILLFOCUS) ShowDefaultButton();
             break;
         case TControlKind::RadioButton:
-            if (code == BN_CLICKED) UpdateTabStops(row.Parent);
+            if (code == BN_CLICKED) UpdateTabStops(controls_, row.Parent);
             break;
         default:
             break;
@@ -539,32 +318,19 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             if (item->CtlType != ODT_STATIC) break;
-            // Grey, right-aligned in the label's whole design width, a
-            // pixel short of its edge.
-            ::FillRect(item->hDC, &item->rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
-            const std::wstring text = WindowText(item->hwndItem);
-            HGDIOBJ old = ::SelectObject(
-                item->hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(item->hwndItem, WM_GETFONT, 0, 0)));
-            ::SetTextColor(item->hDC, kGrey);
-            ::SetBkMode(item->hDC, TRANSPARENT);
-            RECT rect = item->rcItem;
-            rect.right -= Scale(kGreyLabelMargin);
-            ::DrawTextW(item->hDC, text.c_str(), static_cast<int>(text.size()), &rect,
-                        DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-            ::SelectObject(item->hDC, old);
+            DrawGreyLabel(*item, dpi_);
             return TRUE;
         }
         case WM_CTLCOLORSTATIC: {
-            HDC dc = reinterpret_cast<HDC>(wParam);
+            bool grey = false;
             for (const TControl& control : controls_) {
                 if (control.Window == reinterpret_cast<HWND>(lParam) &&
                     control.Row->Look == TLook::GreyRight) {
-                    ::SetTextColor(dc, kGrey);
+                    grey = true;
                     break;
                 }
             }
-            ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(StaticColours(reinterpret_cast<HDC>(wParam), grey));
         }
         case WM_ACTIVATE:
             // As a dialog does: the focus goes back where it was when the

@@ -5,7 +5,8 @@
 // presenter's view (IFormView) and hands the controls' notifications to it:
 // a changed edit text, an edit field left for another control, a button or
 // menu item chosen, a file dropped. The behaviour is the presenter's; this
-// class only draws and delivers.
+// class only draws and delivers; the controls are made from the rows in
+// ControlFactory.cpp.
 //
 // Every control is a child of the window itself, group boxes included, in
 // the Tab walk's order, so that the dialog manager (IsDialogMessageW) walks
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlFactory.h"
 #include "form/FormDescription.h"
 #include "form/FormPresenter.h"
 #include "form/FormView.h"
@@ -65,24 +67,12 @@ public:
     void SelectAll(std::string_view id) override;
 
 private:
-    struct TControl {
-        const nrf::form::TControlRow* Row;
-        HWND Window;
-        int Left;  // on the client area, in the design's pixels
-        int Top;
-    };
-
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void CreateControls();
-    void CreateToolTips(HINSTANCE instance);
-    void WrapToolTips();
     void Layout(UINT dpi);
     void OnCommand(WORD id, WORD code, HWND from);
     void OnDropFiles(HDROP drop);
     void FitClientArea();
-    void FitCaption(const TControl& control);
-    void UpdateTabStops(const std::string& group);
     // The button Enter clicks: the focused one, else the design's default;
     // shown with the default frame.
     HWND DefaultButton() const;
@@ -97,9 +87,7 @@ private:
     HMENU menu_ = nullptr;
     HWND toolTips_ = nullptr;
     HACCEL accelerators_ = nullptr;
-    HFONT font_ = nullptr;             // Tahoma 8 pt
-    HFONT arialFont_ = nullptr;        // the Arial labels
-    std::vector<HFONT> captionFonts_;  // smaller ones for captions the design font makes too wide
+    TControlFonts fonts_;
     UINT dpi_ = 96;
     std::vector<TControl> controls_;
     nrf::form::TFormPresenter* presenter_ = nullptr;
