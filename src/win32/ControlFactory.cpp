@@ -23,6 +23,8 @@ constexpr const char* kClientArea = "ClientArea";
 // frame Windows draws (2) and a gap that keeps the text off it.
 constexpr int kButtonTextMargin = 4;
 
+// Every kind named, so that the compiler asks for a new kind's class
+// (-Wswitch) instead of making it a button.
 const wchar_t* WindowClassOf(TControlKind kind) {
     switch (kind) {
         case TControlKind::Label:
@@ -30,9 +32,13 @@ const wchar_t* WindowClassOf(TControlKind kind) {
         case TControlKind::Edit:
         case TControlKind::Memo:
             return L"EDIT";
-        default:
+        case TControlKind::Group:
+        case TControlKind::RadioButton:
+        case TControlKind::CheckBox:
+        case TControlKind::Button:
             return L"BUTTON";
     }
+    return L"BUTTON";
 }
 
 DWORD StyleOf(const TControlRow& row, bool defaultButton) {
