@@ -2,8 +2,11 @@
 // The Win32 control of each row of the window's description: its window
 // class, styles, id, design text, typed limit and design state; its place,
 // font and margins at a dots per inch; the tooltip of a row that has one.
-// A new kind of control is mapped here. The window (FormWindow.cpp) runs
-// the message loop and hands the controls' notifications to the presenter.
+// A new kind of control is mapped here: its window class and styles, which
+// the compiler asks for, and its design state where it has one. The window
+// (FormWindow.cpp) runs the message loop and hands the controls'
+// notifications to the presenter; it changes for a new kind only when that
+// kind tells of a change in a notification of its own (OnCommand).
 
 #include <windows.h>
 

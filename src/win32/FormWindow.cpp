@@ -22,6 +22,7 @@ using nrf::form::TLook;
 constexpr wchar_t kClassName[] = L"Nrf2401ConfigForm";
 constexpr int kIconResource = 1;  // the program's icon, when it carries one
 constexpr UINT kWmDpiChanged = 0x02E0;
+
 ATOM RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
