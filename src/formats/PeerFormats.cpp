@@ -1,4 +1,4 @@
-#include "cli/PeerFormats.h"
+#include "formats/PeerFormats.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "word/JsonString.h"
 #include "word/TextForms.h"
 
-namespace nrf::cli {
+namespace nrf::formats {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::string PeerHeader(const TPeerOutput& o) {
     return h;
 }
 
-}  // namespace nrf::cli
+}  // namespace nrf::formats
