@@ -10,8 +10,8 @@
 
 #include "files/HeaderWord.h"
 #include "files/PortableHeader.h"
+#include "formats/WordPicture.h"
 #include "word/WordDecode.h"
-#include "word/WordPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (size < 15) return 0;
         for (std::size_t i = 0; i < 15; ++i) bytes[i] = data[i];
     }
-    if (nrf::WordSvg(bytes).empty() || nrf::WordWaveDrom(bytes).empty()) std::abort();
+    if (nrf::formats::WordSvg(bytes).empty() || nrf::formats::WordWaveDrom(bytes).empty()) std::abort();
     const nrf::TDecodedWord decoded = nrf::DecodeConfigWord(bytes);
     if (!decoded.Findings.empty()) return 0;
     nrf::TPortableOptions options;

@@ -10,13 +10,13 @@
 #include "capture/TimeText.h"
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
-#include "cli/Formats.h"
-#include "cli/JsonTypes.h"
 #include "cli/TerminalText.h"
 #include "files/AtomicFile.h"
 #include "files/ClockingRoutine.h"
 #include "files/FileErrors.h"
 #include "files/PortableHeader.h"
+#include "formats/DecodeFormats.h"
+#include "formats/JsonTypes.h"
 #include "word/JsonString.h"
 #include "word/SettingTable.h"
 #include "word/TextForms.h"
@@ -73,7 +73,7 @@ std::string TransferJson(const TTransfer& t) {
     std::string changes;
     for (const TChange& c : Changes(t)) {
         changes += (changes.empty() ? "" : ", ") + std::string("{\"setting\": ") +
-                   JsonString(JsonName(c.Setting)) + ", \"from\": " + JsonString(c.From) +
+                   JsonString(formats::JsonName(c.Setting)) + ", \"from\": " + JsonString(c.From) +
                    ", \"to\": " + JsonString(c.To) + "}";
     }
     return "    {\"start_us\": " + MicrosecondsNumber(t.Start) +
@@ -271,7 +271,7 @@ int RunCapture(const TCaptureArgs& args, const TStreams& io) {
             ",\n  \"channels\": {" + channels +
             "},\n  \"configuration_mode_confirmed\": " + (info.Channels[1].empty() ? "false" : "true") +
             ",\n  \"at_us\": " + (at ? MicrosecondsNumber(*at) : "null") +
-            ",\n  \"word\": " + Indented(DecodeJson(chip.Word(), decoded)) + ",\n  \"timings\": {";
+            ",\n  \"word\": " + Indented(formats::DecodeJson(chip.Word(), decoded)) + ",\n  \"timings\": {";
         const char* keys[] = {"cs_setup_us", "data_setup_us", "data_hold_us", "cs_hold_us"};
         for (std::size_t i = 0; i < std::size(kTimingRows); ++i) {
             const TShortest& s = chip.Timings().*kTimingRows[i].Field;
@@ -288,7 +288,8 @@ int RunCapture(const TCaptureArgs& args, const TStreams& io) {
     }
     if (shown == 0) out.Write("no configuration transfer\n");
     out.Write("\n");
-    out.Write(args.Format == "hex" ? HexText(chip.Word()) + "\n" : DecodeTable(chip.Word(), decoded));
+    out.Write(args.Format == "hex" ? HexText(chip.Word()) + "\n"
+                                   : formats::DecodeTable(chip.Word(), decoded));
     out.Flush();
     for (const TOutFinding& f : findings) Write(io.Err, FindingText(name, f));
     return kOk;

@@ -5,8 +5,8 @@
 
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
-#include "cli/Formats.h"
 #include "cli/RateNote.h"
+#include "formats/Findings.h"
 #include "word/ChipChecks.h"
 
 namespace nrf::cli {
@@ -47,7 +47,7 @@ int RunCheck(const TCheckArgs& args, const TStreams& io) {
     const TInput input(args.Settings, io.In);
     const std::vector<TFinding> findings = Findings(input);
     if (args.Format == "json") {
-        Write(io.Out, FindingsJson(findings));
+        Write(io.Out, formats::FindingsJson(findings));
     } else {
         for (const TFinding& f : findings) Write(io.Out, FindingLine(f));
     }

@@ -5,11 +5,11 @@
 
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
-#include "cli/Formats.h"
 #include "cli/TerminalText.h"
 #include "cli/WordInput.h"
 #include "files/ConfigFile.h"
 #include "files/HeaderWord.h"
+#include "formats/DecodeFormats.h"
 #include "word/ConfigWord.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"
@@ -44,9 +44,9 @@ int RunDecode(const TDecodeArgs& args, const TStreams& io) {
     if (!form.Note.empty()) io.Err << ToolMessageLine(TSeverity::Note, form.Note);
 
     if (args.Format == "json") {
-        Write(io.Out, DecodeJson(bytes, decoded, &form));
+        Write(io.Out, formats::DecodeJson(bytes, decoded, &form));
     } else if (args.Format == "table") {
-        Write(io.Out, DecodeTable(bytes, decoded, &form));
+        Write(io.Out, formats::DecodeTable(bytes, decoded, &form));
     } else if (args.Output && *args.Output != "-") {
         // Onto an existing configuration file its other keys stay; any
         // other file is left alone.

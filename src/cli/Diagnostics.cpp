@@ -4,18 +4,6 @@
 
 namespace nrf::cli {
 
-std::string_view SeverityName(TSeverity severity) noexcept {
-    switch (severity) {
-        case TSeverity::Error:
-            return "error";
-        case TSeverity::Warning:
-            return "warning";
-        case TSeverity::Note:
-            return "note";
-    }
-    return "error";
-}
-
 std::string FindingLine(const TFinding& finding) {
     const std::string setting(Setting(finding.Setting).Name);
     std::string line;

@@ -13,46 +13,22 @@
 // Every such line is made by FindingLine, whose file name and message pass
 // TerminalText, so that what a file holds cannot act on the terminal.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "word/SettingTable.h"
+#include "formats/Findings.h"
 
 namespace nrf::cli {
 
 // The name standard input goes by in messages, as compilers name it.
 inline constexpr std::string_view kStdinName = "<stdin>";
 
-// A note tells what a valid value means to the chip; it fails nothing, not
-// even a strict check.
-enum class TSeverity { Error, Warning, Note };
-
-// "error", "warning" or "note".
-std::string_view SeverityName(TSeverity severity) noexcept;
-
-// Where a setting's value came from.
-struct TPlace {
-    enum class TKind { Default, File, Option };
-    // Constructors, not an aggregate: GCC 12 at -O3 takes the string of a
-    // braced TPlace temporary for uninitialised (-Wmaybe-uninitialized).
-    TPlace() = default;
-    TPlace(TKind kind, std::string file, std::size_t line) : Kind(kind), File(std::move(file)), Line(line) {}
-
-    TKind Kind = TKind::Default;
-    std::string File;      // File: as given, or kStdinName
-    std::size_t Line = 0;  // File: the key's line, 0 when no key gave the value
-};
-
-// One thing wrong with a setting.
-struct TFinding {
-    TSeverity Severity;
-    TSettingId Setting;
-    TPlace Place;
-    std::string Value;    // the setting's value as the user would type it
-    std::string Message;  // what follows "<setting>: ", usually opening with the quoted value
-};
+// The findings themselves are data of the formats library, whose JSON form
+// check writes; the tool names them as its own.
+using formats::SeverityName;
+using formats::TFinding;
+using formats::TPlace;
+using formats::TSeverity;
 
 // The finding's line, with its line end.
 std::string FindingLine(const TFinding& finding);

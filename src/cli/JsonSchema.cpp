@@ -4,12 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "cli/JsonTypes.h"
+#include "formats/JsonTypes.h"
 #include "word/JsonString.h"
 #include "word/Peer.h"
 #include "word/SettingTable.h"
 
 namespace nrf::cli {
+
+using formats::ChoicesJsonType;
+using formats::JsonChoiceValue;
+using formats::JsonName;
+using formats::TJsonType;
 
 namespace {
 

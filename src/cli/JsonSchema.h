@@ -1,6 +1,6 @@
 #pragma once
 // JSON Schemas (draft-07) of the JSON outputs, made from the settings
-// table (and peer's from the chips it knows) and the JSON type rules of cli/JsonTypes.h, so that a new
+// table (and peer's from the chips it knows) and the JSON type rules of formats/JsonTypes.h, so that a new
 // setting has its member in the schema as soon as it has its row. docs/schemas/ holds them as printed by
 // "nrf2401 schema word|decode|check|peer|capture"; a test keeps the two the same and validates real outputs
 // against them.

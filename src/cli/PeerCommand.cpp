@@ -7,10 +7,10 @@
 #include "Version.h"
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
-#include "cli/PeerFormats.h"
 #include "cli/TerminalText.h"
 #include "files/ConfigFile.h"
 #include "files/HeaderWord.h"
+#include "formats/PeerFormats.h"
 #include "word/ConfigWord.h"
 #include "word/Peer.h"
 
@@ -104,16 +104,17 @@ int RunPeer(const TPeerArgs& args, const TStreams& io) {
     if (args.Role) request.Role = *args.Role == "rx" ? TPeerRole::Rx : TPeerRole::Tx;
     if (args.Channel) request.Channel = *args.Channel == "2" ? 2 : 1;
     const TPeerSettings peer = PeerSettings(*source.Word, request);
-    const TPeerOutput output{peer, *source.Word, source.Origin, NRF_VERSION_STRING, args.Prefix};
+    const formats::TPeerOutput output{peer, *source.Word, source.Origin, NRF_VERSION_STRING, args.Prefix};
     // The notices are the core's own texts, with nothing of the input in them.
-    for (const TPeerNotice& n : peer.Refusals) io.Err << ToolMessageLine(TSeverity::Error, PeerNoticeText(n));
+    for (const TPeerNotice& n : peer.Refusals)
+        io.Err << ToolMessageLine(TSeverity::Error, formats::PeerNoticeText(n));
     for (const TPeerNotice& n : peer.Warnings)
-        io.Err << ToolMessageLine(TSeverity::Warning, PeerNoticeText(n));
+        io.Err << ToolMessageLine(TSeverity::Warning, formats::PeerNoticeText(n));
     // A refused word gets nothing written, in any form.
     if (peer.Refused()) return kFailed;
-    Write(io.Out, args.Format == "json" ? PeerJson(output)
-                  : args.Format == "c"  ? PeerHeader(output)
-                                        : PeerText(output));
+    Write(io.Out, args.Format == "json" ? formats::PeerJson(output)
+                  : args.Format == "c"  ? formats::PeerHeader(output)
+                                        : formats::PeerText(output));
     return kOk;
 }
 

@@ -20,9 +20,9 @@
 #include "files/PortableHeader.h"
 #include "form/ErrorReport.h"
 #include "form/FormPresenter.h"
+#include "formats/WordPicture.h"
 #include "word/ConfigWord.h"
 #include "word/WordDecode.h"
-#include "word/WordPicture.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE void nrf_open_unreadable(const char* name, int nameSize, in
 // while the box holds no word.
 EMSCRIPTEN_KEEPALIVE const char* nrf_word_svg() {
     try {
-        return Handed(nrf::WordSvg(nrf::ParseWordText(Page().View.Text(nrf::form::kByteCodeBox))));
+        return Handed(nrf::formats::WordSvg(nrf::ParseWordText(Page().View.Text(nrf::form::kByteCodeBox))));
     } catch (const nrf::Error&) {
         return Handed({});
     }

@@ -203,7 +203,7 @@ struct TValueWords {
 struct TSettingRow {
     TSettingId Id;
     // The option's name; in JSON with "_" for "-". The JSON type follows
-    // from the kind and the choice words (cli/JsonTypes.h): a choice whose
+    // from the kind and the choice words (formats/JsonTypes.h): a choice whose
     // words are all numbers is a number, "on"/"off" and a switch a boolean.
     std::string_view Name;
     TSettingKind Kind;

@@ -16,10 +16,10 @@
 #include "TestSupport.h"
 #include "Version.h"
 #include "files/PortableHeader.h"
+#include "formats/WordPicture.h"
 #include "word/ConfigWord.h"
 #include "word/Errors.h"
 #include "word/WordDecode.h"
-#include "word/WordPicture.h"
 
 namespace {
 
@@ -365,10 +365,10 @@ TEST(WordPictures, SvgAndWaveDromOfTheWord) {
     const nrf::TWordBytes bytes = nrf::ParseWordText(kReadmeHex);
     auto r = Nrf2401(With({"word", "--format", "svg"}, kReadme));
     EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Out, nrf::WordSvg(bytes));
+    EXPECT_EQ(r.Out, nrf::formats::WordSvg(bytes));
     r = Nrf2401(With({"word", "--format", "WaveDrom"}, kReadme));
     EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Out, nrf::WordWaveDrom(bytes));
+    EXPECT_EQ(r.Out, nrf::formats::WordWaveDrom(bytes));
 }
 
 }  // namespace

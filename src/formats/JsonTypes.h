@@ -15,7 +15,7 @@
 
 #include "word/SettingTable.h"
 
-namespace nrf::cli {
+namespace nrf::formats {
 
 enum class TJsonType { Integer, String, Boolean };
 
@@ -28,4 +28,4 @@ std::string JsonName(std::string_view name);
 // A choice's word as a JSON value of its setting's type: 16, true, "direct".
 std::string JsonChoiceValue(std::span<const TChoice> choices, const TChoice& choice);
 
-}  // namespace nrf::cli
+}  // namespace nrf::formats

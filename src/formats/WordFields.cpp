@@ -1,4 +1,4 @@
-#include "word/WordFields.h"
+#include "formats/WordFields.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "word/SettingTable.h"
 #include "word/TextForms.h"
 
-namespace nrf {
+namespace nrf::formats {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::vector<TWordFieldView> WordFieldViews(const TWordBytes& bytes) {
     return fields;
 }
 
-}  // namespace nrf
+}  // namespace nrf::formats

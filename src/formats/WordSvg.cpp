@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/WordFields.h"
+#include "formats/WordPicture.h"
 #include "word/ChipRate.h"
 #include "word/TextForms.h"
-#include "word/WordFields.h"
-#include "word/WordPicture.h"
 
-namespace nrf {
+namespace nrf::formats {
 
 namespace {
 
@@ -225,4 +225,4 @@ std::string WordSvg(const TWordBytes& bytes) {
     return std::move(svg.Out());
 }
 
-}  // namespace nrf
+}  // namespace nrf::formats

@@ -1,8 +1,8 @@
-#include "cli/JsonTypes.h"
+#include "formats/JsonTypes.h"
 
 #include "word/JsonString.h"
 
-namespace nrf::cli {
+namespace nrf::formats {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::string JsonChoiceValue(std::span<const TChoice> choices, const TChoice& cho
     return JsonString(choice.Word);
 }
 
-}  // namespace nrf::cli
+}  // namespace nrf::formats

@@ -6,7 +6,7 @@
 
 #include "word/Peer.h"
 
-namespace nrf::cli {
+namespace nrf::formats {
 
 struct TPeerOutput {
     const TPeerSettings& Peer;
@@ -31,4 +31,4 @@ std::string PeerHeader(const TPeerOutput& o);
 // The notice as a message line's text: "ADDR_W: <reason> (<fact>)".
 std::string PeerNoticeText(const TPeerNotice& notice);
 
-}  // namespace nrf::cli
+}  // namespace nrf::formats

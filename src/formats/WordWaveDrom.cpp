@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/WordFields.h"
+#include "formats/WordPicture.h"
 #include "word/JsonString.h"
-#include "word/WordFields.h"
-#include "word/WordPicture.h"
 
-namespace nrf {
+namespace nrf::formats {
 
 std::string WordWaveDrom(const TWordBytes& bytes) {
     const std::vector<TWordFieldView> fields = WordFieldViews(bytes);
@@ -26,4 +26,4 @@ std::string WordWaveDrom(const TWordBytes& bytes) {
     return out;
 }
 
-}  // namespace nrf
+}  // namespace nrf::formats

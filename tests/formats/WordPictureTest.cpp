@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/WordFields.h"
+#include "formats/WordPicture.h"
 #include "word/WordDecode.h"
-#include "word/WordFields.h"
-#include "word/WordPicture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct View {
 
 std::vector<View> Views(const TWordBytes& bytes) {
     std::vector<View> views;
-    for (const auto& f : nrf::WordFieldViews(bytes))
+    for (const auto& f : nrf::formats::WordFieldViews(bytes))
         views.push_back({std::string(f.Name), f.Msb, f.Lsb, f.Hex(), f.Words});
     return views;
 }
@@ -79,7 +79,7 @@ TEST(WordFieldViews, FieldsNoWindowMakes) {
 
 TEST(WordWaveDrom, FullExample) {
     EXPECT_EQ(
-        nrf::WordWaveDrom(kFull),
+        nrf::formats::WordWaveDrom(kFull),
         "{\"reg\": [\n"
         "  {\"name\": \"RXEN\", \"bits\": 1, \"attr\": [\"transmit\", \"0x0\"], \"type\": 6, \"rotate\": "
         "-90},\n"
@@ -115,7 +115,7 @@ TEST(WordWaveDrom, FullExample) {
 // Every field's name and every byte is in the drawing; the two addresses,
 // which span two and three lanes, carry their whole value once.
 TEST(WordSvg, ShowsEveryFieldAndByte) {
-    const std::string svg = nrf::WordSvg(kFull);
+    const std::string svg = nrf::formats::WordSvg(kFull);
     EXPECT_EQ(
         svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0),
         0u);

@@ -11,7 +11,7 @@
 
 #include "word/WordDecode.h"
 
-namespace nrf {
+namespace nrf::formats {
 
 // A standalone SVG document, sized to print at page width: each field a box
 // with its datasheet name, bit numbers above, its value in words and hex,
@@ -23,4 +23,4 @@ std::string WordSvg(const TWordBytes& bytes);
 // Ends with a line end.
 std::string WordWaveDrom(const TWordBytes& bytes);
 
-}  // namespace nrf
+}  // namespace nrf::formats

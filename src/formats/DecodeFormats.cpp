@@ -1,18 +1,18 @@
-#include "cli/Formats.h"
+#include "formats/DecodeFormats.h"
 
 #include <algorithm>
 #include <sstream>
 #include <utility>
 #include <vector>
 
-#include "cli/JsonTypes.h"
+#include "formats/JsonObject.h"
+#include "formats/JsonTypes.h"
 #include "word/AirTime.h"
 #include "word/JsonString.h"
 #include "word/SettingTable.h"
 #include "word/TextForms.h"
-#include "word/WordPicture.h"
 
-namespace nrf::cli {
+namespace nrf::formats {
 
 namespace {
 
@@ -57,47 +57,11 @@ std::string FieldValue(const TSettingRow& row, const TWordBytes& bytes, const TR
     return "none (code " + BinaryDigits(raw, row.Bits.Width()) + ")";
 }
 
-// One JSON member per line, two blanks in; the caller closes the object.
-class JsonObject {
-public:
-    void Raw(std::string_view key, const std::string& value) {
-        text_ += first_ ? "{\n" : ",\n";
-        first_ = false;
-        text_ += "  " + JsonString(key) + ": " + value;
-    }
-    void Str(std::string_view key, std::string_view value) { Raw(key, JsonString(value)); }
-    void Num(std::string_view key, long long value) { Raw(key, std::to_string(value)); }
-    std::string Close() { return text_ + (first_ ? "{}\n" : "\n}\n"); }
-
-private:
-    std::string text_;
-    bool first_ = true;
-};
-
 }  // namespace
-
-std::string WordText(const TConfigWord& word, std::string_view format) {
-    if (format == "c") return word.CArray + "\n";
-    if (format == "bits") return word.Bits + "\n";
-    if (format == "svg") return WordSvg(WordBytes(word));
-    if (format == "wavedrom") return WordWaveDrom(WordBytes(word));
-    const std::string hex = word.ByteCode.substr(1);  // without its leading blank
-    if (format == "json") {
-        JsonObject json;
-        json.Str("bytes", hex);
-        json.Str("c_array", word.CArray);
-        json.Str("bits", word.Bits);
-        json.Num("channel_byte", word.ChannelByte);
-        json.Num("tx_mode", word.ChannelByte & 254);
-        json.Num("rx_mode", word.ChannelByte | 1);
-        return json.Close();
-    }
-    return hex + "\n";
-}
 
 std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded, const TWordForm* form) {
     const TRadioSettings& s = decoded.Settings;
-    JsonObject json;
+    TJsonObject json;
     json.Str("word", HexText(bytes));
     for (const TSettingRow& row : kSettingTable) {
         const std::string name = JsonName(row.Name);
@@ -188,19 +152,4 @@ std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded, co
     return out.str();
 }
 
-std::string FindingsJson(const std::vector<TFinding>& findings) {
-    if (findings.empty()) return "[]\n";
-    std::string text = "[\n";
-    for (const TFinding& f : findings) {
-        const bool inFile = f.Place.Kind == TPlace::TKind::File;
-        text += text.size() > 2 ? ",\n" : "";
-        text += "  {\"severity\": " + JsonString(SeverityName(f.Severity)) +
-                ", \"setting\": " + JsonString(JsonName(Setting(f.Setting).Name)) +
-                ", \"value\": " + JsonString(f.Value) + ", \"message\": " + JsonString(f.Message) +
-                ", \"file\": " + (inFile ? JsonString(f.Place.File) : "null") +
-                ", \"line\": " + (inFile && f.Place.Line > 0 ? std::to_string(f.Place.Line) : "null") + "}";
-    }
-    return text + "\n]\n";
-}
-
-}  // namespace nrf::cli
+}  // namespace nrf::formats

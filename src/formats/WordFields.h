@@ -10,7 +10,7 @@
 
 #include "word/WordDecode.h"
 
-namespace nrf {
+namespace nrf::formats {
 
 struct TWordFieldView {
     std::string_view Name;  // the datasheet's name, as the decode table shows it: "RF_CH"
@@ -29,4 +29,4 @@ struct TWordFieldView {
 // fields the window cannot produce say so ("33 bits, not whole bytes").
 std::vector<TWordFieldView> WordFieldViews(const TWordBytes& bytes);
 
-}  // namespace nrf
+}  // namespace nrf::formats

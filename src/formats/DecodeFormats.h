@@ -1,23 +1,17 @@
 #pragma once
-// The texts the commands print. Pure functions of their inputs, so the
-// golden tests can hold them byte for byte.
+// The decoded word as "nrf2401 decode" prints it, as JSON or as a table.
+// Pure functions of their inputs, so the golden tests can hold them byte for
+// byte.
 
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "cli/Diagnostics.h"
-#include "word/ConfigWord.h"
 #include "word/WordDecode.h"
 
-namespace nrf::cli {
-
-// "hex", "c", "bits", "json", "svg" or "wavedrom"; each ends with a line end.
-std::string WordText(const TConfigWord& word, std::string_view format);
+namespace nrf::formats {
 
 // The decoded settings, one JSON member per setting of the settings table
-// (named as the option, "_" for "-", typed as cli/JsonTypes.h says), and the
-// findings.
+// (named as the option, "_" for "-", typed as formats/JsonTypes.h says), and
+// the findings.
 // With the form the word was given in, its test field and note (null
 // without); and each ShockBurst packet's time on the air (null in Direct
 // Mode, and for channel 2 without two-channel receive).
@@ -29,8 +23,4 @@ std::string DecodeJson(const TWordBytes& bytes, const TDecodedWord& decoded, con
 std::string DecodeTable(const TWordBytes& bytes, const TDecodedWord& decoded,
                         const TWordForm* form = nullptr);
 
-// The findings of check as a JSON array, one object per line: severity,
-// setting, value, message, file and line (null where there is none).
-std::string FindingsJson(const std::vector<TFinding>& findings);
-
-}  // namespace nrf::cli
+}  // namespace nrf::formats
