@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/JsonTypes.h"
+#include "text/JsonString.h"
 #include "word/AirTime.h"
-#include "word/JsonString.h"
 #include "word/SettingTable.h"
 #include "word/TextForms.h"
 #include "word/WordPicture.h"

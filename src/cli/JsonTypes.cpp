@@ -1,6 +1,6 @@
 #include "cli/JsonTypes.h"
 
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 
 namespace nrf::cli {
 

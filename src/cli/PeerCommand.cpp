@@ -8,9 +8,9 @@
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
 #include "cli/PeerFormats.h"
-#include "cli/TerminalText.h"
 #include "files/ConfigFile.h"
 #include "files/HeaderWord.h"
+#include "text/TerminalText.h"
 #include "word/ConfigWord.h"
 #include "word/Peer.h"
 

@@ -16,10 +16,10 @@
 #include "Version.h"
 #include "WebFiles.h"
 #include "WebView.h"
-#include "cli/TerminalText.h"
 #include "files/PortableHeader.h"
 #include "form/ErrorReport.h"
 #include "form/FormPresenter.h"
+#include "text/TerminalText.h"
 #include "word/ConfigWord.h"
 #include "word/WordDecode.h"
 #include "word/WordPicture.h"
@@ -75,7 +75,7 @@ public:
     void ShowError(const std::string& title, const std::string& text) override {
         // What a shared link holds is anyone's text: shown as the command
         // line shows it, with control and bidirectional characters escaped.
-        const std::string shown = escaping_ ? nrf::cli::TerminalText(text) : text;
+        const std::string shown = escaping_ ? nrf::TerminalText(text) : text;
         nrf_js_show_error(title.data(), Size(title), shown.data(), Size(shown));
     }
     std::optional<std::string> GetSaveFileName(const nrf::form::TFileDialogSettings& settings) override {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 #include "word/WordFields.h"
 #include "word/WordPicture.h"
 
