@@ -5,11 +5,11 @@
 
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
-#include "cli/TerminalText.h"
 #include "cli/WordInput.h"
 #include "files/ConfigFile.h"
 #include "files/HeaderWord.h"
 #include "formats/DecodeFormats.h"
+#include "text/TerminalText.h"
 #include "word/ConfigWord.h"
 #include "word/SettingTable.h"
 #include "word/WordDecode.h"

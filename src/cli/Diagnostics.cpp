@@ -1,6 +1,6 @@
 #include "cli/Diagnostics.h"
 
-#include "cli/TerminalText.h"
+#include "text/TerminalText.h"
 
 namespace nrf::cli {
 

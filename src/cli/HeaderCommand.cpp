@@ -8,12 +8,12 @@
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
 #include "cli/HeaderTargets.h"
-#include "cli/TerminalText.h"
 #include "files/AtomicFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileErrors.h"
 #include "files/IncludeFile.h"
 #include "files/PortableHeader.h"
+#include "text/TerminalText.h"
 #include "word/ConfigWord.h"
 
 namespace nrf::cli {

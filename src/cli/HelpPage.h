@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/HelpLayout.h"
+#include "text/HelpLayout.h"
 
 namespace CLI {
 class App;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "formats/JsonTypes.h"
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 #include "word/Peer.h"
 #include "word/SettingTable.h"
 

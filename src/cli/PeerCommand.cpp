@@ -7,10 +7,10 @@
 #include "Version.h"
 #include "cli/Commands.h"
 #include "cli/Diagnostics.h"
-#include "cli/TerminalText.h"
 #include "files/ConfigFile.h"
 #include "files/HeaderWord.h"
 #include "formats/PeerFormats.h"
+#include "text/TerminalText.h"
 #include "word/ConfigWord.h"
 #include "word/Peer.h"
 

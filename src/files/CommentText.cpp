@@ -1,6 +1,6 @@
 #include "files/CommentText.h"
 
-#include "word/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace nrf {
 

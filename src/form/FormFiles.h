@@ -29,8 +29,8 @@ public:
 };
 
 // The files on disk, through the core's file functions. Its translation unit
-// is the only part of the form library that reaches the file system, and the
-// browser build leaves it out.
+// is the library nrfform_desktop, the only part of the form that reaches the
+// file system; the browser page does not link it.
 IFormFiles& DesktopFiles();
 
 }  // namespace nrf::form

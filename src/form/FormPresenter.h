@@ -24,7 +24,7 @@ public:
     // versionText: what the version label shows ("1.0.0.0", or empty when
     // the build carries no version); websiteUrl: what Website/Updates opens.
     // The view and the platform must outlive the presenter. Files on disk
-    // (DesktopFiles).
+    // (DesktopFiles, in nrfform_desktop).
     TFormPresenter(IFormView& view, IPlatform& platform, std::string versionText, std::string websiteUrl);
     // Save, Open and the include file through files, which must outlive the
     // presenter too.

@@ -7,8 +7,8 @@
 
 #include "formats/JsonObject.h"
 #include "formats/JsonTypes.h"
+#include "text/JsonString.h"
 #include "word/AirTime.h"
-#include "word/JsonString.h"
 #include "word/SettingTable.h"
 #include "word/TextForms.h"
 

@@ -1,7 +1,7 @@
 #include "formats/Findings.h"
 
 #include "formats/JsonTypes.h"
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 
 namespace nrf::formats {
 

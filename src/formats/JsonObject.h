@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 
 namespace nrf::formats {
 

@@ -1,6 +1,6 @@
 #include "formats/JsonTypes.h"
 
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 
 namespace nrf::formats {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "files/CommentText.h"
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 #include "word/TextForms.h"
 
 namespace nrf::formats {

@@ -6,7 +6,7 @@
 
 #include "formats/WordFields.h"
 #include "formats/WordPicture.h"
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 
 namespace nrf::formats {
 

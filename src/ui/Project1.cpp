@@ -8,7 +8,7 @@
 #include "QtPlatform.h"
 #include "StartArgs.h"
 #include "Unit1.h"
-#include "cli/HelpLayout.h"
+#include "text/HelpLayout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "StartArgs.h"
 
 #include "AppInfo.h"
-#include "cli/HelpLayout.h"
-#include "cli/TerminalText.h"
+#include "text/HelpLayout.h"
+#include "text/TerminalText.h"
 
 namespace nrf::ui {
 
@@ -13,7 +13,7 @@ const QString kProgram = QStringLiteral("nrf2401-config");
 // An argument as standard error may show it: escaped by nrf2401's rule, so
 // that no argument moves the cursor, retitles the terminal or forges a line.
 QString Shown(const QString& text) {
-    return QString::fromStdString(nrf::cli::TerminalText(text.toStdString()));
+    return QString::fromStdString(nrf::TerminalText(text.toStdString()));
 }
 
 }  // namespace

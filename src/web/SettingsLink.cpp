@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/TerminalText.h"
+#include "text/TerminalText.h"
 #include "word/FieldChecks.h"
 #include "word/IntConv.h"
 #include "word/SettingTable.h"
@@ -15,7 +15,7 @@ namespace {
 // shown as the command line shows it, control and bidirectional characters
 // (and a NUL, which would end what()) escaped.
 std::string Quoted(const std::string& text) {
-    return "'" + cli::TerminalText(text) + "'";
+    return "'" + TerminalText(text) + "'";
 }
 
 // The settings of the window; the chip's reading of the rate bit is the

@@ -6,7 +6,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,8 +14,8 @@
 #include "SettingsLink.h"
 #include "Version.h"
 #include "WebFiles.h"
+#include "WebPlatform.h"
 #include "WebView.h"
-#include "cli/TerminalText.h"
 #include "files/PortableHeader.h"
 #include "form/ErrorReport.h"
 #include "form/FormPresenter.h"
@@ -27,29 +26,9 @@
 namespace {
 
 // Texts cross the boundary as bytes with their length, never as C strings,
-// so that a NUL in a file's value is part of the value. The box waits: the
-// script resolves it when the user closes the box, and the action that
-// showed it goes on only then (the engine runs under Asyncify).
-EM_ASYNC_JS(void, nrf_js_show_error, (const char* title, int titleSize, const char* text, int textSize),
-            { await nrfPage.showBox(nrfPage.utf8(title, titleSize), nrfPage.utf8(text, textSize)); });
-// The page's own file dialogs, which wait as the box does: the save dialog
-// gives the length of the chosen name (-1 when cancelled), the open dialog
-// 1 when a file was picked (-1 when cancelled). What was chosen is then
-// taken with nrf_js_chosen: part 0 the name, part 1 the file's bytes; with
-// dest 0 it gives the part's length.
-EM_ASYNC_JS(int, nrf_js_save_dialog, (const char* title, int titleSize, const char* name, int nameSize), {
-    return await nrfPage.saveDialog(nrfPage.utf8(title, titleSize), nrfPage.utf8(name, nameSize));
-});
-EM_ASYNC_JS(int, nrf_js_open_dialog, (const char* title, int titleSize),
-            { return await nrfPage.openDialog(nrfPage.utf8(title, titleSize)); });
-EM_JS(int, nrf_js_chosen, (int part, char* dest), { return nrfPage.chosen(part, dest); });
-// The picked file's size and whether the page could read it (0: a folder).
-EM_JS(double, nrf_js_chosen_size, (), { return nrfPage.chosenSize(); });
-EM_JS(int, nrf_js_chosen_readable, (), { return nrfPage.chosenReadable() ? 1 : 0; });
+// so that a NUL in a file's value is part of the value.
 EM_JS(void, nrf_js_download, (const char* name, int nameSize, const char* bytes, int size),
       { nrfPage.download(nrfPage.utf8(name, nameSize), HEAPU8.slice(bytes, bytes + size)); });
-EM_JS(void, nrf_js_open_url, (const char* url, int size), { nrfPage.openUrl(nrfPage.utf8(url, size)); });
-EM_JS(void, nrf_js_quit, (), { nrfPage.quit(); });
 
 int Size(std::string_view text) {
     return static_cast<int>(text.size());
@@ -58,52 +37,6 @@ int Size(std::string_view text) {
 std::string Text(const char* bytes, int size) {
     return bytes != nullptr && size > 0 ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
 }
-
-std::string Chosen(int part) {
-    std::string bytes(static_cast<std::size_t>(nrf_js_chosen(part, nullptr)), '\0');
-    if (!bytes.empty()) nrf_js_chosen(part, bytes.data());
-    return bytes;
-}
-
-// The browser as the window's platform. The file dialogs are the page's
-// own: the save dialog names the download, the open dialog is the browser's
-// file chooser, whose file is handed to the files before its name is.
-class TWebPlatform final : public nrf::form::IPlatform {
-public:
-    explicit TWebPlatform(nrf::web::TWebFiles& files) : files_(files) {}
-
-    void ShowError(const std::string& title, const std::string& text) override {
-        // What a shared link holds is anyone's text: shown as the command
-        // line shows it, with control and bidirectional characters escaped.
-        const std::string shown = escaping_ ? nrf::cli::TerminalText(text) : text;
-        nrf_js_show_error(title.data(), Size(title), shown.data(), Size(shown));
-    }
-    std::optional<std::string> GetSaveFileName(const nrf::form::TFileDialogSettings& settings) override {
-        const std::string proposed = nrf::web::BaseName(settings.FileName);
-        if (nrf_js_save_dialog(settings.Title.data(), Size(settings.Title), proposed.data(), Size(proposed)) <
-            0)
-            return std::nullopt;
-        return Chosen(0);
-    }
-    std::optional<std::string> GetOpenFileName(const nrf::form::TFileDialogSettings& settings) override {
-        if (nrf_js_open_dialog(settings.Title.data(), Size(settings.Title)) < 0) return std::nullopt;
-        std::string name = Chosen(0);
-        if (nrf_js_chosen_readable() == 0)
-            files_.OfferUnreadable(name, std::make_error_code(std::errc::is_a_directory));
-        else
-            files_.Offer(name, static_cast<std::size_t>(nrf_js_chosen_size()), Chosen(1));
-        return name;
-    }
-    void OpenUrl(const std::string& url) override { nrf_js_open_url(url.data(), Size(url)); }
-    void Quit() override { nrf_js_quit(); }
-
-    // While a link is applied, its texts reach the boxes escaped.
-    void EscapeBoxTexts(bool escaping) { escaping_ = escaping; }
-
-private:
-    nrf::web::TWebFiles& files_;
-    bool escaping_ = false;
-};
 
 void Download(const std::string& name, const std::string& bytes) {
     nrf_js_download(name.data(), Size(name), bytes.data(), Size(bytes));
@@ -116,7 +49,7 @@ enum class TOrigin : std::uint8_t { Design, File, Link };
 struct TPage {
     nrf::web::TWebView View;
     nrf::web::TWebFiles Files{Download};
-    TWebPlatform Platform{Files};
+    nrf::web::TWebPlatform Platform{Files};
     nrf::form::TFormPresenter Presenter{View, Platform, Files, NRF_VERSION_STRING, NRF_WEBSITE_URL};
     TOrigin Origin = TOrigin::Design;
 };

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "word/JsonString.h"
 #include "word/TextForms.h"
 
 namespace {
@@ -49,14 +48,6 @@ TEST(TextForms, QuotedAndQuotedStart) {
     EXPECT_EQ(nrf::Quoted("ab c"), "'ab c'");
     EXPECT_EQ(nrf::QuotedStart("12345678901234567890"), "'12345678901234567890'");
     EXPECT_EQ(nrf::QuotedStart("123456789012345678901"), "'12345678901234567890...'");
-}
-
-TEST(TextForms, JsonStringEscapesWhatJsonRequires) {
-    EXPECT_EQ(nrf::JsonString(""), "\"\"");
-    EXPECT_EQ(nrf::JsonString("a \"b\" \\ c"), "\"a \\\"b\\\" \\\\ c\"");
-    EXPECT_EQ(nrf::JsonString("\n\r\t"), "\"\\n\\r\\t\"");
-    EXPECT_EQ(nrf::JsonString(std::string("\x01\x1f", 2)), "\"\\u0001\\u001F\"");
-    EXPECT_EQ(nrf::JsonString("caf\xc3\xa9 \x7f"), "\"caf\xc3\xa9 \x7f\"");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "word/JsonString.h"
+#include "text/JsonString.h"
 
 #include <cstdio>
 
-#include "word/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace nrf {
 

@@ -1,4 +1,4 @@
-#include "word/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace nrf {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace nrf::cli {
+namespace nrf {
 
 // Characters shown of a longer text; the middle of it is left out.
 inline constexpr std::size_t kTerminalTextMax = 200;
@@ -29,4 +29,4 @@ inline constexpr std::size_t kTerminalTextMax = 200;
 // keeps its first two thirds and its last third of them around "...".
 std::string TerminalText(std::string_view text, std::size_t maxCharacters = kTerminalTextMax);
 
-}  // namespace nrf::cli
+}  // namespace nrf

@@ -1,4 +1,4 @@
-#include "cli/HelpLayout.h"
+#include "text/HelpLayout.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "cli/TerminalText.h"
+#include "text/TerminalText.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "word/Utf8Text.h"
+#include "text/Utf8Text.h"
 
-namespace nrf::cli {
+namespace nrf {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string TerminalText(std::string_view text, std::size_t maxCharacters) {
     return out;
 }
 
-}  // namespace nrf::cli
+}  // namespace nrf
