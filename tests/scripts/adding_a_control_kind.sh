@@ -36,6 +36,14 @@ echo "$description" >"$work/touched"
 
 NRF_SCRATCH_KEEP_GOING=1 scratch_build -DNRF_BUILD_GUI=ON
 unhandled="enumeration value 'ComboBox' not handled in switch"
+# Only the new kind may break the build: another error would hide the files
+# it stopped.
+if grep -E "error:|Error [0-9]" "$work/build.log" | grep -vF "$unhandled" | grep -v "some warnings being treated as errors" |
+    grep -q .; then
+    grep -E "error:|Error [0-9]" "$work/build.log" | grep -vF "$unhandled" | head -20
+    echo "adding_a_control_kind: the changed tree fails to build for another reason than the new kind"
+    exit 1
+fi
 grep -F "$unhandled" "$work/build.log" | cut -d: -f1 | while read -r path; do
     realpath --relative-to="$tree" "$work/build/$path" 2>/dev/null || realpath --relative-to="$tree" "$path"
 done >>"$work/touched"
