@@ -48,8 +48,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 const std::vector<std::vector<std::string>> kEveryPage = {
-    {},      {"word"}, {"header"}, {"decode"},     {"check"}, {"set"},
-    {"new"}, {"peer"}, {"schema"}, {"completion"}, {"help"},
+    {},      {"word"}, {"header"}, {"decode"}, {"check"},      {"capture"},
+    {"set"}, {"new"},  {"peer"},   {"schema"}, {"completion"}, {"help"},
 };
 
 // What CLI11's own help writes, and what the tool's layout does not.
@@ -78,6 +78,24 @@ TEST(Help, EveryPageFitsTheWidthWithoutParserNotation) {
                                                                    << r.Out;
         }
     }
+}
+
+// The pages above are every page: each command the tool's help lists.
+TEST(Help, EveryCommandHasItsPageAbove) {
+    const TColumns columns("80");
+    const std::string out = Nrf2401({"--help"}).Out;
+    const std::size_t from = out.find("\nCommands:\n");
+    ASSERT_NE(from, std::string::npos) << out;
+    std::vector<std::string> listed;
+    for (const std::string& line : Lines(out.substr(from + 11, out.find("\n\n", from) - from - 11))) {
+        if (line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ')
+            listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    EXPECT_GT(listed.size(), 1u) << out;
+    for (const std::string& command : listed)
+        EXPECT_NE(std::find(kEveryPage.begin(), kEveryPage.end(), std::vector<std::string>{command}),
+                  kEveryPage.end())
+            << command << " has no page in kEveryPage";
 }
 
 TEST(Help, HelpCommandGivesTheSamePages) {

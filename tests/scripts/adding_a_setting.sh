@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Adds a setting to a scratch copy of the tree, builds it, runs the tests
 # and lists the files the new row made fail: the files a contributor has to
-# touch. Each of them must be named in "Adding a setting" of
-# docs/architecture.md, and the number it states must be theirs, so that
-# the list there stays the real one.
+# touch. "Adding a setting" in docs/architecture.md must list exactly these
+# files, and their number, so that the list there stays the real one.
 #
 # The row is a setting of the command-line tool alone (another reading of
 # the RXEN bit, like chip-rate): the word has no free bits, so this is the
@@ -12,14 +11,9 @@
 #   adding_a_setting.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 
-src=$(cd "$1" && pwd)
-work=$2
-tree=$work/tree
-rm -rf "$work"
-mkdir -p "$tree"
-
-# The tracked files only: no build folders, nothing of the working copy's.
-git -C "$src" ls-files -z | (cd "$src" && tar --null -T - -cf -) | tar -xf - -C "$tree"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/scratch_tree.sh"
+scratch_copy "$1" "$2"
 
 python3 - "$tree/src/word/SettingTable.h" <<'PY'
 import sys
@@ -51,25 +45,15 @@ for old, new in edits:
 open(path, "w").write(text)
 PY
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNRF_BUILD_TESTS=ON -DNRF_BUILD_GUI=OFF \
-    "${launcher[@]}" >"$work/configure.log"
-cmake --build "$work/build" -j"${JOBS:-2}" >"$work/build.log" || {
-    tail -40 "$work/build.log"
-    echo "adding_a_setting: the tree with the new row does not build"
-    exit 1
-}
+scratch_build -DNRF_BUILD_GUI=OFF
 ctest --test-dir "$work/build" -j"${JOBS:-2}" --output-on-failure >"$work/ctest.log" 2>&1 || true
 
 # The files named by the failures: a test source holds the expected text; a
 # documentation check names the page; a script names the file it compared.
-python3 - "$(cd "$tree" && pwd)" "$(cd "$work/build" && pwd)" "$work/ctest.log" "$src/docs/architecture.md" <<'PY'
+python3 - "$(cd "$tree" && pwd)" "$(cd "$work/build" && pwd)" "$work/ctest.log" >"$work/touched" <<'PY'
 import os, re, sys
 tree, build = sys.argv[1], sys.argv[2]
-log, doc = open(sys.argv[3]).read(), open(sys.argv[4]).read()
+log = open(sys.argv[3]).read()
 def rel(p):
     # A page is named from the top of the tree, a test source by the
     # compiler, which may name it from the build folder.
@@ -87,17 +71,7 @@ for m in re.finditer(r"^(\S+) lacks --", log, re.M):
     touched.add("src/cli/nrf2401.1.in" if m.group(1) == "nrf2401.1" else m.group(1))
 for m in re.finditer(r"^FAIL: (\S+?)(?::| is not)", log, re.M):
     touched.add(rel(m.group(1)))
-section = doc.split("## Adding a setting", 1)[1].split("\n## ", 1)[0]
-named = set(re.findall(r"`([^`\s]+\.[A-Za-z0-9.]+)`", section))
-missing = sorted(p for p in touched if p not in named)
-print(f"A setting of the command-line tool touched {len(touched)} files:")
-for p in sorted(touched):
-    print("  " + p)
-stated = re.search(r"touches these (\d+) files", section)
-if stated is None or int(stated.group(1)) != len(touched):
-    print(f"docs/architecture.md, Adding a setting, should say it touches these {len(touched)} files")
-    sys.exit(1)
-if missing:
-    print("docs/architecture.md, Adding a setting, does not name: " + ", ".join(missing))
-    sys.exit(1)
+print("\n".join(sorted(touched)))
 PY
+python3 "$here/docs_file_list.py" "$src/docs/architecture.md" "Adding a setting" \
+    "A setting of the command-line tool" "$work/touched"
