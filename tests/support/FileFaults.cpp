@@ -2,6 +2,7 @@
 // they can really give.
 #include "FileFaults.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -79,6 +80,60 @@ const std::vector<TLoadFault>& LoadFaults() {
         {"{dir}/locked.nrf", TStep::Read, EIO, "{dir}/locked.nrf: I/O error " + std::to_string(EIO)},
     };
     return faults;
+}
+
+std::vector<TWriteRefusal> WriteRefusals(const std::string& folder) {
+    (void)::mkfifo((folder + "/pipe").c_str(), 0644);
+    return {{folder + "/folder", ErrnoError(EISDIR)},
+            {folder + "/folder/", ErrnoError(EISDIR)},
+            {folder + "/pipe", FileKindError(TFileKind::NamedPipe)},
+            {"/dev/null", FileKindError(TFileKind::Device)},
+            {folder + "/missing/f.nrf", ErrnoError(ENOENT)},
+            {folder + "/plain/f.nrf", ErrnoError(ENOTDIR)},
+            {"", ErrnoError(ENOENT)},
+            {folder + "/" + std::string(300, 'n'), ErrnoError(ENAMETOOLONG)}};
+}
+
+std::error_code TooLargeError() {
+    return ErrnoError(EFBIG);
+}
+
+namespace {
+
+TFileSystem Stuttering() {
+    TFileSystem fs = CurrentFileSystem();
+    fs.Write = [](int fd, const void* buffer, std::size_t) -> ssize_t {
+        static bool interrupt = true;
+        interrupt = !interrupt;
+        if (interrupt) {
+            errno = EINTR;
+            return -1;
+        }
+        return RealFileSystem().Write(fd, buffer, 1);
+    };
+    return fs;
+}
+
+std::vector<std::string> created;
+
+TFileSystem Watching() {
+    created.clear();
+    TFileSystem fs = CurrentFileSystem();
+    fs.Open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) != 0) created.emplace_back(path);
+        return RealFileSystem().Open(path, flags, mode);
+    };
+    return fs;
+}
+
+}  // namespace
+
+TShortWrites::TShortWrites() : guard_(Stuttering()) {}
+
+TCreatedFiles::TCreatedFiles() : guard_(Watching()) {}
+
+const std::vector<std::string>& TCreatedFiles::Names() const {
+    return created;
 }
 
 std::error_code SystemErrorOf(int err) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FaultInjector.h"
+#include "files/FileSystem.h"
 
 namespace nrf::test {
 
@@ -68,6 +69,40 @@ struct TLoadFault {
     std::string message;
 };
 const std::vector<TLoadFault>& LoadFaults();
+
+// A path WriteFileAtomically refuses before it writes anything, and the
+// error it gives. WriteRefusals makes in the folder what its paths need
+// beyond "folder" (a folder) and "plain" (a file), which the test makes.
+struct TWriteRefusal {
+    std::string path;
+    std::error_code err;
+};
+std::vector<TWriteRefusal> WriteRefusals(const std::string& folder);
+
+// The platform's error for a file above the reader's cap: EFBIG, or
+// ERROR_FILE_TOO_LARGE. Both compare equal to kFileTooLarge.
+std::error_code TooLargeError();
+
+// While it lives, every write goes out one byte at a time (on POSIX, every
+// other call is interrupted with EINTR first): a writer must carry on.
+class TShortWrites {
+public:
+    TShortWrites();
+
+private:
+    TFileSystemOverride guard_;
+};
+
+// While it lives, the full name of every file a write creates (the
+// temporary files) is kept, in UTF-8, as the write passed it.
+class TCreatedFiles {
+public:
+    TCreatedFiles();
+    const std::vector<std::string>& Names() const;
+
+private:
+    TFileSystemOverride guard_;
+};
 
 // The platform's error_code for an injected err.
 std::error_code SystemErrorOf(int err);

@@ -3,6 +3,7 @@
 #include "FileFaults.h"
 #include "WriteFaults.h"
 #include "files/ErrorCodes.h"
+#include "files/PathsWin32.h"
 
 namespace nrf::test {
 
@@ -92,6 +93,52 @@ const std::vector<TLoadFault>& LoadFaults() {
          "{dir}/locked.nrf: I/O error 1117"},
     };
     return faults;
+}
+
+std::vector<TWriteRefusal> WriteRefusals(const std::string& folder) {
+    const std::error_code invalidFilename = WindowsError(ERROR_PATH_NOT_FOUND);
+    return {{folder + "/folder", invalidFilename},  // as on POSIX
+            {folder + "/missing/f.nrf", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {folder + "/plain/f.nrf", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {"", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {"\\\\.\\COM1", invalidFilename}};
+}
+
+std::error_code TooLargeError() {
+    return WindowsError(ERROR_FILE_TOO_LARGE);
+}
+
+namespace {
+
+TFileSystem Stuttering() {
+    TFileSystem fs = CurrentFileSystem();
+    fs.WriteFile = [](HANDLE file, LPCVOID data, DWORD, LPDWORD written, LPOVERLAPPED overlapped) {
+        return RealFileSystem().WriteFile(file, data, 1, written, overlapped);
+    };
+    return fs;
+}
+
+std::vector<std::string> created;
+
+TFileSystem Watching() {
+    created.clear();
+    TFileSystem fs = CurrentFileSystem();
+    fs.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                        DWORD disposition, DWORD flags, HANDLE model) {
+        if (disposition == CREATE_NEW) created.push_back(win32::WideToUtf8(path));
+        return RealFileSystem().CreateFileW(path, access, share, security, disposition, flags, model);
+    };
+    return fs;
+}
+
+}  // namespace
+
+TShortWrites::TShortWrites() : guard_(Stuttering()) {}
+
+TCreatedFiles::TCreatedFiles() : guard_(Watching()) {}
+
+const std::vector<std::string>& TCreatedFiles::Names() const {
+    return created;
 }
 
 std::error_code SystemErrorOf(int err) {
