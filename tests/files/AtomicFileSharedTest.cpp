@@ -15,23 +15,18 @@
 #include <tuple>
 #include <vector>
 
+#include "AtomicFileNames.h"
 #include "FileFaults.h"
 #include "SymbolicLinks.h"
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "files/FileSystem.h"
 
 namespace {
 
-using nrf::ReadWholeFile;
-using nrf::WriteFileAtomically;
-using nrf::test::TFaultInjector;
+using namespace nrf::test::atomic;
 using nrf::test::TStepFault;
-using nrf::test::TTempDir;
-using Names = std::set<std::string>;
-
-// Well above every file these tests read; the cap has tests of its own.
-constexpr std::size_t kCap = std::size_t{1} << 20;
 
 TEST(WriteFileAtomically, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
     const nrf::test::TNameTaken name = nrf::test::NameTaken();
@@ -68,11 +63,11 @@ TEST(WriteFileAtomically, GivesUpWhenEveryTemporaryNameIsTaken) {
 // block a save: ".<name>.<16 random hex digits>.tmp" beside the target.
 TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
     TTempDir dir;
-    std::vector<std::string> created;
+    std::vector<std::string>& created = nrf::test::CreatedFiles();
+    created.clear();
     {
-        const nrf::test::TCreatedFiles watching;
+        const nrf::TFileSystemOverride watching(nrf::test::CreationWatchingFileSystem());
         for (int i = 0; i < 3; ++i) EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "x"), std::error_code());
-        created = watching.Names();
     }
     ASSERT_EQ(created.size(), 3u);
     const std::string prefix = dir / ".radio.nrf.";
@@ -90,7 +85,7 @@ TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
 // they stopped.
 TEST(WriteFileAtomically, CarriesOnAfterShortWrites) {
     TTempDir dir;
-    const nrf::test::TShortWrites stuttering;
+    const nrf::TFileSystemOverride stuttering(nrf::test::ShortWritingFileSystem());
     const std::string text = "one byte at a time\r\n";
     EXPECT_EQ(WriteFileAtomically(dir / "f", text), std::error_code());
     EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);

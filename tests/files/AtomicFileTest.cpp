@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "AtomicFileNames.h"
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 #include "files/ErrorCodes.h"
@@ -13,12 +14,7 @@
 
 namespace {
 
-using nrf::ReadWholeFile;
-using nrf::WriteFileAtomically;
-using nrf::test::TFaultInjector;
-using nrf::test::TStep;
-using nrf::test::TTempDir;
-using Names = std::set<std::string>;
+using namespace nrf::test::atomic;
 
 struct stat StatOf(const std::string& path) {
     struct stat info = {};

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "AtomicFileNames.h"
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
@@ -16,16 +17,9 @@
 
 namespace {
 
-using nrf::ReadWholeFile;
-using nrf::WriteFileAtomically;
-using nrf::test::TFaultInjector;
-using nrf::test::TStep;
-using nrf::test::TTempDir;
-using Names = std::set<std::string>;
+using namespace nrf::test::atomic;
 
 constexpr int kInvalidFilename = ERROR_PATH_NOT_FOUND;
-// Well above every file these tests read.
-constexpr std::size_t kCap = std::size_t{1} << 20;
 
 std::wstring Wide(const std::string& utf8) {
     std::wstring wide;

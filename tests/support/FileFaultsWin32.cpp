@@ -66,22 +66,16 @@ const std::vector<TCallFault>& SaveFaults() {
     return faults;
 }
 
-const std::vector<TStep>& NewFileSaveSteps() {
-    static const std::vector<TStep> steps{TStep::CreateNew, TStep::Write, TStep::Flush, TStep::Close,
-                                          TStep::Move};
-    return steps;
-}
-
-int NewFileSaveError() {
-    return static_cast<int>(ERROR_DISK_FULL);
+const TNewFileSave& NewFileSave() {
+    static const TNewFileSave save{{TStep::CreateNew, TStep::Write, TStep::Flush, TStep::Close, TStep::Move},
+                                   static_cast<int>(ERROR_DISK_FULL)};
+    return save;
 }
 
 const std::vector<TLoadFault>& LoadFaults() {
     static const std::vector<TLoadFault> faults{
-        {"{dir}/missing.nrf", TStep::OpenRead, 0, "{dir}/missing.nrf: File not found"},
         // Windows says "path not found" for a missing folder, which is 3.
         {"{dir}/no/such/folder.nrf", TStep::OpenRead, 0, "{dir}/no/such/folder.nrf: Invalid filename"},
-        {"{dir}", TStep::OpenRead, 0, "{dir}: Invalid filename"},
         {"NUL", TStep::OpenRead, 0, "NUL: Invalid filename"},
         {"{dir}/locked.nrf", TStep::OpenRead, static_cast<int>(ERROR_ACCESS_DENIED),
          "{dir}/locked.nrf: File access denied"},
@@ -108,9 +102,7 @@ std::error_code TooLargeError() {
     return WindowsError(ERROR_FILE_TOO_LARGE);
 }
 
-namespace {
-
-TFileSystem Stuttering() {
+TFileSystem ShortWritingFileSystem() {
     TFileSystem fs = CurrentFileSystem();
     fs.WriteFile = [](HANDLE file, LPCVOID data, DWORD, LPDWORD written, LPOVERLAPPED overlapped) {
         return RealFileSystem().WriteFile(file, data, 1, written, overlapped);
@@ -118,39 +110,18 @@ TFileSystem Stuttering() {
     return fs;
 }
 
-std::vector<std::string> created;
-
-TFileSystem Watching() {
-    created.clear();
+TFileSystem CreationWatchingFileSystem() {
     TFileSystem fs = CurrentFileSystem();
     fs.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
                         DWORD disposition, DWORD flags, HANDLE model) {
-        if (disposition == CREATE_NEW) created.push_back(win32::WideToUtf8(path));
+        if (disposition == CREATE_NEW) CreatedFiles().push_back(win32::WideToUtf8(path));
         return RealFileSystem().CreateFileW(path, access, share, security, disposition, flags, model);
     };
     return fs;
 }
 
-}  // namespace
-
-TShortWrites::TShortWrites() : guard_(Stuttering()) {}
-
-TCreatedFiles::TCreatedFiles() : guard_(Watching()) {}
-
-const std::vector<std::string>& TCreatedFiles::Names() const {
-    return created;
-}
-
 std::error_code SystemErrorOf(int err) {
     return WindowsError(static_cast<unsigned long>(err));
-}
-
-void PrintTo(const TCallFault& fault, std::ostream* os) {
-    *os << StepName(fault.step) << " fails with " << fault.err;
-}
-
-void PrintTo(const TStepFault& fault, std::ostream* os) {
-    *os << StepName(fault.step) << " fails with " << fault.err;
 }
 
 }  // namespace nrf::test
