@@ -17,6 +17,7 @@
 
 using namespace nrf::form;
 using nrf::TRadioSettings;
+using nrf::form::test::TAskedDialog;
 using nrf::form::test::TFakePlatform;
 using nrf::form::test::TFakeView;
 using nrf::form::test::TShownBox;
@@ -401,7 +402,7 @@ TEST_F(FormPresenter, SaveConfiguration) {
     presenter.Run(TCommand::Save);
     EXPECT_TRUE(platform.Boxes.empty());
     ASSERT_EQ(platform.SaveRequests.size(), 1u);
-    const TFileDialogSettings& asked = platform.SaveRequests[0];
+    const TAskedDialog& asked = platform.SaveRequests[0];
     EXPECT_EQ(asked.Title, "Save nRF2401 configuration ...");
     EXPECT_EQ(asked.Filters, (std::vector<std::string>{"nRF2401 Configuration (*.nrf)", "All files (*.*)"}));
     EXPECT_EQ(asked.DefaultSuffix, "nrf");
@@ -486,7 +487,7 @@ TEST_F(FormPresenter, IncludeFile) {
     presenter.Run(TCommand::IncludeFile);
     EXPECT_TRUE(platform.Boxes.empty());
     ASSERT_EQ(platform.SaveRequests.size(), 1u);
-    const TFileDialogSettings& asked = platform.SaveRequests[0];
+    const TAskedDialog& asked = platform.SaveRequests[0];
     EXPECT_EQ(asked.Title, "Save include file to...");
     EXPECT_EQ(asked.Filters, (std::vector<std::string>{"C include file (*.h)", "All files (*.*)"}));
     EXPECT_EQ(asked.DefaultSuffix, "h");
