@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct TShownBoxOf {
     typename TTexts::Text Text;
     bool operator==(const TShownBoxOf&) const = default;
 };
+
+// What GoogleTest prints for a box: "title|text".
+template <class TTexts>
+void PrintTo(const TShownBoxOf<TTexts>& box, std::ostream* os) {
+    *os << box.Title << '|' << box.Text;
+}
 
 // A file dialog as it was asked for.
 template <class TTexts>

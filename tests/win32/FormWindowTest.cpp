@@ -301,7 +301,7 @@ TEST_F(FormWindow, TabWalksTheDesignsOrderThroughTheCheckedRadioButtons) {
     ::SendMessageW(Control("TX"), BM_CLICK, 0, 0);
     EXPECT_FALSE(window.Checked("RX"));
     const std::vector<std::string> after = DesignTabWalk(window);
-    EXPECT_NE(std::find(after.begin(), after.end(), "TX"), after.end());
+    EXPECT_TRUE(std::find(after.begin(), after.end(), "TX") != after.end());
     EXPECT_EQ(TabWalkOfWindow(window), after);
 }
 
