@@ -12,24 +12,17 @@
 #include "FakeView.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "WindowTexts.h"
 #include "form/FormPresenter.h"
 #include "word/Errors.h"
 
 using namespace nrf::form;
+using namespace nrf::form::test;
 using nrf::TRadioSettings;
-using nrf::form::test::TAskedDialog;
-using nrf::form::test::TFakePlatform;
-using nrf::form::test::TFakeView;
-using nrf::form::test::TShownBox;
 using nrf::test::TTempDir;
 
 namespace {
 
-const std::string kErrorTitle = "nRF2401 Varnwick";
-const std::string kCheckTitle = "nRF2401 - Varnwick";
-const std::string kDefaultByteCode = " 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01";
-const std::string kDefaultCArray =
-    "0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F, 0x01";
 const std::string kUrl = "https://example.org/nrf2401-config";
 
 // "title|text" for compact comparisons of the boxes shown.
