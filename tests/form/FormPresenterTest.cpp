@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ struct TGenerateCase {
     int channelByte;
 };
 
+void PrintTo(const TGenerateCase& c, std::ostream* os) {
+    *os << c.name << ": RF channel \"" << c.rfChannel << '"';
+}
+
 class GenerateCode : public FormPresenter, public testing::WithParamInterface<TGenerateCase> {};
 
 TEST_P(GenerateCode, ShowsTheWord) {
@@ -142,6 +147,10 @@ struct TBadFieldCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const TBadFieldCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.field << " \"" << c.text << '"';
+}
 
 class GenerateCodeBadField : public FormPresenter, public testing::WithParamInterface<TBadFieldCase> {};
 
@@ -195,6 +204,10 @@ struct TCheckCase {
     std::vector<std::string> heldAtBox;  // the field's text while each box was open
     const char* result;
 };
+
+void PrintTo(const TCheckCase& c, std::ostream* os) {
+    *os << c.name << ": \"" << c.typed << "\" typed into " << c.field;
+}
 
 class ChangeCheck : public FormPresenter, public testing::WithParamInterface<TCheckCase> {};
 
