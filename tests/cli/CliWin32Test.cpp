@@ -24,9 +24,9 @@
 namespace {
 
 using nrf::test::Nrf2401;
-using TScratch = nrf::test::TTempDir;
-constexpr auto ReadFile = nrf::test::ReadBytes;
-constexpr auto WriteFile = nrf::test::WriteBytes;
+using nrf::test::ReadBytes;
+using nrf::test::TTempDir;
+using nrf::test::WriteBytes;
 
 const std::string kWord = "00 00 00 00 00 00 00 00 00 00 00 00 00 6F 05";
 
@@ -41,7 +41,7 @@ bool Exists(const std::string& utf8) {
 }
 
 TEST(Windows, NamesWindowsCannotHoldAreRefusedAndNothingIsWritten) {
-    TScratch dir;
+    TTempDir dir;
     for (const std::string name : {"CON", "nul.h", "COM1.nrf", "LPT1", "a<b.h", "a|b.h", "what?.h", "star*.h",
                                    "quote\".h", "radio.h.", "radio.h ", "sub./x.h"}) {
         const std::string path = dir / name;
@@ -63,11 +63,11 @@ TEST(Windows, NamesWindowsCannotHoldAreRefusedAndNothingIsWritten) {
 // Another program holds the file open and lets others read it only (as the
 // design's own writer does): the design's code 32, and the file is whole.
 TEST(Windows, AFileInUseIsIOError32AndKeepsItsContent) {
-    TScratch dir;
+    TTempDir dir;
     const std::string header = dir / "nRF2401.h";
     const std::string nrf = dir / "radio.nrf";
-    WriteFile(header, "#define OLD 1\r\n");
-    WriteFile(nrf, "[CRC]\r\nkept=1\r\n");
+    WriteBytes(header, "#define OLD 1\r\n");
+    WriteBytes(nrf, "[CRC]\r\nkept=1\r\n");
     {
         const HANDLE h1 = ::CreateFileW(Wide(header).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
@@ -84,8 +84,8 @@ TEST(Windows, AFileInUseIsIOError32AndKeepsItsContent) {
         ::CloseHandle(h1);
         ::CloseHandle(h2);
     }
-    EXPECT_EQ(ReadFile(header), "#define OLD 1\r\n");
-    EXPECT_EQ(ReadFile(nrf), "[CRC]\r\nkept=1\r\n");
+    EXPECT_EQ(ReadBytes(header), "#define OLD 1\r\n");
+    EXPECT_EQ(ReadBytes(nrf), "[CRC]\r\nkept=1\r\n");
 
     // A file locked against readers cannot be loaded either.
     const HANDLE writer =
@@ -98,31 +98,31 @@ TEST(Windows, AFileInUseIsIOError32AndKeepsItsContent) {
 }
 
 TEST(Windows, AReadOnlyFileIsRefusedAndKeepsItsContent) {
-    TScratch dir;
+    TTempDir dir;
     const std::string header = dir / "nRF2401.h";
-    WriteFile(header, "#define OLD 1\r\n");
+    WriteBytes(header, "#define OLD 1\r\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(header).c_str(), FILE_ATTRIBUTE_READONLY));
     const auto r = Nrf2401({"header", "-o", header});
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(r.Err, "nrf2401: error: " + header + ": File access denied\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(header).c_str(), FILE_ATTRIBUTE_NORMAL));
-    EXPECT_EQ(ReadFile(header), "#define OLD 1\r\n");
+    EXPECT_EQ(ReadBytes(header), "#define OLD 1\r\n");
 
     // A configuration file: the save's own message.
     const std::string nrf = dir / "radio.nrf";
-    WriteFile(nrf, "[CRC]\r\nkept=1\r\n");
+    WriteBytes(nrf, "[CRC]\r\nkept=1\r\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(nrf).c_str(), FILE_ATTRIBUTE_READONLY));
     const auto n = Nrf2401({"new", "-o", nrf});
     EXPECT_EQ(n.Code, 1);
     EXPECT_EQ(n.Err, "nrf2401: error: Unable to write to " + nrf + "\n");
     ASSERT_TRUE(::SetFileAttributesW(Wide(nrf).c_str(), FILE_ATTRIBUTE_NORMAL));
-    EXPECT_EQ(ReadFile(nrf), "[CRC]\r\nkept=1\r\n");
+    EXPECT_EQ(ReadBytes(nrf), "[CRC]\r\nkept=1\r\n");
 }
 
 // The Windows counterpart of Files.NamesWithBlanksAndNonAsciiCharacters:
 // UTF-8 names reach the file system as the same characters.
 TEST(Windows, Utf8NamesWithBlanks) {
-    TScratch dir;
+    TTempDir dir;
     for (const std::string folderName :
          {"with blanks", " leading", "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"}) {
         const std::string folder = dir / folderName;
@@ -251,10 +251,10 @@ private:
 // after its deadline with nothing written; another spelling of the name is
 // the same file.
 TEST(Windows, SetWaitsForAnotherWriterOfAFileWithOneName) {
-    TScratch dir;
+    TTempDir dir;
     const std::string file = dir / "radio.nrf";
     ASSERT_EQ(Nrf2401({"new", "-o", file}).Code, 0);
-    const std::string original = ReadFile(file);
+    const std::string original = ReadBytes(file);
     {
         TOtherWriter other(file, std::chrono::milliseconds(3000));
         std::string other_spelling = file;
@@ -263,7 +263,7 @@ TEST(Windows, SetWaitsForAnotherWriterOfAFileWithOneName) {
         EXPECT_EQ(r.Code, 1);
         EXPECT_EQ(r.Err, "nrf2401: error: " + other_spelling +
                              " is being written by another program; nothing written\n");
-        EXPECT_EQ(ReadFile(file), original);
+        EXPECT_EQ(ReadBytes(file), original);
     }
     {
         TOtherWriter other(file, std::chrono::milliseconds(300));

@@ -130,7 +130,7 @@ void ExpectTheTable(const std::map<std::string, TDocumented>& documented, const 
     for (const TSettingRow& row : kSettingTable) {
         ++rows;
         const auto it = documented.find(std::string(row.Name));
-        ASSERT_NE(it, documented.end()) << document << " lacks --" << row.Name;
+        ASSERT_TRUE(it != documented.end()) << document << " lacks --" << row.Name;
         const TDocumented& doc = it->second;
         switch (row.Kind) {
             case TSettingKind::Number:

@@ -1,18 +1,12 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <optional>
-#include <regex>
 #include <set>
 #include <string>
-#include <tuple>
-#include <utility>
-#include <vector>
 
+#include "AtomicFileNames.h"
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 #include "files/ErrorCodes.h"
@@ -20,12 +14,7 @@
 
 namespace {
 
-using nrf::ReadWholeFile;
-using nrf::WriteFileAtomically;
-using nrf::test::TFaultInjector;
-using nrf::test::TStep;
-using nrf::test::TTempDir;
-using Names = std::set<std::string>;
+using namespace nrf::test::atomic;
 
 struct stat StatOf(const std::string& path) {
     struct stat info = {};
@@ -148,39 +137,6 @@ TEST(WriteFileAtomically, InPlaceWithoutSpaceReservation) {
     EXPECT_EQ(nrf::test::ReadBytes(dir / "b"), "new and longer");
 }
 
-// Names another user cannot foresee: ".<name>.<16 random hex digits>.tmp".
-TEST(WriteFileAtomically, TemporaryNamesAreRandom) {
-    static std::vector<std::string> created;
-    created.clear();
-    nrf::TFileSystem watching = nrf::CurrentFileSystem();
-    watching.Open = [](const char* path, int flags, mode_t mode) {
-        if ((flags & O_CREAT) != 0) created.emplace_back(std::strrchr(path, '/') + 1);
-        return nrf::RealFileSystem().Open(path, flags, mode);
-    };
-    TTempDir dir;
-    {
-        nrf::TFileSystemOverride guard(watching);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "x"), std::error_code());
-    }
-    ASSERT_EQ(created.size(), 3u);
-    const std::regex pattern(R"(\.radio\.nrf\.[0-9a-f]{16}\.tmp)");
-    for (const std::string& name : created) EXPECT_TRUE(std::regex_match(name, pattern)) << name;
-    EXPECT_EQ(Names(created.begin(), created.end()).size(), 3u) << "a name came twice";
-    EXPECT_EQ(dir.Entries(), Names{"radio.nrf"});
-}
-
-// Taken names are tried again with new random names, a bounded number of
-// times: then the save gives up with EEXIST (shown as "File access denied").
-TEST(WriteFileAtomically, GivesUpWhenEveryTemporaryNameIsTaken) {
-    TTempDir dir;
-    nrf::test::WriteBytes(dir / "f", "old");
-    TFaultInjector taken(TStep::OpenCreate, EEXIST);
-    EXPECT_EQ(WriteFileAtomically(dir / "f", "new"), nrf::ErrnoError(EEXIST));
-    EXPECT_EQ(taken.Hits(), 16);
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), "old");
-    EXPECT_EQ(dir.Entries(), Names{"f"});
-}
-
 TEST(WriteFileAtomically, WritesEmptyContent) {
     TTempDir dir;
     nrf::test::WriteBytes(dir / "f", "old");
@@ -217,47 +173,10 @@ TEST(WriteFileAtomically, RelativeNameLandsInTheWorkingFolder) {
     EXPECT_EQ(dir.Entries(), Names{"rel.nrf"});
 }
 
-TEST(WriteFileAtomically, RefusesPathsThatAreNoFileToWrite) {
-    TTempDir dir;
-    ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
-    nrf::test::WriteBytes(dir / "plain", "x");
-    const struct {
-        std::string path;
-        std::error_code err;
-    } table[] = {{dir / "folder", nrf::ErrnoError(EISDIR)},
-                 {dir / "folder/", nrf::ErrnoError(EISDIR)},
-                 {dir / "pipe", nrf::FileKindError(nrf::TFileKind::NamedPipe)},
-                 {"/dev/null", nrf::FileKindError(nrf::TFileKind::Device)},
-                 {dir / "missing/f.nrf", nrf::ErrnoError(ENOENT)},
-                 {dir / "plain/f.nrf", nrf::ErrnoError(ENOTDIR)},
-                 {"", nrf::ErrnoError(ENOENT)},
-                 {dir / std::string(300, 'n'), nrf::ErrnoError(ENAMETOOLONG)}};
-    for (const auto& row : table) EXPECT_EQ(WriteFileAtomically(row.path, "data"), row.err) << row.path;
-    EXPECT_EQ(dir.Entries(), (Names{"folder", "pipe", "plain"}));
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
-}
-
-// A temporary name taken, every call failing in turn, reading every byte
-// and injected read failures: AtomicFileSharedTest.cpp.
-
-TEST(WriteFileAtomically, CarriesOnAfterShortAndInterruptedWrites) {
-    TTempDir dir;
-    nrf::TFileSystem stuttering = nrf::CurrentFileSystem();
-    stuttering.Write = [](int fd, const void* buffer, std::size_t) -> ssize_t {
-        static bool interrupt = true;
-        interrupt = !interrupt;
-        if (interrupt) {
-            errno = EINTR;
-            return -1;
-        }
-        return nrf::RealFileSystem().Write(fd, buffer, 1);
-    };
-    nrf::TFileSystemOverride guard(stuttering);
-    const std::string text = "one byte at a time\r\n";
-    EXPECT_EQ(WriteFileAtomically(dir / "f", text), std::error_code());
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
-}
+// A temporary name taken, every temporary name taken, random temporary
+// names, short writes, paths that are no file to write, every call failing
+// in turn, reading every byte, the read's cap and injected read failures:
+// AtomicFileSharedTest.cpp.
 
 // The in-place write of a hard-linked file: a fault before the first byte
 // is written leaves the file as it was (a full disk shows at the
@@ -305,30 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return nrf::test::FaultName(row.param.step, row.param.err, "linked"); });
 
 // ---- Reading ---------------------------------------------------------------
-
-// Up to the limit a file is read; one byte more is EFBIG. A huge file is
-// refused from its size alone: not one read.
-TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
-    TTempDir dir;
-    const struct {
-        const char* name;
-        off_t size;
-        int err;
-    } cases[] = {{"AtTheLimit", 4096, 0}, {"OneByteMore", 4097, EFBIG}, {"Huge", off_t{128} << 20, EFBIG}};
-    for (const auto& c : cases) {
-        // Sparse: 128 MiB cost no disk.
-        nrf::test::WriteBytes(dir / "f", "");
-        ASSERT_EQ(::truncate((dir / "f").c_str(), c.size), 0);
-        std::optional<TFaultInjector> noRead;
-        if (c.err != 0) noRead.emplace(TStep::Read, EIO);
-        std::string got = "previous";
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, 4096), nrf::ErrnoError(c.err)) << c.name;
-        EXPECT_EQ(got, c.err == 0 ? std::string(4096, '\0') : "previous") << c.name;
-        if (noRead) {
-            EXPECT_EQ(noRead->Hits(), 0) << c.name << ": read before refusing";
-        }
-    }
-}
 
 // A file whose size the system does not tell (st_size 0, as /proc files) or
 // that grows while it is read is read only one byte past the limit.

@@ -7,9 +7,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <tuple>
-#include <vector>
 
+#include "AtomicFileNames.h"
 #include "TestSupport.h"
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
@@ -18,16 +17,9 @@
 
 namespace {
 
-using nrf::ReadWholeFile;
-using nrf::WriteFileAtomically;
-using nrf::test::TFaultInjector;
-using nrf::test::TStep;
-using nrf::test::TTempDir;
-using Names = std::set<std::string>;
+using namespace nrf::test::atomic;
 
 constexpr int kInvalidFilename = ERROR_PATH_NOT_FOUND;
-// Well above every file these tests read.
-constexpr std::size_t kCap = std::size_t{1} << 20;
 
 std::wstring Wide(const std::string& utf8) {
     std::wstring wide;
@@ -192,24 +184,6 @@ TEST(WriteFileAtomically, RefusesNamesWindowsCannotHold) {
     EXPECT_EQ(EntriesOf(dir.Path()), Names{});
 }
 
-TEST(WriteFileAtomically, PathsThatCannotBeWritten) {
-    TTempDir dir;
-    std::filesystem::create_directory(dir / "folder");
-    nrf::test::WriteBytes(dir / "plain", "x");
-    const struct {
-        std::string path;
-        DWORD err;
-    } table[] = {{dir / "folder", kInvalidFilename},  // as on POSIX
-                 {dir / "missing/f.nrf", ERROR_PATH_NOT_FOUND},
-                 {dir / "plain/f.nrf", ERROR_PATH_NOT_FOUND},
-                 {"", ERROR_PATH_NOT_FOUND},
-                 {"\\\\.\\COM1", kInvalidFilename}};
-    for (const auto& row : table)
-        EXPECT_EQ(WriteFileAtomically(row.path, "data"), nrf::WindowsError(row.err)) << row.path;
-    EXPECT_EQ(dir.Entries(), (Names{"folder", "plain"}));
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "plain"), "x");
-}
-
 TEST(WriteFileAtomically, Utf8NamesReachTheFileSystemIntact) {
     TTempDir dir;
     const std::string folder = dir / "\xC3\x84 \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";  // "Ä é 日本"
@@ -280,62 +254,7 @@ TEST(WriteFileAtomically, HardLinkedFileIsWrittenInPlace) {
     EXPECT_EQ(dir.Entries(), (Names{"other.nrf", "radio.nrf"}));
 }
 
-// Random names: nobody can create them first to block a save.
-TEST(WriteFileAtomically, TemporaryNamesAreRandomAndBesideTheTarget) {
-    static std::vector<std::wstring> created;
-    created.clear();
-    nrf::TFileSystem spy = nrf::CurrentFileSystem();
-    spy.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
-                         DWORD disposition, DWORD flags, HANDLE model) {
-        if (disposition == CREATE_NEW) created.emplace_back(path);
-        return nrf::RealFileSystem().CreateFileW(path, access, share, security, disposition, flags, model);
-    };
-    TTempDir dir;
-    {
-        const nrf::TFileSystemOverride guard(spy);
-        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "one"), std::error_code());
-        EXPECT_EQ(WriteFileAtomically(dir / "radio.nrf", "two"), std::error_code());
-    }
-    ASSERT_EQ(created.size(), 2u);
-    EXPECT_NE(created[0], created[1]);
-    const std::wstring prefix = Wide(dir / ".radio.nrf.");
-    for (const std::wstring& name : created) {
-        ASSERT_EQ(name.size(), prefix.size() + 16 + 4) << nrf::win32::WideToUtf8(name);
-        EXPECT_EQ(name.substr(0, prefix.size()), prefix);
-        EXPECT_EQ(name.find_first_not_of(L"0123456789abcdef", prefix.size()), prefix.size() + 16);
-        EXPECT_EQ(name.substr(prefix.size() + 16), L".tmp");
-    }
-}
-
-TEST(WriteFileAtomically, CarriesOnAfterShortWrites) {
-    TTempDir dir;
-    nrf::TFileSystem stuttering = nrf::CurrentFileSystem();
-    stuttering.WriteFile = [](HANDLE file, LPCVOID data, DWORD, LPDWORD written, LPOVERLAPPED overlapped) {
-        return nrf::RealFileSystem().WriteFile(file, data, 1, written, overlapped);
-    };
-    const nrf::TFileSystemOverride guard(stuttering);
-    const std::string text = "one byte at a time\r\n";
-    EXPECT_EQ(WriteFileAtomically(dir / "f", text), std::error_code());
-    EXPECT_EQ(nrf::test::ReadBytes(dir / "f"), text);
-}
-
 // ---- Reading ---------------------------------------------------------------
-
-// A file above the cap is refused with Windows' own code for it, from its
-// size, before a byte is read.
-TEST(ReadWholeFile, AboveTheCapIsTooLarge) {
-    TTempDir dir;
-    nrf::test::WriteBytes(dir / "f", std::string(101, 'x'));
-    std::string got = "previous";
-    {
-        TFaultInjector noRead(TStep::Read, ERROR_IO_DEVICE);
-        EXPECT_EQ(ReadWholeFile(dir / "f", got, 100), nrf::kFileTooLarge);
-        EXPECT_EQ(noRead.Hits(), 0);
-    }
-    EXPECT_EQ(got, "previous");
-    EXPECT_EQ(ReadWholeFile(dir / "f", got, 101), std::error_code());
-    EXPECT_EQ(got, std::string(101, 'x'));
-}
 
 TEST(ReadWholeFile, AFileLockedAgainstReadersGives32) {
     TTempDir dir;

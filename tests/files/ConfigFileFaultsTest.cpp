@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Examples.h"
 #include "FileFaults.h"
@@ -69,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(EachStep, SaveConfigurationFault, ::testing::ValuesIn(n
                          });
 
 TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
-    for (const TStep step : nrf::test::NewFileSaveSteps()) {
+    for (const TStep step : nrf::test::NewFileSave().steps) {
         TTempDir dir;
-        TFaultInjector injector(step, nrf::test::NewFileSaveError());
+        TFaultInjector injector(step, nrf::test::NewFileSave().err);
         EXPECT_THROW(nrf::SaveConfiguration(TRadioSettings{}, dir / "new.nrf"), nrf::EIniWriteError)
             << nrf::test::StepName(step);
         EXPECT_GT(injector.Hits(), 0);
@@ -83,7 +84,13 @@ TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
     TTempDir dir;
     WriteBytes(dir / "locked.nrf",
                Joined(nrf::test::DefaultConfigurationLines()) + "[CRC]\r\nCRCOnOff=1\r\n");
-    for (const nrf::test::TLoadFault& c : nrf::test::LoadFaults()) {
+    // A missing file and a folder fail alike on both platforms; the
+    // platform's table adds its own cases.
+    std::vector<nrf::test::TLoadFault> cases{
+        {"{dir}/missing.nrf", TStep::OpenRead, 0, "{dir}/missing.nrf: File not found"},
+        {"{dir}", TStep::OpenRead, 0, "{dir}: Invalid filename"}};
+    cases.insert(cases.end(), nrf::test::LoadFaults().begin(), nrf::test::LoadFaults().end());
+    for (const nrf::test::TLoadFault& c : cases) {
         const std::string path = InFolder(c.path, dir);
         std::optional<TFaultInjector> injector;
         if (c.err != 0) injector.emplace(c.step, c.err);

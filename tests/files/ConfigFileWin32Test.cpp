@@ -4,39 +4,27 @@
 // tests/support/FileFaultsWin32.cpp.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <set>
 #include <string>
 
-#include "Examples.h"
 #include "TestSupport.h"
 #include "files/ConfigFile.h"
-#include "files/FileErrors.h"
 #include "files/FileSystem.h"
 #include "files/PathsWin32.h"
 
 namespace {
 
-using nrf::TRadioSettings;
-using nrf::test::ReadBytes;
-using nrf::test::TFaultInjector;
-using nrf::test::TStep;
-using nrf::test::TTempDir;
-using nrf::test::WriteBytes;
-using Names = std::set<std::string>;
-
 // A save keeps the other sections and keys of the file it replaces, also
 // when the file is hidden: a hidden file cannot be opened for a rewrite
 // without FILE_ATTRIBUTE_HIDDEN, but a replacement is a new file.
 TEST(SaveConfiguration, ReplacesAHiddenFileAndKeepsItsOwnKeys) {
-    TTempDir dir;
+    nrf::test::TTempDir dir;
     const std::string path = dir / "radio.nrf";
-    WriteBytes(path, "[Mine]\r\nkept=1\r\n");
+    nrf::test::WriteBytes(path, "[Mine]\r\nkept=1\r\n");
     std::wstring wide;
     ASSERT_TRUE(nrf::win32::Utf8ToWide(path, wide));
     (void)::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    nrf::SaveConfiguration(TRadioSettings{}, path);
-    const std::string text = ReadBytes(path);
+    nrf::SaveConfiguration(nrf::TRadioSettings{}, path);
+    const std::string text = nrf::test::ReadBytes(path);
     EXPECT_EQ(text.rfind("[Mine]\r\nkept=1\r\n[RXChannel 1]\r\n", 0), 0u) << text;
 }
 

@@ -11,22 +11,28 @@ namespace {
 
 using nrf::TFileAccess;
 
+// A Windows error code and its text: a text of its own for 2 to 5, "I/O
+// error N" for the rest.
+struct TWindowsCode {
+    DWORD code;
+    const char* message;
+};
+
+constexpr TWindowsCode kWindowsCodes[] = {
+    {ERROR_FILE_NOT_FOUND, "File not found"},
+    {ERROR_PATH_NOT_FOUND, "Invalid filename"},
+    {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
+    {ERROR_ACCESS_DENIED, "File access denied"},
+    {ERROR_INVALID_HANDLE, "I/O error 6"},
+    {ERROR_SHARING_VIOLATION, "I/O error 32"},
+    {ERROR_LOCK_VIOLATION, "I/O error 33"},
+    {ERROR_DISK_FULL, "I/O error 112"},
+    {ERROR_INVALID_NAME, "I/O error 123"},
+    {100, "I/O error 100"},  // no Windows file error: not "Read beyond end of file"
+    {101, "I/O error 101"}};
+
 TEST(InOutCode, WindowsCodesPassUnchanged) {
-    const struct {
-        DWORD code;
-        const char* message;
-    } table[] = {{ERROR_FILE_NOT_FOUND, "File not found"},
-                 {ERROR_PATH_NOT_FOUND, "Invalid filename"},
-                 {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
-                 {ERROR_ACCESS_DENIED, "File access denied"},
-                 {ERROR_INVALID_HANDLE, "I/O error 6"},
-                 {ERROR_SHARING_VIOLATION, "I/O error 32"},
-                 {ERROR_LOCK_VIOLATION, "I/O error 33"},
-                 {ERROR_DISK_FULL, "I/O error 112"},
-                 {ERROR_INVALID_NAME, "I/O error 123"},
-                 {100, "I/O error 100"},  // no Windows file error: not "Read beyond end of file"
-                 {101, "I/O error 101"}};
-    for (const auto& row : table) {
+    for (const TWindowsCode& row : kWindowsCodes) {
         const int code = static_cast<int>(row.code);
         for (const TFileAccess access : {TFileAccess::Read, TFileAccess::Write}) {
             EXPECT_EQ(nrf::InOutCode(nrf::WindowsError(row.code), access), code);

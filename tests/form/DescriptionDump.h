@@ -1,6 +1,8 @@
 #pragma once
 // The window's description as text, one line for each row, for the golden
-// test that pins the design.
+// test (FormDescriptionTest.cpp): a change detector, which shows every
+// change of a row in review. It says nothing of whether a row is right;
+// the rules (FormDescriptionRules) do.
 
 #include <string>
 

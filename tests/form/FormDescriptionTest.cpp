@@ -1,10 +1,15 @@
-// The window's design, pinned once: every row of the description as the
-// golden text below. A change of place, caption, tab order, limit, binding,
-// menu item, dialog or tooltip shows here first.
+// The window's description. Its rules are tested as rules
+// (FormDescriptionRules: ids, bindings, radio groups, tooltips, access keys,
+// commands, the default button), so that a wrong row fails with what is
+// wrong about it. The golden text below is a change detector only: every
+// row as it is now, so that any change of place, caption, tab order, limit,
+// binding, menu item, dialog or tooltip shows in review, right or wrong; a
+// deliberate change updates it.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -192,6 +197,97 @@ TEST(FormDescriptionRules, EveryRadioButtonsValueIsAChoiceOfItsSetting) {
             matches += choice.Value == row.Binding.Value;
         EXPECT_EQ(matches, 1);
     }
+}
+
+// A check box that makes a choice is checked for one choice and unchecked
+// for the other: its value is a choice of a setting of two.
+TEST(FormDescriptionRules, EveryChoiceCheckBoxsValueIsOneOfTwoChoices) {
+    for (const TControlRow& row : MainForm().Controls) {
+        if (row.Kind != TControlKind::CheckBox || row.Binding.Kind != TBindingKind::Choice) continue;
+        SCOPED_TRACE(row.Id);
+        const nrf::TSettingRow& setting = nrf::Setting(row.Binding.Setting);
+        ASSERT_EQ(setting.Choices.size(), 2u);
+        int matches = 0;
+        for (const nrf::TChoice& choice : setting.Choices) matches += choice.Value == row.Binding.Value;
+        EXPECT_EQ(matches, 1);
+    }
+}
+
+// The word's field a bound control writes: its setting's bits, or the bit
+// of the setting's switch.
+nrf::TWordBits FieldOf(const TControlRow& row) {
+    const nrf::TSettingRow& setting = nrf::Setting(row.Binding.Setting);
+    return row.Binding.Kind == TBindingKind::Switch ? setting.Switch->Bit : setting.Bits;
+}
+
+// A code as the chip notes write it: as many binary digits as its field.
+std::string Binary(unsigned code, int width) {
+    std::string text;
+    for (int bit = width - 1; bit >= 0; --bit) text += ((code >> bit) & 1U) != 0 ? '1' : '0';
+    return text;
+}
+
+TEST(FormDescriptionRules, EveryBoundControlsToolTipNamesItsField) {
+    for (const TControlRow& row : MainForm().Controls) {
+        if (row.Binding.Kind == TBindingKind::None) continue;
+        SCOPED_TRACE(row.Id);
+        const nrf::TWordBits bits = FieldOf(row);
+        EXPECT_NE(row.ToolTip.find("(" + std::string(bits.Name)), std::string::npos) << row.ToolTip;
+        const int high =
+            row.Binding.Kind == TBindingKind::AddressByte ? bits.High - 8 * row.Binding.Index : bits.High;
+        const int low = row.Binding.Kind == TBindingKind::AddressByte ? high - 7 : bits.Low;
+        const std::string span = high == low ? "bit " + std::to_string(high)
+                                             : "bits " + std::to_string(high) +
+                                                   (high - low == 1 ? " and " : " to ") + std::to_string(low);
+        EXPECT_NE(row.ToolTip.find(span), std::string::npos) << span << " in " << row.ToolTip;
+    }
+}
+
+// A tooltip that states codes ("000 = 4 MHz", "1 = receive") states only
+// codes its field can hold, as wide as the field: a choice's code (a
+// switch: 1 or 0), and the code of the choice whose words follow it. One
+// that states the control's own code ("(CM) = 1: ShockBurst mode") states
+// the code of the choice the control makes.
+TEST(FormDescriptionRules, ToolTipsNameNoWrongCode) {
+    const std::regex listed(R"((^|[ :,(])([01]+) = ([^,.;\n]*))");
+    const std::regex own(R"(\(([A-Z0-9_]+)\) = ([01]+):)");
+    int codes = 0;
+    for (const TControlRow& row : MainForm().Controls) {
+        if (row.Binding.Kind != TBindingKind::Choice && row.Binding.Kind != TBindingKind::Switch) continue;
+        SCOPED_TRACE(row.Id);
+        const nrf::TSettingRow& setting = nrf::Setting(row.Binding.Setting);
+        const nrf::TWordBits bits = FieldOf(row);
+        std::map<std::string, std::string> shownOf;  // code -> the choice's words
+        if (row.Binding.Kind == TBindingKind::Switch) {
+            shownOf = {{"1", ""}, {"0", ""}};
+        } else {
+            for (const nrf::TChoice& choice : setting.Choices)
+                shownOf[Binary(choice.Code, bits.Width())] = std::string(choice.Shown);
+        }
+        const std::string& tip = row.ToolTip;
+        for (std::sregex_iterator m(tip.begin(), tip.end(), listed), end; m != end; ++m) {
+            ++codes;
+            const std::string code = (*m)[2];
+            const std::string words = (*m)[3];
+            EXPECT_TRUE(shownOf.count(code)) << code << " is no code of " << setting.Name << ": " << tip;
+            for (const auto& [other, shown] : shownOf) {
+                if (!shown.empty() && words.rfind(shown, 0) == 0) {
+                    EXPECT_EQ(code, other) << "\"" << words << "\" is " << other << ", not " << code;
+                }
+            }
+        }
+        for (std::sregex_iterator m(tip.begin(), tip.end(), own), end; m != end; ++m) {
+            ++codes;
+            ASSERT_EQ(row.Binding.Kind, TBindingKind::Choice) << tip;
+            EXPECT_EQ((*m)[1].str(), std::string(bits.Name));
+            const nrf::TChoice* chosen = nullptr;
+            for (const nrf::TChoice& choice : setting.Choices)
+                if (choice.Value == row.Binding.Value) chosen = &choice;
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_EQ((*m)[2].str(), Binary(chosen->Code, bits.Width())) << tip;
+        }
+    }
+    EXPECT_GT(codes, 20) << "the tooltips' codes were not found";
 }
 
 TEST(FormDescriptionRules, EveryChoiceOfASettingShownByRadioButtonsHasExactlyOne) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,23 +13,17 @@
 #include "FakeView.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "WindowTexts.h"
 #include "form/FormPresenter.h"
 #include "word/Errors.h"
 
 using namespace nrf::form;
+using namespace nrf::form::test;
 using nrf::TRadioSettings;
-using nrf::form::test::TFakePlatform;
-using nrf::form::test::TFakeView;
-using nrf::form::test::TShownBox;
 using nrf::test::TTempDir;
 
 namespace {
 
-const std::string kErrorTitle = "nRF2401 Varnwick";
-const std::string kCheckTitle = "nRF2401 - Varnwick";
-const std::string kDefaultByteCode = " 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01";
-const std::string kDefaultCArray =
-    "0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F, 0x01";
 const std::string kUrl = "https://example.org/nrf2401-config";
 
 // "title|text" for compact comparisons of the boxes shown.
@@ -113,6 +108,10 @@ struct TGenerateCase {
     int channelByte;
 };
 
+void PrintTo(const TGenerateCase& c, std::ostream* os) {
+    *os << c.name << ": RF channel \"" << c.rfChannel << '"';
+}
+
 class GenerateCode : public FormPresenter, public testing::WithParamInterface<TGenerateCase> {};
 
 TEST_P(GenerateCode, ShowsTheWord) {
@@ -148,6 +147,10 @@ struct TBadFieldCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const TBadFieldCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.field << " \"" << c.text << '"';
+}
 
 class GenerateCodeBadField : public FormPresenter, public testing::WithParamInterface<TBadFieldCase> {};
 
@@ -201,6 +204,10 @@ struct TCheckCase {
     std::vector<std::string> heldAtBox;  // the field's text while each box was open
     const char* result;
 };
+
+void PrintTo(const TCheckCase& c, std::ostream* os) {
+    *os << c.name << ": \"" << c.typed << "\" typed into " << c.field;
+}
 
 class ChangeCheck : public FormPresenter, public testing::WithParamInterface<TCheckCase> {};
 
@@ -401,7 +408,7 @@ TEST_F(FormPresenter, SaveConfiguration) {
     presenter.Run(TCommand::Save);
     EXPECT_TRUE(platform.Boxes.empty());
     ASSERT_EQ(platform.SaveRequests.size(), 1u);
-    const TFileDialogSettings& asked = platform.SaveRequests[0];
+    const TAskedDialog& asked = platform.SaveRequests[0];
     EXPECT_EQ(asked.Title, "Save nRF2401 configuration ...");
     EXPECT_EQ(asked.Filters, (std::vector<std::string>{"nRF2401 Configuration (*.nrf)", "All files (*.*)"}));
     EXPECT_EQ(asked.DefaultSuffix, "nrf");
@@ -486,7 +493,7 @@ TEST_F(FormPresenter, IncludeFile) {
     presenter.Run(TCommand::IncludeFile);
     EXPECT_TRUE(platform.Boxes.empty());
     ASSERT_EQ(platform.SaveRequests.size(), 1u);
-    const TFileDialogSettings& asked = platform.SaveRequests[0];
+    const TAskedDialog& asked = platform.SaveRequests[0];
     EXPECT_EQ(asked.Title, "Save include file to...");
     EXPECT_EQ(asked.Filters, (std::vector<std::string>{"C include file (*.h)", "All files (*.*)"}));
     EXPECT_EQ(asked.DefaultSuffix, "h");

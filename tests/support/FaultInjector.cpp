@@ -1,11 +1,17 @@
 // The fault injector: the plan a fault follows and the calls that strike
-// it. The steps' names and the table of calls that go through Strike are the
-// platform's (FaultSteps.cpp: POSIX; FaultStepsWin32.cpp: Win32).
+// it. The table of calls that go through Strike is the platform's
+// (FaultSteps.cpp: POSIX; FaultStepsWin32.cpp: Win32); the steps and their
+// names are in FaultInjector.h.
 #include "FaultInjector.h"
 
 #include "FaultSteps.h"
 
 namespace nrf::test {
+
+const char* StepName(TStep step) {
+    const auto index = static_cast<std::size_t>(step);
+    return index < kStepNames.size() ? kStepNames[index] : "?";
+}
 
 std::string FaultName(TStep step, int err, const char* what) {
     std::string name = std::string(StepName(step)) + "_" + std::to_string(err) + "_" + what;

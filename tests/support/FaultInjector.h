@@ -3,6 +3,8 @@
 // through the table of files/FileSystem.h. Works as root, where chmod cannot
 // make a file read-only, and for errors no real disk gives on demand.
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -36,6 +38,12 @@ enum class TStep {
     Close,
     Move
 };
+// Each step's name, in the order above.
+inline constexpr std::array kStepNames{"get-attributes",  "open-existing", "file-type", "file-information",
+                                       "file-size",       "final-path",    "open-read", "read",
+                                       "random",          "create-new",    "write",     "reserve",
+                                       "set-end-of-file", "flush",         "close",     "move"};
+static_assert(kStepNames.size() == static_cast<std::size_t>(TStep::Move) + 1);
 #else
 // The system calls a fault can hit. OpenRead is an open without O_CREAT (a
 // file being read), OpenCreate one
@@ -60,7 +68,13 @@ enum class TStep {
     Reserve,
     GetRandom
 };
+// Each step's name, in the order above.
+inline constexpr std::array kStepNames{
+    "stat",  "access", "realpath", "open-read",  "fstat",  "read",      "open-create", "fchmod",   "write",
+    "fsync", "close",  "rename",   "open-write", "fchown", "ftruncate", "reserve",     "getrandom"};
+static_assert(kStepNames.size() == static_cast<std::size_t>(TStep::GetRandom) + 1);
 #endif
+// "fsync", from kStepNames.
 const char* StepName(TStep step);
 // A test name for a fault case: "fsync_5_existing".
 std::string FaultName(TStep step, int err, const char* what);

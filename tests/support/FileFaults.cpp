@@ -2,6 +2,7 @@
 // they can really give.
 #include "FileFaults.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -59,21 +60,15 @@ const std::vector<TCallFault>& SaveFaults() {
     return faults;
 }
 
-const std::vector<TStep>& NewFileSaveSteps() {
-    static const std::vector<TStep> steps{TStep::OpenCreate, TStep::Write, TStep::Fsync, TStep::Close,
-                                          TStep::Rename};
-    return steps;
-}
-
-int NewFileSaveError() {
-    return ENOSPC;
+const TNewFileSave& NewFileSave() {
+    static const TNewFileSave save{
+        {TStep::OpenCreate, TStep::Write, TStep::Fsync, TStep::Close, TStep::Rename}, ENOSPC};
+    return save;
 }
 
 const std::vector<TLoadFault>& LoadFaults() {
     static const std::vector<TLoadFault> faults{
-        {"{dir}/missing.nrf", TStep::OpenRead, 0, "{dir}/missing.nrf: File not found"},
         {"{dir}/no/such/folder.nrf", TStep::OpenRead, 0, "{dir}/no/such/folder.nrf: File not found"},
-        {"{dir}", TStep::OpenRead, 0, "{dir}: Invalid filename"},
         {"{dir}/locked.nrf", TStep::OpenRead, EACCES, "{dir}/locked.nrf: File access denied"},
         {"{dir}/locked.nrf", TStep::OpenRead, EMFILE, "{dir}/locked.nrf: Too many open files"},
         {"{dir}/locked.nrf", TStep::Read, EIO, "{dir}/locked.nrf: I/O error " + std::to_string(EIO)},
@@ -81,16 +76,47 @@ const std::vector<TLoadFault>& LoadFaults() {
     return faults;
 }
 
+std::vector<TWriteRefusal> WriteRefusals(const std::string& folder) {
+    (void)::mkfifo((folder + "/pipe").c_str(), 0644);
+    return {{folder + "/folder", ErrnoError(EISDIR)},
+            {folder + "/folder/", ErrnoError(EISDIR)},
+            {folder + "/pipe", FileKindError(TFileKind::NamedPipe)},
+            {"/dev/null", FileKindError(TFileKind::Device)},
+            {folder + "/missing/f.nrf", ErrnoError(ENOENT)},
+            {folder + "/plain/f.nrf", ErrnoError(ENOTDIR)},
+            {"", ErrnoError(ENOENT)},
+            {folder + "/" + std::string(300, 'n'), ErrnoError(ENAMETOOLONG)}};
+}
+
+std::error_code TooLargeError() {
+    return ErrnoError(EFBIG);
+}
+
+TFileSystem ShortWritingFileSystem() {
+    TFileSystem fs = CurrentFileSystem();
+    fs.Write = [](int fd, const void* buffer, std::size_t) -> ssize_t {
+        static bool interrupt = true;
+        interrupt = !interrupt;
+        if (interrupt) {
+            errno = EINTR;
+            return -1;
+        }
+        return RealFileSystem().Write(fd, buffer, 1);
+    };
+    return fs;
+}
+
+TFileSystem CreationWatchingFileSystem() {
+    TFileSystem fs = CurrentFileSystem();
+    fs.Open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) != 0) CreatedFiles().emplace_back(path);
+        return RealFileSystem().Open(path, flags, mode);
+    };
+    return fs;
+}
+
 std::error_code SystemErrorOf(int err) {
     return ErrnoError(err);
-}
-
-void PrintTo(const TCallFault& fault, std::ostream* os) {
-    *os << StepName(fault.step) << " fails with " << fault.err;
-}
-
-void PrintTo(const TStepFault& fault, std::ostream* os) {
-    *os << StepName(fault.step) << " fails with " << fault.err;
 }
 
 }  // namespace nrf::test

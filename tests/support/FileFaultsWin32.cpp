@@ -3,6 +3,7 @@
 #include "FileFaults.h"
 #include "WriteFaults.h"
 #include "files/ErrorCodes.h"
+#include "files/PathsWin32.h"
 
 namespace nrf::test {
 
@@ -65,22 +66,16 @@ const std::vector<TCallFault>& SaveFaults() {
     return faults;
 }
 
-const std::vector<TStep>& NewFileSaveSteps() {
-    static const std::vector<TStep> steps{TStep::CreateNew, TStep::Write, TStep::Flush, TStep::Close,
-                                          TStep::Move};
-    return steps;
-}
-
-int NewFileSaveError() {
-    return static_cast<int>(ERROR_DISK_FULL);
+const TNewFileSave& NewFileSave() {
+    static const TNewFileSave save{{TStep::CreateNew, TStep::Write, TStep::Flush, TStep::Close, TStep::Move},
+                                   static_cast<int>(ERROR_DISK_FULL)};
+    return save;
 }
 
 const std::vector<TLoadFault>& LoadFaults() {
     static const std::vector<TLoadFault> faults{
-        {"{dir}/missing.nrf", TStep::OpenRead, 0, "{dir}/missing.nrf: File not found"},
         // Windows says "path not found" for a missing folder, which is 3.
         {"{dir}/no/such/folder.nrf", TStep::OpenRead, 0, "{dir}/no/such/folder.nrf: Invalid filename"},
-        {"{dir}", TStep::OpenRead, 0, "{dir}: Invalid filename"},
         {"NUL", TStep::OpenRead, 0, "NUL: Invalid filename"},
         {"{dir}/locked.nrf", TStep::OpenRead, static_cast<int>(ERROR_ACCESS_DENIED),
          "{dir}/locked.nrf: File access denied"},
@@ -94,16 +89,39 @@ const std::vector<TLoadFault>& LoadFaults() {
     return faults;
 }
 
+std::vector<TWriteRefusal> WriteRefusals(const std::string& folder) {
+    const std::error_code invalidFilename = WindowsError(ERROR_PATH_NOT_FOUND);
+    return {{folder + "/folder", invalidFilename},  // as on POSIX
+            {folder + "/missing/f.nrf", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {folder + "/plain/f.nrf", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {"", WindowsError(ERROR_PATH_NOT_FOUND)},
+            {"\\\\.\\COM1", invalidFilename}};
+}
+
+std::error_code TooLargeError() {
+    return WindowsError(ERROR_FILE_TOO_LARGE);
+}
+
+TFileSystem ShortWritingFileSystem() {
+    TFileSystem fs = CurrentFileSystem();
+    fs.WriteFile = [](HANDLE file, LPCVOID data, DWORD, LPDWORD written, LPOVERLAPPED overlapped) {
+        return RealFileSystem().WriteFile(file, data, 1, written, overlapped);
+    };
+    return fs;
+}
+
+TFileSystem CreationWatchingFileSystem() {
+    TFileSystem fs = CurrentFileSystem();
+    fs.CreateFileW = [](LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                        DWORD disposition, DWORD flags, HANDLE model) {
+        if (disposition == CREATE_NEW) CreatedFiles().push_back(win32::WideToUtf8(path));
+        return RealFileSystem().CreateFileW(path, access, share, security, disposition, flags, model);
+    };
+    return fs;
+}
+
 std::error_code SystemErrorOf(int err) {
     return WindowsError(static_cast<unsigned long>(err));
-}
-
-void PrintTo(const TCallFault& fault, std::ostream* os) {
-    *os << StepName(fault.step) << " fails with " << fault.err;
-}
-
-void PrintTo(const TStepFault& fault, std::ostream* os) {
-    *os << StepName(fault.step) << " fails with " << fault.err;
 }
 
 }  // namespace nrf::test

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "DesignFonts.h"
-#include "FakePlatform.h"
+#include "QtFakePlatform.h"
 #include "Unit1.h"
 
 using namespace nrf::ui;

@@ -25,9 +25,9 @@
 #include <QToolTip>
 #include <memory>
 
-#include "FakePlatform.h"
 #include "LimitedEdit.h"
 #include "Memo.h"
+#include "QtFakePlatform.h"
 #include "Unit1.h"
 #include "form/FormDescription.h"
 #include "word/Errors.h"

@@ -14,9 +14,9 @@
 
 #include "AppInfo.h"
 #include "CheckedFileDialog.h"
-#include "FakePlatform.h"
 #include "LimitedEdit.h"
 #include "Memo.h"
+#include "QtFakePlatform.h"
 #include "form/ErrorReport.h"
 #include "form/FileDialog.h"
 #include "word/Errors.h"

@@ -14,9 +14,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "FakePlatform.h"
 #include "FileDrop.h"
 #include "LimitedEdit.h"
+#include "QtFakePlatform.h"
 #include "StartArgs.h"
 #include "Unit1.h"
 

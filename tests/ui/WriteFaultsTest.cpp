@@ -15,8 +15,8 @@
 #include <string>
 
 #include "Examples.h"
-#include "FakePlatform.h"
 #include "Memo.h"
+#include "QtFakePlatform.h"
 #include "TempDir.h"
 #include "Unit1.h"
 #include "WriteFaults.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "form/FormDescription.h"
@@ -42,6 +43,10 @@ struct TCaptionCase {
     std::string Caption;
     std::string Json;  // the caption's part of its row
 };
+
+void PrintTo(const TCaptionCase& c, std::ostream* os) {
+    *os << c.Name << " \"" << c.Caption << '"';
+}
 
 class Captions : public testing::TestWithParam<TCaptionCase> {};
 

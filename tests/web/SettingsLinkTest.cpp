@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "web/SettingsLink.h"
@@ -50,6 +51,11 @@ struct THostileLink {
     std::string Fragment;
     std::string Message;
 };
+
+// A failed case names itself and the start of its link (one is a megabyte).
+void PrintTo(const THostileLink& link, std::ostream* os) {
+    *os << link.Name << " #" << link.Fragment.substr(0, 80) << (link.Fragment.size() > 80 ? "..." : "");
+}
 
 class HostileLinks : public testing::TestWithParam<THostileLink> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -148,6 +149,10 @@ struct TRefusedFile {
     std::string Bytes;
     std::string Message;
 };
+
+void PrintTo(const TRefusedFile& file, std::ostream* os) {
+    *os << file.Name << ": " << file.Size << " bytes";
+}
 
 class RefusedFiles : public WebFiles, public testing::WithParamInterface<TRefusedFile> {};
 

@@ -28,12 +28,11 @@
 #include "form/FormPresenter.h"
 
 using namespace nrf::form;
-using nrf::behaviour::IScenarioWindow;
-using nrf::behaviour::TModals;
-using nrf::behaviour::TScenario;
-using nrf::behaviour::TScriptedPlatform;
 using nrf::win32::TFormWindow;
 
+// In the suite's namespace: the player's names (IScenarioWindow, TModals,
+// TScriptedPlatform) need no using-declarations.
+namespace nrf::behaviour {
 namespace {
 
 class TWin32Window final : public IScenarioWindow {
@@ -252,6 +251,7 @@ private:
     static inline bool menuMode_ = false;
 };
 
-const bool kRegistered = nrf::behaviour::RegisterSuite<TWin32Window>(__FILE__, __LINE__);
+const bool kRegistered = RegisterSuite<TWin32Window>(__FILE__, __LINE__);
 
 }  // namespace
+}  // namespace nrf::behaviour

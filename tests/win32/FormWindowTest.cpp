@@ -24,24 +24,18 @@
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "WideText.h"
+#include "WindowTexts.h"
 #include "files/ConfigFile.h"
 #include "files/IncludeFile.h"
 #include "form/FormPresenter.h"
 #include "word/ConfigWord.h"
 
 using namespace nrf::form;
-using nrf::form::test::TFakePlatform;
-using nrf::form::test::TShownBox;
+using namespace nrf::form::test;
 using nrf::test::TTempDir;
 using nrf::win32::TFormWindow;
 
 namespace {
-
-const std::string kCheckTitle = "nRF2401 - Varnwick";
-const std::string kErrorTitle = "nRF2401 Varnwick";
-const std::string kDefaultByteCode = " 00 00 00 00 00 00 00 00 00 00 00 00 00 6F 01";
-const std::string kDefaultCArray =
-    "0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F, 0x01";
 
 std::wstring WindowText(HWND window) {
     wchar_t text[512] = {};
@@ -301,7 +295,7 @@ TEST_F(FormWindow, TabWalksTheDesignsOrderThroughTheCheckedRadioButtons) {
     ::SendMessageW(Control("TX"), BM_CLICK, 0, 0);
     EXPECT_FALSE(window.Checked("RX"));
     const std::vector<std::string> after = DesignTabWalk(window);
-    EXPECT_NE(std::find(after.begin(), after.end(), "TX"), after.end());
+    EXPECT_TRUE(std::find(after.begin(), after.end(), "TX") != after.end());
     EXPECT_EQ(TabWalkOfWindow(window), after);
 }
 
