@@ -68,6 +68,14 @@ for file in $(cd "$tree" && ls src/win32/*.cpp); do
     check_alone "$mingw" "$file" -Isrc/win32 -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN \
         -DNRF_WEBSITE_URL='""' -I"$work/build/generated"
 done
+# The Windows tests check each kind's class and styles in a switch of their
+# own, against the GoogleTest headers Debian ships as sources.
+gtest=/usr/src/googletest
+for file in $(cd "$tree" && ls tests/win32/*.cpp); do
+    check_alone "$mingw" "$file" -Isrc/win32 -Itests -Itests/form -Itests/support -Itests/behaviour -I"$work/build/include/nrfform" -I"$gtest/googletest/include" \
+        -I"$gtest/googlemock/include" -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN -DNRF_WEBSITE_URL='""' \
+        -I"$work/build/generated"
+done
 for file in $(cd "$tree" && grep -L "emscripten" src/web/*.cpp); do
     check_alone "${CXX:-c++}" "$file" -Isrc/web
 done
