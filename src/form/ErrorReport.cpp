@@ -1,6 +1,9 @@
 #include "ErrorReport.h"
 
 #include <cstddef>
+#include <cstdint>
+
+#include "text/Utf8Text.h"
 
 namespace nrf::form {
 
@@ -10,39 +13,10 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// The length of the UTF-8 sequence at text[at], or 0 where none starts:
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t SequenceLength(const std::string& text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    unsigned long code = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(at + i))) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
 bool IsUtf8(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceLength(text, at);
+        std::uint32_t code = 0;
+        const std::size_t length = DecodeUtf8(text, at, code);
         if (length == 0) return false;
         at += length;
     }
