@@ -1,29 +1,10 @@
 #include "DescriptionJson.h"
 
-#include <cstdio>
+#include "text/JsonString.h"
 
 namespace nrf::web {
 
 namespace {
-
-// A JSON string of UTF-8 text.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 const char* KindName(form::TControlKind kind) {
     switch (kind) {
@@ -111,8 +92,8 @@ std::string CaptionJson(std::string_view caption) {
         key = text.Shown.substr(text.KeyAt, end - text.KeyAt);
         keyAt = Utf16Units(std::string_view(text.Shown).substr(0, text.KeyAt));
     }
-    return ",\"caption\":" + Quoted(caption) + ",\"shown\":" + Quoted(text.Shown) +
-           ",\"accessKey\":" + Quoted(key) + ",\"accessAt\":" + std::to_string(keyAt);
+    return ",\"caption\":" + JsonString(caption) + ",\"shown\":" + JsonString(text.Shown) +
+           ",\"accessKey\":" + JsonString(key) + ",\"accessAt\":" + std::to_string(keyAt);
 }
 
 std::string Number(int value) {
@@ -128,20 +109,20 @@ std::string DescriptionJson(const form::TFormDescription& form) {
             if (walk[i] == &row) return static_cast<int>(i);
         return -1;
     };
-    std::string json = "{\"id\":" + Quoted(form.Id) + ",\"caption\":" + Quoted(form.Caption) +
+    std::string json = "{\"id\":" + JsonString(form.Id) + ",\"caption\":" + JsonString(form.Caption) +
                        ",\"width\":" + Number(form.ClientWidth) + ",\"height\":" + Number(form.ClientHeight) +
-                       ",\"defaultButton\":" + Quoted(form.DefaultButton) + ",\"controls\":[";
+                       ",\"defaultButton\":" + JsonString(form.DefaultButton) + ",\"controls\":[";
     bool first = true;
     for (const form::TControlRow& row : form.Controls) {
         if (!first) json += ',';
         first = false;
-        json += "{\"id\":" + Quoted(row.Id) + ",\"kind\":\"" + KindName(row.Kind) +
-                "\",\"parent\":" + Quoted(row.Parent) + CaptionJson(row.Caption) +
+        json += "{\"id\":" + JsonString(row.Id) + ",\"kind\":\"" + KindName(row.Kind) +
+                "\",\"parent\":" + JsonString(row.Parent) + CaptionJson(row.Caption) +
                 ",\"left\":" + Number(row.Place.Left) + ",\"top\":" + Number(row.Place.Top) +
                 ",\"width\":" + Number(row.Place.Width) + ",\"height\":" + Number(row.Place.Height) +
                 ",\"walk\":" + Number(walkIndex(row)) + ",\"limit\":" + Number(row.Limit) + ",\"look\":\"" +
-                LookName(row.Look) + "\",\"tooltip\":" + Quoted(row.ToolTip) +
-                ",\"text\":" + Quoted(form::DesignText(row)) +
+                LookName(row.Look) + "\",\"tooltip\":" + JsonString(row.ToolTip) +
+                ",\"text\":" + JsonString(form::DesignText(row)) +
                 ",\"checked\":" + (form::DesignChecked(row) ? "true" : "false") +
                 ",\"command\":" + Number(static_cast<int>(row.Command)) + "}";
     }
@@ -150,8 +131,8 @@ std::string DescriptionJson(const form::TFormDescription& form) {
     for (const form::TMenuRow& item : form.Menu) {
         if (!first) json += ',';
         first = false;
-        json += "{\"id\":" + Quoted(item.Id) + ",\"parent\":" + Quoted(item.Parent) +
-                CaptionJson(item.Caption) + ",\"shortcut\":" + Quoted(item.Shortcut) +
+        json += "{\"id\":" + JsonString(item.Id) + ",\"parent\":" + JsonString(item.Parent) +
+                CaptionJson(item.Caption) + ",\"shortcut\":" + JsonString(item.Shortcut) +
                 ",\"command\":" + Number(static_cast<int>(item.Command)) + "}";
     }
     json += "],\"commands\":{";
@@ -161,7 +142,7 @@ std::string DescriptionJson(const form::TFormDescription& form) {
         if (name == nullptr) break;
         if (!first) json += ',';
         first = false;
-        json += Quoted(name) + ":" + Number(number);
+        json += JsonString(name) + ":" + Number(number);
     }
     return json + "}}";
 }
