@@ -17,6 +17,7 @@
 namespace {
 
 using nrf::TRadioSettings;
+using nrf::test::CrLfLines;
 using nrf::test::ReadBytes;
 using nrf::test::TCallFault;
 using nrf::test::TFaultInjector;
@@ -24,12 +25,6 @@ using nrf::test::TStep;
 using nrf::test::TTempDir;
 using nrf::test::WriteBytes;
 using Names = std::set<std::string>;
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
-}
 
 // "{dir}" in a case's text stands for the scratch folder.
 std::string InFolder(std::string text, const TTempDir& dir) {
@@ -43,7 +38,7 @@ class SaveConfigurationFault : public ::testing::TestWithParam<TCallFault> {};
 // The old file a failed save must leave: a whole configuration file with a
 // section of its own, and a short one (what a save keeps of it differs).
 TEST_P(SaveConfigurationFault, OldFileWholeAndNoTemporaryFile) {
-    const std::string olds[] = {Joined(nrf::test::DefaultConfigurationLines()) + "[Mine]\r\nx=1\r\n",
+    const std::string olds[] = {CrLfLines(nrf::test::DefaultConfigurationLines()) + "[Mine]\r\nx=1\r\n",
                                 "[RXChannel 1]\r\nPayload length=1\r\n[Mine]\r\nx=1\r\n"};
     for (const std::string& old : olds) {
         TTempDir dir;
@@ -83,7 +78,7 @@ TEST(SaveConfiguration, NewFileFaultsCreateNothing) {
 TEST(LoadConfiguration, FileThatCannotBeReadChangesNothing) {
     TTempDir dir;
     WriteBytes(dir / "locked.nrf",
-               Joined(nrf::test::DefaultConfigurationLines()) + "[CRC]\r\nCRCOnOff=1\r\n");
+               CrLfLines(nrf::test::DefaultConfigurationLines()) + "[CRC]\r\nCRCOnOff=1\r\n");
     // A missing file and a folder fail alike on both platforms; the
     // platform's table adds its own cases.
     std::vector<nrf::test::TLoadFault> cases{
