@@ -2,21 +2,12 @@
 
 #include "word/ChipRate.h"
 #include "word/FieldChecks.h"
-#include "word/IntConv.h"
 
 namespace nrf {
 
 namespace {
 
 constexpr int kPacketBits = 256;  // address + payload + CRC of one ShockBurst packet
-
-std::optional<int> Number(TSettingId number, const std::string& text) {
-    const auto value = TryStrToInt(text);
-    if (!value) return std::nullopt;
-    const TFieldLimit& limit = FieldLimit(number);
-    if (*value < limit.Min || *value > limit.Max) return std::nullopt;
-    return *value;
-}
 
 }  // namespace
 
@@ -30,8 +21,8 @@ std::string TAirTime::Text() const {
 std::optional<TAirTime> ShockBurstAirTime(const TRadioSettings& s, TSettingId payload) {
     if (!s.Shockburst) return std::nullopt;
     if (payload == TSettingId::Ch2Payload && !s.TwoChannelReceiver) return std::nullopt;
-    const auto width = Number(TSettingId::AddressWidth, s.AddressWidth);
-    const auto bytes = Number(
+    const auto width = CheckedNumber(TSettingId::AddressWidth, s.AddressWidth);
+    const auto bytes = CheckedNumber(
         payload, payload == TSettingId::Ch1Payload ? s.RXChannel1PayloadLength : s.RXChannel2PayloadLength);
     // No address or no payload is no packet (check warns), and one of more
     // than 256 bits does not fit (check's error).

@@ -26,15 +26,6 @@ constexpr int kLastBandChannel = 83;
 // the air", users report false packets).
 constexpr int kShortAddressBytes = 2;
 
-// The value when it converts and passes its field check, else nothing.
-std::optional<int> Number(TSettingId number, const std::string& text) {
-    const auto value = TryStrToInt(text);
-    if (!value) return std::nullopt;
-    const TFieldLimit& limit = FieldLimit(number);
-    if (*value < limit.Min || *value > limit.Max) return std::nullopt;
-    return *value;
-}
-
 std::optional<std::array<std::uint8_t, 5>> AddressBytes(const TAddressTexts& texts) {
     std::array<std::uint8_t, 5> bytes{};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -50,10 +41,10 @@ public:
     explicit Checker(const TRadioSettings& s) : s_(s) {}
 
     std::vector<TChipFinding> Run() {
-        const auto width = Number(TSettingId::AddressWidth, s_.AddressWidth);
-        const auto channel = Number(TSettingId::RFChannel, s_.RFChannel);
-        const auto payload1 = Number(TSettingId::Ch1Payload, s_.RXChannel1PayloadLength);
-        const auto payload2 = Number(TSettingId::Ch2Payload, s_.RXChannel2PayloadLength);
+        const auto width = CheckedNumber(TSettingId::AddressWidth, s_.AddressWidth);
+        const auto channel = CheckedNumber(TSettingId::RFChannel, s_.RFChannel);
+        const auto payload1 = CheckedNumber(TSettingId::Ch1Payload, s_.RXChannel1PayloadLength);
+        const auto payload2 = CheckedNumber(TSettingId::Ch2Payload, s_.RXChannel2PayloadLength);
 
         if (s_.Shockburst) {
             const int crcBits = s_.CRCOnOff ? (s_.CRC16Bit ? 16 : 8) : 0;

@@ -11,4 +11,12 @@ TFieldCheck CheckNumberField(TSettingId number, std::string_view text) {
     return (value < limit.Min || value > limit.Max) ? TFieldCheck::OutOfRange : TFieldCheck::InRange;
 }
 
+std::optional<int> CheckedNumber(TSettingId number, std::string_view text) noexcept {
+    const auto value = TryStrToInt(text);
+    if (!value) return std::nullopt;
+    const TFieldLimit& limit = FieldLimit(number);
+    if (*value < limit.Min || *value > limit.Max) return std::nullopt;
+    return *value;
+}
+
 }  // namespace nrf
